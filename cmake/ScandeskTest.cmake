@@ -1,0 +1,11 @@
+# scandesk_add_test(NAME src... LIBS lib...)
+# One GoogleTest executable, registered test by test with CTest.
+function(scandesk_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SCANDESK_BIN=${CMAKE_BINARY_DIR}/bin;SCANDESK_SOURCE=${CMAKE_SOURCE_DIR};OMP_THREAD_LIMIT=1")
+endfunction()

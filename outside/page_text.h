@@ -1,0 +1,25 @@
+#pragma once
+// CPageText: the recognised text of an OCR engine's PDF, on Poppler. The
+// text is UTF-16 in reading order, lines separated by line feeds.
+#include <string>
+
+#include "platform/export.h"
+
+class SCANDESK_EXPORT CPageText {
+ public:
+  CPageText();
+  ~CPageText();
+  CPageText(const CPageText&) = delete;
+  CPageText& operator=(const CPageText&) = delete;
+
+  // False for a missing, unreadable or text-less PDF.
+  bool ParseOcrPdf(const char16_t* path);
+  int GetTextLength() const;
+  const char16_t* GetTextStr() const;  // valid until the object is destroyed
+
+ private:
+  std::u16string text_;
+};
+
+// The callers' sequence: the text of the PDF, or an empty text.
+SCANDESK_EXPORT std::u16string ReadPdfText(const char16_t* pdfPath);

@@ -1,0 +1,46 @@
+#pragma once
+// Starting programs with posix_spawn and an argument vector (never a shell),
+// and waiting for them with or without a time limit.
+#include <chrono>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "platform/export.h"
+
+namespace platform {
+
+struct SpawnOptions {
+  std::vector<std::string> extraEnvironment;  // "NAME=value", added to ours
+  std::string workingFolder;                  // empty: ours
+};
+
+enum class WaitOutcome { Exited, Signalled, TimedOut, Failed };
+
+struct WaitResult {
+  WaitOutcome outcome = WaitOutcome::Failed;
+  int code = -1;  // exit code, or the signal number
+};
+
+class SCANDESK_EXPORT ChildProcess {
+ public:
+  // program is a full path; argv[0] is taken from its file name.
+  static std::optional<ChildProcess> Spawn(const std::string& program, const std::vector<std::string>& args,
+                                           const SpawnOptions& options = {});
+  ChildProcess(ChildProcess&& other) noexcept;
+  ChildProcess& operator=(ChildProcess&&) = delete;
+  ~ChildProcess();  // a child still running is left to run, and reaped if it ended
+
+  // No limit when limit is nullopt. After TimedOut the child still runs.
+  WaitResult Wait(std::optional<std::chrono::milliseconds> limit = std::nullopt);
+  void Kill();
+  pid_t pid() const { return pid_; }
+
+ private:
+  explicit ChildProcess(pid_t pid) : pid_(pid) {}
+  pid_t pid_ = -1;
+  bool reaped_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// A file-backed stand-in for HKEY_LOCAL_MACHINE under the machine root.
+// Key paths are written as on Windows ("SOFTWARE\\Microsoft\\...") and
+// compared without regard to case. Values survive the process. A store whose
+// folder cannot be written refuses writes, as Windows refuses an
+// unprivileged write, and the old value stays.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/export.h"
+
+namespace platform {
+
+enum class RegistryType : uint32_t { None = 0, String = 1, Binary = 3, Dword = 4 };
+
+struct RegistryValue {
+  RegistryType type = RegistryType::None;
+  std::vector<uint8_t> data;  // REG_SZ data is UTF-16LE, as Windows stores it
+};
+
+class SCANDESK_EXPORT RegistryKey {
+ public:
+  // Opens an existing key; nullopt when it does not exist. forWrite asks
+  // for write access and fails when the store cannot be written.
+  static std::optional<RegistryKey> Open(std::u16string_view keyPath, bool forWrite);
+  // Opens or creates a key for writing; nullopt when the store refuses.
+  static std::optional<RegistryKey> Create(std::u16string_view keyPath);
+
+  std::optional<RegistryValue> Query(std::u16string_view valueName) const;
+  // Replaces the value atomically; false when refused.
+  bool Set(std::u16string_view valueName, const RegistryValue& value) const;
+
+  const std::string& folder() const { return folder_; }
+
+ private:
+  explicit RegistryKey(std::string folder, bool writable) : folder_(std::move(folder)), writable_(writable) {}
+  std::string folder_;
+  bool writable_ = false;
+};
+
+// Convenience for REG_SZ: the text up to its first NUL.
+SCANDESK_EXPORT std::optional<std::u16string> QueryRegistryString(std::u16string_view keyPath,
+                                                                  std::u16string_view valueName);
+
+}  // namespace platform

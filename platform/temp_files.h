@@ -1,0 +1,29 @@
+#pragma once
+// Temporary files live in a fresh private folder (mkdtemp, mode 0700) under
+// TMPDIR, TMP or /tmp, and the folder goes with its files when the owner is
+// destroyed: no guessable name in a shared folder, nothing left behind.
+#include <string>
+
+#include "platform/export.h"
+
+namespace platform {
+
+class SCANDESK_EXPORT PrivateTempDir {
+ public:
+  PrivateTempDir();  // valid() tells whether the folder could be made
+  ~PrivateTempDir();
+  PrivateTempDir(const PrivateTempDir&) = delete;
+  PrivateTempDir& operator=(const PrivateTempDir&) = delete;
+
+  bool valid() const { return !path_.empty(); }
+  const std::string& path() const { return path_; }
+  // The next unused name prefix + counter inside the folder (no extension),
+  // as the temporary-name service draws them: "~imcg1", "~imcg2", ...
+  std::string NextName(const std::string& prefix = "~imcg");
+
+ private:
+  std::string path_;
+  unsigned counter_ = 0;
+};
+
+}  // namespace platform

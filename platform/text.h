@@ -1,0 +1,26 @@
+#pragma once
+// Character conversions between UTF-16 (the libraries' text), UTF-8 (file
+// system paths) and Windows-1254 (the launcher's "ANSI" files), through iconv.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/export.h"
+
+namespace platform {
+
+// UTF-16 to UTF-8; unpaired surrogates become U+FFFD.
+SCANDESK_EXPORT std::string ToUtf8(std::u16string_view text);
+// UTF-8 to UTF-16; invalid bytes become U+FFFD.
+SCANDESK_EXPORT std::u16string FromUtf8(std::string_view text);
+// UTF-16 to Windows-1254; characters the code page lacks become '?'.
+SCANDESK_EXPORT std::string ToCp1254(std::u16string_view text);
+// Windows-1254 to UTF-16 (every byte maps; undefined ones become U+FFFD).
+SCANDESK_EXPORT std::u16string FromCp1254(std::string_view bytes);
+
+// Length of a NUL-terminated UTF-16 string; 0 for null.
+SCANDESK_EXPORT std::size_t WideLength(const char16_t* text);
+// A NUL-terminated UTF-16 string as a view; empty for null.
+inline std::u16string_view WideView(const char16_t* text) { return {text ? text : u"", WideLength(text)}; }
+
+}  // namespace platform
