@@ -17,8 +17,9 @@ class SCANDESK_EXPORT PrivateTempDir {
 
   bool valid() const { return !path_.empty(); }
   const std::string& path() const { return path_; }
-  // The next unused name prefix + counter inside the folder (no extension),
-  // as the temporary-name service draws them: "~imcg1", "~imcg2", ...
+  // Full path of the next unused name prefix + counter inside the folder (no
+  // extension), as the temporary-name service draws them: "<path>/~imcg1",
+  // "<path>/~imcg2", ... Empty when the folder could not be made.
   std::string NextName(const std::string& prefix = "~imcg");
 
  private:
