@@ -1,0 +1,41 @@
+#include "readers/citizencard/char_classes.h"
+
+#include <clocale>
+#include <cwctype>
+#include <locale.h>
+
+namespace {
+
+// The readers must classify the same way whatever locale the host program
+// set, so they use a locale of their own, made once and kept for the
+// process's life.
+locale_t UnicodeLocale() {
+  static const locale_t locale = [] {
+    locale_t made = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
+    if (made == locale_t(0)) made = newlocale(LC_CTYPE_MASK, "C.utf8", locale_t(0));
+    return made;  // null falls back to the ASCII-only "C" classes
+  }();
+  return static_cast<locale_t>(locale);
+}
+
+bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+}  // namespace
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+bool IsLetter(char16_t c) {
+  if (IsDigit(c) || IsSurrogate(c)) return false;
+  locale_t locale = UnicodeLocale();
+  if (locale == locale_t(0)) return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+  return iswalpha_l(static_cast<wint_t>(c), locale) != 0;
+}
+
+bool IsLetterOrDigit(char16_t c) { return IsDigit(c) || IsLetter(c); }
+
+bool IsVisible(char16_t c) {
+  if (IsSurrogate(c)) return false;
+  locale_t locale = UnicodeLocale();
+  if (locale == locale_t(0)) return c > 0x20 && c < 0x7F;
+  return iswgraph_l(static_cast<wint_t>(c), locale) != 0;
+}

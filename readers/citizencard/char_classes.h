@@ -1,0 +1,13 @@
+#pragma once
+// Character classes of the card readers: Unicode letters by the C library's
+// wide classification in the C.UTF-8 locale (independent of the process
+// locale), digits only "0" to "9".
+
+// A Unicode letter (Turkish capitals such as U+0130 included).
+bool IsLetter(char16_t c);
+// One of the decimal digits "0" to "9".
+bool IsDigit(char16_t c);
+// A letter or a digit.
+bool IsLetterOrDigit(char16_t c);
+// A visible character: printable and not a blank.
+bool IsVisible(char16_t c);

@@ -1,0 +1,71 @@
+#include "readers/citizencard/text_helpers.h"
+
+#include <algorithm>
+
+#include "readers/citizencard/char_classes.h"
+
+namespace {
+
+bool IsLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
+
+char16_t CleanUnit(char16_t c) {
+  if (IsLineBreak(c)) return c;
+  if (!IsVisible(c)) c = u' ';
+  if (!IsLetterOrDigit(c) && c != u'.' && c != u'-' && c != u'+' && c != u'/') c = u' ';
+  if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+  return c;
+}
+
+// The Turkish capitals that a Windows-1254 reading of the text turns into
+// their Latin-1 neighbours, and the dotted small i that stands for an L.
+char16_t RepairCodePageLetter(char16_t c) {
+  switch (c) {
+    case 0x00DD: return 0x0130;
+    case 0x00DE: return 0x015E;
+    case 0x00D0: return 0x011E;
+    case 0x00EE: return u'L';
+    default: return c;
+  }
+}
+
+int CountLettersAndDigits(std::u16string_view line) {
+  return static_cast<int>(std::count_if(line.begin(), line.end(), IsLetterOrDigit));
+}
+
+}  // namespace
+
+void SplitCleanLines(std::u16string_view text, std::size_t n, FieldList& lines, int minAlnum) {
+  std::u16string copy(n, u' ');
+  std::copy_n(text.begin(), std::min(n, text.size()), copy.begin());
+  for (char16_t& c : copy) c = RepairCodePageLetter(CleanUnit(c));
+
+  lines.clear();
+  FieldList pieces;
+  SplitTokens(copy, copy.size(), u"\r\n", pieces);
+  for (std::u16string& piece : pieces) {
+    if (CountLettersAndDigits(piece) >= minAlnum) lines.push_back(std::move(piece));
+  }
+}
+
+void SplitTokens(std::u16string_view text, std::size_t n, std::u16string_view delimiters, FieldList& tokens) {
+  text = text.substr(0, std::min(n, text.size()));
+  std::size_t start = text.find_first_not_of(delimiters);
+  while (start != std::u16string_view::npos) {
+    std::size_t end = text.find_first_of(delimiters, start);
+    tokens.emplace_back(text.substr(start, end == std::u16string_view::npos ? end : end - start));
+    if (end == std::u16string_view::npos) break;
+    start = text.find_first_not_of(delimiters, end);
+  }
+}
+
+std::u16string& TrimLeft(std::u16string& value) {
+  std::size_t first = value.find_first_not_of(u' ');
+  if (first != std::u16string::npos) value.erase(0, first);
+  return value;
+}
+
+std::u16string& TrimRight(std::u16string& value) {
+  std::size_t last = value.find_last_not_of(u' ');
+  if (last != std::u16string::npos) value.erase(last + 1);
+  return value;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Text helpers of both card readers: the OCR text cut into cleaned lines and
+// into words, and the blank trims.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "readers/citizencard/field_list.h"
+
+// Empties `lines` and fills it with the cleaned lines of the first `n` units
+// of `text` (a shorter text reads as padded with blanks). Cleaning, for
+// every unit but CR and LF: an invisible unit becomes a blank; anything but
+// a letter, a digit, ".", "-", "+" or "/" becomes a blank; "a" to "z" become
+// capitals. Then U+00DD, U+00DE, U+00D0 and U+00EE, the Windows-1254
+// misreadings of the Turkish capitals, become U+0130, U+015E, U+011E and
+// "L". Lines are the pieces between runs of CR and LF; only those with at
+// least `minAlnum` letters or digits are kept, otherwise unchanged.
+void SplitCleanLines(std::u16string_view text, std::size_t n, FieldList& lines, int minAlnum);
+
+// Appends to `tokens` every token of the first `n` units of `text` (at most
+// the whole text); tokens are separated by runs of any character of
+// `delimiters`, and delimiters at either end make no empty token.
+void SplitTokens(std::u16string_view text, std::size_t n, std::u16string_view delimiters, FieldList& tokens);
+
+// Removes leading blanks (U+0020) in place and returns the value. A value
+// made only of blanks is left as it is.
+std::u16string& TrimLeft(std::u16string& value);
+// Removes trailing blanks (U+0020) in place and returns the value. A value
+// made only of blanks is left as it is.
+std::u16string& TrimRight(std::u16string& value);

@@ -1,0 +1,71 @@
+#include "readers/citizencard/value_helpers.h"
+
+#include <algorithm>
+
+#include "readers/citizencard/char_classes.h"
+
+namespace {
+
+// The letters that OCR reads in place of digits on a date.
+char16_t DateLetterToDigit(char16_t c) {
+  switch (c) {
+    case u'A': return u'4';
+    case u'B': return u'8';
+    case u'Q': return u'0';
+    case u'T': return u'7';
+    case u'G': return u'0';
+    default: return u'0';
+  }
+}
+
+constexpr std::size_t kDateLength = 10;  // dd.mm.yyyy
+
+}  // namespace
+
+int NormalizeDate(std::u16string_view source, std::size_t count, std::u16string& out) {
+  out.clear();
+  source = source.substr(0, std::min(count, source.size()));
+  const std::size_t later = source.rfind(u'.');
+  if (later == std::u16string_view::npos || later == 0) return -1;
+  const std::size_t earlier = source.rfind(u'.', later - 1);
+  if (earlier == std::u16string_view::npos || earlier == 0) return -1;
+
+  if (later + 4 >= source.size()) return -1;
+  std::u16string year(source.substr(later + 1, 4));
+  std::replace(year.begin(), year.end(), u' ', u'0');
+  const std::u16string_view month = source.substr(later - 2, 2);  // later > earlier >= 1
+  const std::size_t dayStart = earlier >= 2 ? earlier - 2 : 0;
+  const std::u16string_view day = source.substr(dayStart, earlier - dayStart);
+
+  out.append(day).append(u".").append(month).append(u".").append(year);
+  for (std::size_t i = 0; i < out.size() && i < kDateLength; ++i) {
+    if (IsLetter(out[i])) out[i] = DateLetterToDigit(out[i]);
+  }
+  return static_cast<int>(dayStart);
+}
+
+bool IsMostlyDigits(std::u16string_view value) {
+  const auto digits = std::count_if(value.begin(), value.end(), IsDigit);
+  const auto others = static_cast<std::ptrdiff_t>(value.size()) - digits;
+  return digits >= 1 && others <= 1;
+}
+
+std::u16string KeepLetters(std::u16string_view value) {
+  std::u16string out;
+  for (char16_t c : value) {
+    if (c == u'7') out.push_back(u'Z');
+    else if (c == u'0') out.push_back(u'O');
+    else if (IsLetter(c)) out.push_back(c);
+  }
+  return out;
+}
+
+std::u16string KeepDigits(std::u16string_view value) {
+  std::u16string out;
+  for (char16_t c : value) {
+    if (c == u'Z') out.push_back(u'7');
+    else if (c == u'O') out.push_back(u'0');
+    else if (IsDigit(c)) out.push_back(c);
+  }
+  return out;
+}

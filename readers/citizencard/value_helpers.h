@@ -1,0 +1,29 @@
+#pragma once
+// Value helpers of both card readers: the date normaliser, the number test
+// and the two character filters that undo OCR's letter-digit confusions.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Builds "day.month.year" from the characters around the last two full stops
+// among the first `count` characters of `source` (at most the whole text):
+// the day is the two characters before the earlier full stop, the month the
+// two before the later one, the year the four after it (blanks there read
+// as "0"). Among the first ten characters of the date, letters become
+// digits: A 4, B 8, Q 0, T 7, G 0, any other letter 0. Returns the position
+// where the day starts, with the date in `out`; or -1 with `out` empty when
+// there are fewer than two full stops or fewer than four characters after
+// the last one. A day cut short by the start of the text keeps what is
+// there (an earlier full stop at position 0 gives no date).
+int NormalizeDate(std::u16string_view source, std::size_t count, std::u16string& out);
+
+// True when the value has at least one digit and at most one other character.
+bool IsMostlyDigits(std::u16string_view value);
+
+// The letters of the value in order, with every "7" read as "Z" and every
+// "0" as "O"; everything else is dropped.
+std::u16string KeepLetters(std::u16string_view value);
+
+// The digits of the value in order, with every "Z" read as "7" and every
+// "O" as "0"; everything else is dropped.
+std::u16string KeepDigits(std::u16string_view value);
