@@ -1,0 +1,220 @@
+#include "readers/citizencard/front_fields.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "readers/citizencard/char_classes.h"
+#include "readers/citizencard/text_helpers.h"
+#include "readers/citizencard/value_helpers.h"
+
+namespace {
+
+enum FrontField { kSerial, kDocumentNumber, kIdNumber, kSurname, kGivenName, kFather, kMother, kBirthplace,
+                  kDateOfBirth, kFrontFieldCount };
+
+// Room of each value, terminator included, as the result's readers expect
+// it; a longer value is cut to fit.
+constexpr std::array<std::size_t, kFrontFieldCount> kFieldUnits = {5, 10, 20, 30, 30, 30, 30, 40, 20};
+
+constexpr std::size_t kIdDigits = 11;
+constexpr std::size_t kDocumentDigits = 6;
+constexpr std::size_t kSerialLength = 3;
+constexpr int kMinLineAlnum = 3;
+constexpr std::size_t kMinNameLength = 3;
+
+using Fields = std::array<std::u16string, kFrontFieldCount>;
+
+// Length of the run of digits that ends at `last` (inclusive).
+std::size_t DigitRunEndingAt(std::u16string_view line, std::size_t last) {
+  std::size_t run = 0;
+  for (std::size_t p = last + 1; p-- > 0 && IsDigit(line[p]);) ++run;
+  return run;
+}
+
+std::optional<std::size_t> LastDigitFrom(std::u16string_view line, std::size_t lowest) {
+  for (std::size_t p = line.size(); p-- > lowest;) {
+    if (IsDigit(line[p])) return p;
+  }
+  return std::nullopt;
+}
+
+struct IdLine {
+  std::size_t index;
+  std::size_t lastDigit;
+};
+
+// The first line whose last digit (the first character aside) closes a run
+// of exactly eleven digits.
+std::optional<IdLine> FindIdLine(const FieldList& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::u16string& line = lines[i];
+    if (line.size() < kIdDigits) continue;
+    const std::optional<std::size_t> last = LastDigitFrom(line, 1);
+    if (!last || DigitRunEndingAt(line, *last) != kIdDigits) continue;
+    return IdLine{i, *last};
+  }
+  return std::nullopt;
+}
+
+// The six digits that end the last run of at least six digits in `text`;
+// `lastDigit` receives the position of the text's last digit, or -1.
+void FindDocumentNumber(std::u16string_view text, std::u16string& number, std::ptrdiff_t& lastDigit) {
+  const std::optional<std::size_t> last = LastDigitFrom(text, 0);
+  lastDigit = last ? static_cast<std::ptrdiff_t>(*last) : -1;
+  if (last && DigitRunEndingAt(text, *last) >= kDocumentDigits) {
+    number = std::u16string(text.substr(*last + 1 - kDocumentDigits, kDocumentDigits));
+  }
+}
+
+// The serial's second and third characters are digits on the card; these
+// are the letters OCR reads in their place.
+void RepairSerialDigits(std::u16string& serial) {
+  switch (serial[1]) {
+    case u'L': case u'I': serial[1] = u'1'; break;
+    case u'O': case 0x00D6: serial[1] = u'0'; break;
+    default: break;
+  }
+  switch (serial[2]) {
+    case u'L': case u'I': serial[2] = u'1'; break;
+    case u'S': serial[2] = u'8'; break;
+    default: break;
+  }
+}
+
+// The serial from the first word, before the document number, that starts
+// with three letters or digits.
+std::u16string SerialFromWords(std::u16string_view line, std::ptrdiff_t lastDigit) {
+  std::u16string_view head = line;
+  if (lastDigit > 5) head = line.substr(0, std::min<std::size_t>(lastDigit - 6, line.size()));
+  FieldList words;
+  SplitTokens(head, head.size(), u" ", words);
+  for (std::u16string& word : words) {
+    if (word.size() < kSerialLength) continue;
+    if (!std::all_of(word.begin(), word.begin() + kSerialLength, IsLetterOrDigit)) continue;
+    std::u16string serial = word.substr(0, kSerialLength);
+    RepairSerialDigits(serial);
+    return serial;
+  }
+  return {};
+}
+
+bool SerialHasItsDigits(const std::u16string& serial) {
+  return serial.size() >= kSerialLength && (IsDigit(serial[1]) || IsDigit(serial[2]));
+}
+
+// The serial found as the first two digits joined to the character before
+// them. Returns true when the "U" of a serial misread as "TJ" or "LJ" was
+// put back, which makes the serial final.
+bool SerialFromDigitPair(std::u16string_view line, std::ptrdiff_t lastDigit, std::u16string& serial) {
+  for (std::size_t k = 1; static_cast<std::ptrdiff_t>(k) <= lastDigit - 6 && k + 1 < line.size(); ++k) {
+    if (!IsDigit(line[k]) || !IsDigit(line[k + 1]) || line[k - 1] == u' ') continue;
+    serial = std::u16string(line.substr(k - 1, kSerialLength));
+    if (line[k - 1] == u'J' && k >= 3 && (line[k - 2] == u'T' || line[k - 2] == u'L')) {
+      serial[0] = u'U';
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+// Document number and serial from the line before the identity number
+// (`before`, with the identity line's own head when that line is long).
+void ReadSerialAndDocumentNumber(const FieldList& lines, std::size_t idLine, std::u16string before, Fields& fields) {
+  if (before.size() < 8) return;
+  std::ptrdiff_t lastDigit = -1;
+  FindDocumentNumber(before, fields[kDocumentNumber], lastDigit);
+  if (idLine == 2 && fields[kDocumentNumber].empty()) {
+    // A document number that OCR put on a line of its own above the serial.
+    if (lines[0].size() < 8) return;
+    FindDocumentNumber(lines[0], fields[kDocumentNumber], lastDigit);
+  }
+  // With the identity number on the first line there is no line before it;
+  // its own head is what carries the serial.
+  const std::u16string serialLine = idLine > 0 ? lines[idLine - 1] : before;
+
+  std::u16string& serial = fields[kSerial];
+  serial = SerialFromWords(serialLine, lastDigit);
+  bool final = false;
+  if (!SerialHasItsDigits(serial) && lastDigit - 5 > 0) final = SerialFromDigitPair(serialLine, lastDigit, serial);
+  if (!final && !serial.empty() && serial[0] == u'0') serial[0] = u'B';
+}
+
+// Birthplace and date of birth from the last line: a place, a blank, a date.
+void ReadBirth(std::u16string last, Fields& fields) {
+  const int dayStart = NormalizeDate(last, last.size(), fields[kDateOfBirth]);
+  if (dayStart - 1 <= 0) return;
+  const auto placeEnd = last.begin() + (dayStart - 1);
+  if (!std::any_of(last.begin() + 1, placeEnd + 1, IsLetter)) return;
+  // Place names have no digits; these are the letters OCR read as digits.
+  std::replace(last.begin(), last.end(), u'4', u'A');
+  std::replace(last.begin(), last.end(), u'1', u'I');
+  fields[kBirthplace] = last.substr(0, dayStart - 1);
+}
+
+// Hands out the words to the four name fields: a field takes the next word
+// when it has at least three characters, else stays empty and leaves the
+// word to the next field. With more than four words the given name takes two
+// and the mother's name whatever word is left after hers.
+void ShareNameWords(const FieldList& words, Fields& fields) {
+  if (words.size() < 4) return;
+  const bool twoWordGivenName = words.size() > 4;
+  std::size_t next = 0;
+  for (FrontField field : {kSurname, kGivenName, kFather, kMother}) {
+    if (next >= words.size() || words[next].size() < kMinNameLength) continue;
+    fields[field] = words[next++];
+    if (field == kGivenName && twoWordGivenName && next < words.size()) fields[field] += u" " + words[next++];
+  }
+  if (twoWordGivenName && next < words.size()) fields[kMother] += u" " + words[next];
+}
+
+void ReadNames(const FieldList& lines, std::size_t idLine, Fields& fields) {
+  if (lines.size() - idLine >= 5) {
+    fields[kSurname] = lines[idLine + 1];
+    fields[kGivenName] = lines[idLine + 2];
+    fields[kFather] = lines[idLine + 3];
+    fields[kMother] = lines[idLine + 4];
+  } else {
+    // Fewer lines than names: OCR joined some; share out their words.
+    std::u16string joined;
+    for (std::size_t i = idLine + 1; i + 1 < lines.size(); ++i) {
+      if (lines[i] != fields[kBirthplace]) joined += lines[i] + u" ";
+    }
+    FieldList words;
+    SplitTokens(joined, joined.size(), u" ", words);
+    ShareNameWords(words, fields);
+  }
+  fields[kFather] = KeepLetters(fields[kFather]);
+}
+
+}  // namespace
+
+bool ExtractFrontFields(std::u16string_view text, std::size_t n, std::u16string& idOut, FieldList& fields) {
+  fields.clear();
+  FieldList lines;
+  SplitCleanLines(text, n, lines, kMinLineAlnum);
+
+  Fields found;
+  const std::optional<IdLine> id = FindIdLine(lines);
+  if (id) {
+    const std::u16string& idText = lines[id->index];
+    const std::size_t idStart = id->lastDigit + 1 - kIdDigits;
+    found[kIdNumber] = idText.substr(idStart, kIdDigits);
+    idOut = found[kIdNumber];
+
+    std::u16string before = id->index > 0 ? lines[id->index - 1] : std::u16string();
+    if (idText.size() > 16) before += idText.substr(0, idStart);
+    ReadSerialAndDocumentNumber(lines, id->index, std::move(before), found);
+    ReadBirth(lines.back(), found);
+    ReadNames(lines, id->index, found);
+  } else {
+    idOut = kNoIdNumber;
+  }
+
+  for (std::size_t i = 0; i < kFrontFieldCount; ++i) {
+    if (found[i].size() >= kFieldUnits[i]) found[i].resize(kFieldUnits[i] - 1);
+    fields.push_back(std::move(found[i]));
+  }
+  return id.has_value();
+}

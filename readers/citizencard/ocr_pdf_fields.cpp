@@ -1,0 +1,48 @@
+#include "readers/citizencard/ocr_pdf_fields.h"
+
+#include <algorithm>
+
+#include "outside/page_text.h"
+#include "readers/citizencard/back_fields.h"
+#include "readers/citizencard/front_fields.h"
+#include "readers/citizencard/text_helpers.h"
+
+std::u16string g_szLastIdNumber;
+
+namespace {
+
+constexpr std::size_t kLastIdUnits = 256;  // terminator included
+constexpr std::size_t kLongFrontLine = 25;
+
+}  // namespace
+
+std::u16string& RebuildFrontText(std::u16string& text) {
+  FieldList lines;
+  SplitTokens(text, text.size(), u"\r\n", lines);
+  std::u16string singles;
+  std::u16string kept;
+  for (std::u16string& line : lines) {
+    TrimRight(TrimLeft(line));
+    if (line.size() == 1) singles += line;
+    else if (line.size() < kLongFrontLine) kept.append(line).append(u"\r\n");
+  }
+  text = singles + kept;
+  return text;
+}
+
+bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front) {
+  std::u16string text = ReadPdfText(pdfPath);
+  // The text layer's page breaks end lines like any other break.
+  std::replace(text.begin(), text.end(), u'\f', u'\n');
+  if (!front) return ExtractBackFields(text, text.size(), fields);
+
+  RebuildFrontText(text);
+  // The rebuilt text can outgrow the page text (CR LF where the page had a
+  // lone LF); reading only the page text's length would cut off its last
+  // line, which carries the date of birth.
+  std::u16string idNumber;
+  const bool found = ExtractFrontFields(text, text.size(), idNumber, fields);
+  if (idNumber.size() >= kLastIdUnits) idNumber.resize(kLastIdUnits - 1);
+  g_szLastIdNumber = idNumber;
+  return found;
+}

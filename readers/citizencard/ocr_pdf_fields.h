@@ -1,0 +1,22 @@
+#pragma once
+// From the OCR engine's PDF to the field list of one identity-card side.
+#include <string>
+
+#include "readers/citizencard/field_list.h"
+
+// The identity number of the last front read in this process, or
+// "No Found ID_Number"; empty until a front is read. Back reads leave it.
+extern std::u16string g_szLastIdNumber;
+
+// Takes the recognised text out of the PDF at `pdfPath` and fills `fields`
+// with the side's values (ExtractFrontFields after RebuildFrontText for a
+// front, ExtractBackFields for a back). A front read sets g_szLastIdNumber.
+// A PDF without text gives a list of empty values. Returns true when the
+// side's extractor found its anchor.
+bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front);
+
+// Rewrites a front page text in place and returns it: every line (between
+// runs of CR and LF), trimmed of blanks at both ends, keeps its order;
+// lines of one character come first, glued together, then every other line
+// shorter than 25 characters followed by CR LF; longer lines are dropped.
+std::u16string& RebuildFrontText(std::u16string& text);
