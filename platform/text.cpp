@@ -107,6 +107,23 @@ std::u16string FromCp1254(std::string_view bytes) {
   return AsWide(Convert("WINDOWS-1254", kWideCode, bytes, WideReplacement(), OneByte));
 }
 
+bool IsValidUtf8(std::string_view bytes) {
+  if (bytes.empty()) return true;
+  iconv_t converter = iconv_open(kWideCode, "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return false;
+  char buffer[4096];
+  char* in = const_cast<char*>(bytes.data());
+  std::size_t inLeft = bytes.size();
+  bool valid = true;
+  while (inLeft > 0 && valid) {
+    char* out = buffer;
+    std::size_t outLeft = sizeof buffer;
+    valid = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) || errno == E2BIG;
+  }
+  iconv_close(converter);
+  return valid;
+}
+
 std::size_t WideLength(const char16_t* text) {
   if (!text) return 0;
   std::size_t length = 0;

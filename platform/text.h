@@ -18,6 +18,9 @@ SCANDESK_EXPORT std::string ToCp1254(std::u16string_view text);
 // Windows-1254 to UTF-16 (every byte maps; undefined ones become U+FFFD).
 SCANDESK_EXPORT std::u16string FromCp1254(std::string_view bytes);
 
+// True when the bytes are well-formed UTF-8 (an empty text is).
+SCANDESK_EXPORT bool IsValidUtf8(std::string_view bytes);
+
 // Length of a NUL-terminated UTF-16 string; 0 for null.
 SCANDESK_EXPORT std::size_t WideLength(const char16_t* text);
 // A NUL-terminated UTF-16 string as a view; empty for null.
