@@ -25,7 +25,9 @@ struct WaitResult {
 
 class SCANDESK_EXPORT ChildProcess {
  public:
-  // program is a full path; argv[0] is taken from its file name.
+  // program is an absolute path (no search, no current folder); argv[0] is
+  // its file name. An extra "NAME=value" replaces our NAME. nullopt when the
+  // program cannot be started or the working folder cannot be entered.
   static std::optional<ChildProcess> Spawn(const std::string& program, const std::vector<std::string>& args,
                                            const SpawnOptions& options = {});
   ChildProcess(ChildProcess&& other) noexcept;
@@ -41,6 +43,7 @@ class SCANDESK_EXPORT ChildProcess {
   explicit ChildProcess(pid_t pid) : pid_(pid) {}
   pid_t pid_ = -1;
   bool reaped_ = false;
+  WaitResult result_;  // kept once the child is reaped
 };
 
 }  // namespace platform

@@ -41,7 +41,11 @@ class SCANDESK_EXPORT RegistryKey {
   bool writable_ = false;
 };
 
-// Convenience for REG_SZ: the text up to its first NUL.
+// A REG_SZ value as Windows stores it: UTF-16LE with a terminating NUL.
+SCANDESK_EXPORT RegistryValue MakeStringValue(std::u16string_view text);
+
+// Convenience for REG_SZ: the text up to its first NUL; nullopt when the
+// key or value is missing or the value is not REG_SZ.
 SCANDESK_EXPORT std::optional<std::u16string> QueryRegistryString(std::u16string_view keyPath,
                                                                   std::u16string_view valueName);
 

@@ -11,7 +11,8 @@ namespace platform {
 
 class SCANDESK_EXPORT SharedMemoryView {
  public:
-  // name like "/CITIZENCARD_DRIVECARD"; null when nobody created it.
+  // name like "/CITIZENCARD_DRIVECARD", mapped for reading and writing;
+  // null when nobody created it or it has no size yet.
   static std::unique_ptr<SharedMemoryView> OpenExisting(const std::string& name);
   ~SharedMemoryView();
   void* data() const { return data_; }
