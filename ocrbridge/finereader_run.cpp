@@ -1,0 +1,49 @@
+// The command-line engine run of COcrEngine: RunFineReader.
+#include "ocrbridge/bridge_messages.h"
+#include "ocrbridge/engine_programs.h"
+#include "ocrbridge/ocr_engine.h"
+#include "platform/registry.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr char16_t kAppPathsKey[] = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Sprint.exe";
+constexpr std::size_t kMaxPathBytes = 260;
+
+// The registered folder; nullopt when the key or a fitting REG_SZ "Path" is missing.
+std::optional<std::string> RegisteredSprintFolder() {
+  const std::optional<platform::RegistryKey> key = platform::RegistryKey::Open(kAppPathsKey, /*forWrite=*/false);
+  if (!key) return std::nullopt;
+  const std::optional<platform::RegistryValue> value = key->Query(u"Path");
+  if (!value || value->type != platform::RegistryType::String || value->data.size() > kMaxPathBytes) {
+    return std::nullopt;
+  }
+  std::u16string folder;
+  for (std::size_t i = 0; i + 1 < value->data.size(); i += 2) {
+    const char16_t unit = static_cast<char16_t>(value->data[i] | (value->data[i + 1] << 8));
+    if (unit == u'\0') break;
+    folder.push_back(unit);
+  }
+  return platform::ToUtf8(folder);
+}
+
+}  // namespace
+
+int COcrEngine::RunFineReader(const char16_t* input, const char16_t* output) {
+  if (!input || !output) return 0;
+  const std::optional<std::string> folder = RegisteredSprintFolder();
+  // Started by full path with its own argument vector: no change of the
+  // process's current folder, no search, no shell.
+  const std::string program = folder ? ocrbridge::ProgramInFolder(*folder, "sprint") : std::string();
+  std::optional<platform::ChildProcess> sprint =
+      program.empty() ? std::nullopt
+                      : ocrbridge::StartEngineProgram(program, ocrbridge::SprintArguments(platform::WideView(input),
+                                                                                          language_,
+                                                                                          platform::WideView(output)));
+  if (!sprint) {
+    ocrbridge::ShowSetupEngineBox();
+    return 0;
+  }
+  sprint->Wait();
+  return 1;
+}
