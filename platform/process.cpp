@@ -4,7 +4,10 @@
 #include <csignal>
 #include <poll.h>
 #include <spawn.h>
+// glibc 2.36's header lacks the C linkage block.
+extern "C" {
 #include <sys/pidfd.h>
+}
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>

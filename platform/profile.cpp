@@ -34,6 +34,7 @@ void ConfigureInihOnce() {
   static std::once_flag once;
   std::call_once(once, [] {
     ini_use_stack = false;
+    ini_initial_alloc = kInihLineBuffer;
     ini_max_line = kInihLineBuffer;
   });
 #endif
