@@ -1,0 +1,54 @@
+#include "engines/register/engine_registration.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/files.h"
+#include "platform/machine_root.h"
+#include "platform/registry.h"
+#include "platform/text.h"
+
+namespace engine_registration {
+
+namespace {
+
+constexpr char16_t kSprintKey[] = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Sprint.exe";
+
+platform::RegistryValue RegistryText(std::u16string_view text) {
+  platform::RegistryValue value;
+  value.type = platform::RegistryType::String;
+  for (const char16_t unit : text) {
+    value.data.push_back(static_cast<uint8_t>(unit & 0xFF));
+    value.data.push_back(static_cast<uint8_t>(unit >> 8));
+  }
+  value.data.push_back(0);  // the terminator, as Windows stores REG_SZ
+  value.data.push_back(0);
+  return value;
+}
+
+}  // namespace
+
+bool RegisterEngines(const std::string& engineFolder, std::string* error) {
+  std::string folder = engineFolder;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (folder.empty() || folder.front() != '/') {
+    *error = "the engine folder must be an absolute path: " + engineFolder;
+    return false;
+  }
+  const std::optional<platform::RegistryKey> key = platform::RegistryKey::Create(kSprintKey);
+  if (!key || !key->Set(u"Path", RegistryText(platform::FromUtf8(folder)))) {
+    *error = "the registry store under " + platform::MachineRoot() + " refused the App Paths value";
+    return false;
+  }
+  const std::string windows = platform::WindowsFolder();
+  std::error_code ignored;
+  std::filesystem::create_directories(windows, ignored);
+  if (!platform::WriteFileAlways(windows + "/readiris.ini",
+                                 "[Readiris]\r\ncurrent-version-path=" + folder + "\r\n")) {
+    *error = "cannot write " + windows + "/readiris.ini";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine_registration

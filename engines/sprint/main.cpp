@@ -1,0 +1,38 @@
+// sprint: the command-line OCR engine. Reads one image and writes PDF, text
+// or RTF by the output's extension. Exit codes: 0 done, 1 the image could
+// not be read or the output not written, 2 a bad command line.
+#include <cstdio>
+
+#include "engines/sprint/sprint_arguments.h"
+#include "engines/tess_engine/languages.h"
+#include "engines/tess_engine/output_format.h"
+#include "engines/tess_engine/page_reader.h"
+#include "engines/tess_engine/single_thread_openmp.h"
+
+namespace {
+
+int Fail(int code, const std::string& message) {
+  std::fprintf(stderr, "sprint: %s\n", message.c_str());
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tess_engine::EnsureSingleThreadOpenMp(argv);
+
+  std::string error;
+  const std::optional<sprint::SprintJob> job = sprint::ParseSprintArguments(argc, argv, &error);
+  if (!job) return Fail(2, error);
+  const std::optional<std::string> language = tess_engine::LanguageCodeForName(job->language);
+  if (!language) return Fail(2, "unknown language \"" + job->language + "\" (Turkish or English)");
+  const std::optional<tess_engine::OutputFormat> format = tess_engine::OutputFormatForPath(job->output);
+  if (!format) return Fail(2, "cannot write " + job->output + ": the extension must be .pdf, .txt or .rtf");
+
+  tess_engine::PageReader reader;
+  if (!reader.UseLanguage(*language)) return Fail(1, "no OCR data for language " + *language);
+  // This engine always straightens and orients the page.
+  if (!reader.ReadFile(job->input, tess_engine::ReadOptions{}, &error)) return Fail(1, error);
+  if (!reader.WriteDocument(job->output, *format, &error)) return Fail(1, error);
+  return 0;
+}
