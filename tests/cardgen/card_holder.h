@@ -1,0 +1,54 @@
+// The person and documents behind one generated card, every value in the
+// form the card prints it (upper-case Turkish, dates as dd.mm.yyyy).
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace cardgen {
+
+struct CardHolder {
+  bool female = false;
+
+  // identity card, front
+  QString serial;          // letter and two digits, e.g. "A12"
+  QString documentNumber;  // six digits
+  QString identityNumber;  // eleven digits, valid check digits
+  QString surname;
+  QString givenName;       // one or two words
+  QString fatherName;      // one word
+  QString motherName;      // one word
+  QString birthPlace;
+  QString birthDate;
+
+  // identity card, back
+  QString maritalStatus;
+  QString religion;
+  QString province;        // where the holder is registered
+  QString district;
+  QString neighbourhood;
+  QString volume;          // register numbers: volume, family order, order
+  QString familyOrder;
+  QString order;
+  QString issuePlace;
+  QString issueReason;
+  QString registrationNumber;
+  QString idIssueDate;
+
+  // driving licence
+  QString licencePlace;    // as printed, e.g. "İSTANBUL/KADIKÖY"
+  QString licenceNumber;
+  QString licenceIssueDate;
+  QString devices;         // may be empty
+  QString licenceClass;    // "B", "A2", ...
+  QString bloodGroup;      // as printed, e.g. "A RH+" or "0RH-"
+  QString issuer;          // issuing office code
+  QString licenceHome;     // back: province and district as printed
+  QString licenceBirth;    // back: place and date of birth as printed
+};
+
+/// The holder of the card with this seed; both sides of one seed show the
+/// same person.
+CardHolder MakeCardHolder(uint64_t seed);
+
+}  // namespace cardgen

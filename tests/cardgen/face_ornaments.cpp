@@ -1,0 +1,61 @@
+#include "tests/cardgen/face_ornaments.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <cmath>
+
+#include "tests/cardgen/card_painter.h"
+
+namespace cardgen {
+
+void PaintHeading(QPainter& painter, const QStringList& lines, const QRectF& box, const CardStyle& style) {
+  if (lines.isEmpty()) return;
+  const double pitch = box.height() / lines.size();
+  for (int i = 0; i < lines.size(); ++i) {
+    const QFont font = FittedFont(style.headerFont, lines[i], box.width());
+    const QFontMetricsF metrics(font);
+    const double x = box.left() + (box.width() - metrics.horizontalAdvance(lines[i])) / 2;
+    const double baseline = box.top() + pitch * i + (pitch + metrics.ascent() - metrics.descent()) / 2;
+    PaintText(painter, lines[i], font, style.labelInk, x, baseline);
+  }
+}
+
+void PaintEmblem(QPainter& painter, const QRectF& box, const CardStyle& style) {
+  painter.save();
+  const double side = std::min(box.width(), box.height());
+  const QRectF disc(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+  QPainterPath crescent;
+  crescent.addEllipse(disc.adjusted(side * 0.15, side * 0.15, -side * 0.15, -side * 0.15));
+  QPainterPath bite;
+  bite.addEllipse(disc.adjusted(side * 0.3, side * 0.22, -side * 0.08, -side * 0.22));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(style.labelInk);
+  painter.drawEllipse(disc);
+  painter.setBrush(style.paper);
+  painter.drawPath(crescent.subtracted(bite));
+  painter.restore();
+}
+
+void PaintSealAndSignature(QPainter& painter, QPointF centre, double radius, const CardStyle& style,
+                           RandomSource& random) {
+  painter.save();
+  QColor ink = style.labelInk;
+  ink.setAlpha(170);
+  painter.setPen(QPen(ink, 3.0));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(centre, radius, radius);
+  painter.drawEllipse(centre, radius * 0.72, radius * 0.72);
+  QPainterPath signature;
+  QPointF p(centre.x() - radius * 1.1, centre.y() + radius * random.Uniform(-0.2, 0.3));
+  signature.moveTo(p);
+  for (int i = 0; i < 7; ++i) {
+    const QPointF next(p.x() + radius * random.Uniform(0.2, 0.4), centre.y() + radius * random.Uniform(-0.5, 0.5));
+    signature.quadTo(QPointF((p.x() + next.x()) / 2, next.y() - radius * random.Uniform(-0.6, 0.6)), next);
+    p = next;
+  }
+  painter.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap));
+  painter.drawPath(signature);
+  painter.restore();
+}
+
+}  // namespace cardgen

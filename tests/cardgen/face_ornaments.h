@@ -1,0 +1,23 @@
+// Printed ornaments outside the fields: headings, emblem, seal, signature.
+#pragma once
+
+#include <QPainter>
+#include <QRectF>
+#include <QStringList>
+
+#include "tests/cardgen/card_style.h"
+#include "tests/cardgen/random_source.h"
+
+namespace cardgen {
+
+/// Heading lines centred in box, in label ink.
+void PaintHeading(QPainter& painter, const QStringList& lines, const QRectF& box, const CardStyle& style);
+
+/// The crescent and star emblem in label ink.
+void PaintEmblem(QPainter& painter, const QRectF& box, const CardStyle& style);
+
+/// A round office seal with a hand signature across it, both in label ink.
+void PaintSealAndSignature(QPainter& painter, QPointF centre, double radius, const CardStyle& style,
+                           RandomSource& random);
+
+}  // namespace cardgen

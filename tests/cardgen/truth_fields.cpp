@@ -1,0 +1,86 @@
+#include "tests/cardgen/truth_fields.h"
+
+#include <QStringList>
+
+namespace cardgen {
+namespace {
+
+TruthField Field(const char* label, const QString& value) {
+  return TruthField{label, value.toStdString()};
+}
+
+}  // namespace
+
+QString LettersOnly(const QString& value) {
+  QString out;
+  for (QChar c : value)
+    if (c.isLetter()) out += c;
+  return out;
+}
+
+QString WithoutBlanks(const QString& value) {
+  QString out = value;
+  out.remove(QChar(' '));
+  return out;
+}
+
+QString WordsOfTwoLetters(const QString& value) {
+  QString out;
+  for (const QString& word : value.split(' ', Qt::SkipEmptyParts))
+    if (LettersOnly(word).size() > 1) out += word + " ";
+  return out;
+}
+
+std::vector<TruthField> IdFrontTruth(const CardHolder& h) {
+  return {Field("SERİ / ", h.serial),
+          Field("NO. / ", h.documentNumber),
+          Field("T.C KİMLİK NO / ", h.identityNumber),
+          Field("SOYADI / ", h.surname),
+          Field("ADI / ", h.givenName),
+          Field("BABA ADI / ", LettersOnly(h.fatherName)),
+          Field("ANA ADI / ", h.motherName),
+          Field("DOĞUM YERİ / ", h.birthPlace),
+          Field("DOĞUM TARİHİ / ", h.birthDate)};
+}
+
+std::vector<TruthField> IdBackTruth(const CardHolder& h) {
+  return {Field("MEDENİ / ", h.maritalStatus),
+          Field("DİNİ / ", h.religion),
+          Field("İL / ", LettersOnly(h.province)),
+          Field("İLÇE / ", WithoutBlanks(h.district)),
+          Field("MAHALLE-KÖY / ", h.neighbourhood),
+          Field("CİLT NO / ", WithoutBlanks(h.volume)),
+          Field("AİLE SIRA NO / ", h.familyOrder),
+          Field("SIRA NO / ", h.order),
+          Field("VERİLDİĞİ YER / ", h.issuePlace),
+          Field("VERİLİŞ NEDENİ / ", h.issueReason),
+          Field("KAYIT NO / ", h.registrationNumber),
+          Field("VERİLİŞ TARİHİ / ", h.idIssueDate)};
+}
+
+std::vector<TruthField> LicenceFrontTruth(const CardHolder& h) {
+  return {Field("ADI-NAME / ", h.givenName),
+          Field("SOYADI-SURNAME / ", h.surname),
+          Field("VER. İL İLÇE ISSUED AT PROVINCE COUNTY / ", WithoutBlanks(h.licencePlace)),
+          Field("BELGE NO-LICENCE NUMBER / ", h.licenceNumber),
+          Field("VER. TARIH - DATE OF ISSUE / ", h.licenceIssueDate),
+          Field("KULLANDIĞI CiHAZ VE PROTEZLER / ", h.devices),
+          // the reader keeps the class's first character only ("A2" reads as "A")
+          Field("SINIF-CLASS / ", h.licenceClass.left(1))};
+}
+
+std::vector<TruthField> LicenceBackTruth(const CardHolder& h) {
+  return {Field("İL-İLÇE / ", WordsOfTwoLetters(h.licenceHome)),
+          Field("MAHALLE-KÖY / ", h.neighbourhood),
+          Field("CİLT / ", h.volume),
+          Field("SAYFA / ", h.familyOrder),
+          Field("KÜTÜK / ", h.order),
+          Field("BABA ADI / ", h.fatherName),
+          Field("ANA ADI / ", h.motherName),
+          Field("DOĞUM YERİ-TARİHİ / ", WithoutBlanks(h.licenceBirth)),
+          Field("KAN GRUBU / ", WithoutBlanks(h.bloodGroup)),
+          Field("DüZENLEYEN / ", h.issuer),
+          Field("TC Kimlik No / ", h.identityNumber)};
+}
+
+}  // namespace cardgen
