@@ -14,6 +14,11 @@ namespace {
 constexpr std::size_t kLastIdUnits = 256;  // terminator included
 constexpr std::size_t kLongFrontLine = 25;
 
+void CollapseBlankRuns(std::u16string& text) {
+  const auto end = std::unique(text.begin(), text.end(), [](char16_t a, char16_t b) { return a == u' ' && b == u' '; });
+  text.erase(end, text.end());
+}
+
 }  // namespace
 
 std::u16string& RebuildFrontText(std::u16string& text) {
@@ -32,8 +37,11 @@ std::u16string& RebuildFrontText(std::u16string& text) {
 
 bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front) {
   std::u16string text = ReadPdfText(pdfPath);
-  // The text layer's page breaks end lines like any other break.
+  // The text layer's page breaks end lines like any other break, and the
+  // blanks that lay words out in columns are word gaps like any other: the
+  // extractors measure lines and split words at single blanks.
   std::replace(text.begin(), text.end(), u'\f', u'\n');
+  CollapseBlankRuns(text);
   if (!front) return ExtractBackFields(text, text.size(), fields);
 
   RebuildFrontText(text);

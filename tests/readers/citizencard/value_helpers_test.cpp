@@ -1,0 +1,68 @@
+// The value helpers both card readers use to normalise single values.
+#include <gtest/gtest.h>
+
+#include "readers/citizencard/value_helpers.h"
+
+namespace {
+
+struct DateCase {
+  const char* name;
+  std::u16string source;
+  std::size_t count;  // 0 here: the whole source
+  int dayStart;
+  std::u16string date;
+};
+void PrintTo(const DateCase& c, std::ostream* out) { *out << c.name; }
+
+
+class NormalizeDateTest : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(NormalizeDateTest, BuildsDayMonthYearAroundTheLastTwoFullStops) {
+  const DateCase& c = GetParam();
+  std::u16string out = u"stale";
+  EXPECT_EQ(NormalizeDate(c.source, c.count ? c.count : c.source.size(), out), c.dayStart);
+  EXPECT_EQ(out, c.date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NormalizeDateTest,
+    ::testing::Values(
+        DateCase{"AfterABirthplace", u"ANKARA 12.03.1985", 0, 7, u"12.03.1985"},
+        DateCase{"BlankInYearReadsAsZero", u"12.03.19 5", 0, 0, u"12.03.1905"},
+        DateCase{"LettersInDateBecomeDigits", u"I2.O3.2OI0", 0, 0, u"02.03.2000"},
+        DateCase{"MappedLetters", u"AB.QT.GZ19", 0, 0, u"48.07.0019"},
+        DateCase{"TurkishLetterIsALetterToo", u"0İ.05.2008", 0, 0, u"00.05.2008"},
+        DateCase{"OnlyTheLastTwoFullStopsCount", u"1.2.3 KAYIT 15.06.2010", 0, 12, u"15.06.2010"},
+        DateCase{"OneFullStop", u"12 03.1985", 0, -1, u""},
+        DateCase{"ThreeCharactersAfterTheLastFullStop", u"12.03.198", 0, -1, u""},
+        DateCase{"CountCutsTheYear", u"12.03.1985", 9, -1, u""},
+        DateCase{"CountBeyondTheTextIsTheWholeText", u"12.03.1985", 400, 0, u"12.03.1985"},
+        DateCase{"DayCutShortByTheStartOfTheText", u"5.06.2010", 0, 0, u"5.06.2010"},
+        DateCase{"EarlierFullStopAtTheStart", u".06.2010", 0, -1, u""},
+        DateCase{"NoFullStops", u"", 0, -1, u""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(IsMostlyDigitsTest, AtLeastOneDigitAndAtMostOneOtherCharacter) {
+  struct Case {
+    std::u16string value;
+    bool expected;
+  };
+  for (const Case& c : {Case{u"123A", true}, Case{u"12AB", false}, Case{u"", false}, Case{u"A", false},
+                        Case{u"7", true}, Case{u"1O5", true}, Case{u"12 34", true}, Case{u"1 2 3", false}}) {
+    EXPECT_EQ(IsMostlyDigits(c.value), c.expected) << std::string(c.value.begin(), c.value.end());
+  }
+}
+
+TEST(KeepLettersTest, ReadsSevenAndZeroAsLettersAndDropsTheRest) {
+  EXPECT_EQ(KeepLetters(u"H0SEYİN ALİ"), u"HOSEYİNALİ");
+  EXPECT_EQ(KeepLetters(u"7EYNEP-1."), u"ZEYNEP");
+  EXPECT_EQ(KeepLetters(u"123"), u"");
+}
+
+TEST(KeepDigitsTest, ReadsZAndOAsDigitsAndDropsTheRest) {
+  EXPECT_EQ(KeepDigits(u"1O2Z 3-4"), u"102734");
+  EXPECT_EQ(KeepDigits(u"no.12"), u"12");
+  EXPECT_EQ(KeepDigits(u"ABC"), u"");
+}
+
+}  // namespace
