@@ -1,0 +1,214 @@
+#include "readers/drivecard/back_fields.h"
+
+#include <algorithm>
+#include <array>
+
+#include "readers/citizencard/char_classes.h"
+#include "readers/citizencard/text_helpers.h"
+#include "readers/citizencard/value_helpers.h"
+#include "readers/drivecard/licence_value_repairs.h"
+
+namespace {
+
+constexpr int kMinAlnumPerLine = 1;
+constexpr std::size_t kMinLines = 2;
+// Registry numbers are short; a number word of 9 to 29 characters is the
+// national identity number, and a word of 30 or more is no number at all.
+constexpr std::size_t kMinIdentityNumberLength = 9;
+constexpr std::size_t kMaxNumberWordLength = 29;
+constexpr int kProvinceMinLetters = 1;
+
+struct Correction {
+  std::u16string_view read;
+  std::u16string_view meant;
+};
+
+// The Rh sign read without its group: A Rh+ is the group printed most.
+constexpr std::array<Correction, 2> kBloodGroupCorrections = {{
+    {u"RH", u"ARH+"},
+    {u"HT", u"ARH+"},
+}};
+
+// The registry line's three numbers, as read from one line.
+struct RegistryNumbers {
+  std::array<std::u16string, 3> slots;
+  int filled = 0;
+};
+
+bool IsIdentityNumberWord(const std::u16string& word) {
+  return IsMostlyDigits(word) && word.size() >= kMinIdentityNumberLength && word.size() <= kMaxNumberWordLength;
+}
+
+bool IsSeparatorWord(const std::u16string& word) { return word == u"." || word == u"-"; }
+
+// Reads the words of one line into the three registry slots; a long number
+// among them becomes `identityNumber`.
+RegistryNumbers ReadRegistryNumbers(const std::u16string& line, std::u16string& identityNumber) {
+  FieldList words;
+  SplitTokens(line, line.size(), u" ", words);
+  RegistryNumbers numbers;
+  std::size_t w = 0;
+  while (w < words.size()) {
+    const std::u16string& word = words[w];
+    const bool numberWord = IsMostlyDigits(word) && word.size() <= kMaxNumberWordLength;
+    if (IsIdentityNumberWord(word)) {
+      identityNumber = word;
+      ++w;
+      continue;
+    }
+    if (numberWord) {
+      if (numbers.filled < 3) numbers.slots[numbers.filled++] = word;
+    } else if (numbers.filled == 2) {
+      numbers.slots[2] = word;
+      numbers.filled = 3;
+    }
+    ++w;
+    if (w < words.size() && IsSeparatorWord(words[w])) ++w;
+  }
+  return numbers;
+}
+
+// Cards that print the identity number below the registry line: the last
+// long number on the lines after it.
+std::u16string IdentityNumberBelow(const FieldList& lines, std::size_t anchor) {
+  std::u16string found;
+  for (std::size_t k = anchor + 1; k < lines.size(); ++k) {
+    FieldList words;
+    SplitTokens(lines[k], lines[k].size(), u" ", words);
+    for (const std::u16string& word : words) {
+      if (IsIdentityNumberWord(word)) found = word;
+    }
+  }
+  return found;
+}
+
+std::u16string ZeroForO(std::u16string value) {
+  for (char16_t& c : value) {
+    if (c == 0x00FC || c == u'O' || c == u'o') c = u'0';  // ü, O, o
+  }
+  return value;
+}
+
+std::u16string LineAt(const FieldList& lines, std::ptrdiff_t index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) return {};
+  return lines[static_cast<std::size_t>(index)];
+}
+
+std::u16string ProvinceDistrict(std::u16string line) {
+  TrimLeft(line);
+  TrimRight(line);
+  return KeepLetterWords(line, kProvinceMinLetters);
+}
+
+// The blood group is the text before the issuer's number.
+std::u16string BloodGroup(const std::u16string& line, int32_t numberPosition) {
+  if (numberPosition <= 0) return {};
+  std::u16string group = line.substr(0, static_cast<std::size_t>(numberPosition));
+  TrimLeft(group);
+  TrimRight(group);
+  for (char16_t& c : group) {
+    if (c == u'4') c = u'A';
+    else if (c == u'2') c = u'Z';
+    else if (c == u'.') c = u' ';
+  }
+  return CorrectBloodGroup(RemoveSpaces(group));
+}
+
+}  // namespace
+
+std::u16string RepairDigitContext(std::u16string value) {
+  for (char16_t& c : value) {
+    if (c == u'D') c = u'0';
+    else if (c == u'B') c = u'8';
+    else if (c == u'F' || c == u'L') c = u' ';
+  }
+  return value;
+}
+
+std::u16string RepairPlaceDate(std::u16string value) {
+  const std::size_t separator = value.find_first_of(u"-/");
+  const std::size_t placeEnd = std::min(separator, value.size());
+  for (std::size_t i = 0; i < placeEnd; ++i) {
+    char16_t& c = value[i];
+    if (c == u'4') c = u'A';
+    else if (c == u'2') c = u'Z';
+    else if (c == u'0') c = u'D';
+    else if (c == u'1') c = 0x0130;  // İ
+    else if (c == u'.') c = u' ';
+  }
+  for (std::size_t i = placeEnd; i < value.size(); ++i) {
+    char16_t& c = value[i];
+    if (c == u'D') c = u'0';
+    else if (c == u'B') c = u'8';
+    else if (c == u'Z') c = u'2';
+  }
+  return value;
+}
+
+int32_t FindNumberToken(std::u16string_view line, std::u16string& tokenOut) {
+  FieldList words;
+  SplitTokens(line, line.size(), u" ", words);
+  for (const std::u16string& word : words) {
+    if (IsMostlyDigits(word)) {
+      tokenOut = word;
+      return static_cast<int32_t>(line.find(word));
+    }
+  }
+  return -1;
+}
+
+std::u16string KeepLetterWords(std::u16string_view value, int minLetters) {
+  FieldList words;
+  SplitTokens(value, value.size(), u" ", words);
+  std::u16string kept;
+  for (const std::u16string& word : words) {
+    if (std::count_if(word.begin(), word.end(), IsLetter) > minLetters) kept.append(word).append(u" ");
+  }
+  return kept;
+}
+
+std::u16string CorrectBloodGroup(const std::u16string& group) {
+  for (const Correction& row : kBloodGroupCorrections) {
+    if (EqualsIgnoringAsciiCase(group, row.read)) return std::u16string(row.meant);
+  }
+  return group;
+}
+
+int32_t ExtractLicenceBackFields(std::u16string_view text, std::size_t n, FieldList& fieldList) {
+  fieldList.assign(kBackFieldCount, std::u16string());
+
+  FieldList lines;
+  SplitCleanLines(text, n, lines, kMinAlnumPerLine);
+  if (lines.size() < kMinLines) return 0;
+
+  std::u16string identityNumber;
+  std::ptrdiff_t anchor = -1;
+  RegistryNumbers numbers;
+  for (std::size_t k = 0; k < lines.size() && anchor < 0; ++k) {
+    if (std::none_of(lines[k].begin(), lines[k].end(), IsDigit)) continue;
+    numbers = ReadRegistryNumbers(lines[k], identityNumber);
+    if (numbers.filled >= 3) anchor = static_cast<std::ptrdiff_t>(k);
+  }
+  if (anchor >= 0 && identityNumber.empty()) identityNumber = IdentityNumberBelow(lines, static_cast<std::size_t>(anchor));
+  fieldList[kBackIdentityNumber] = identityNumber;
+  if (anchor < 0) return 0;
+
+  fieldList[kBackVolume] = ZeroForO(numbers.slots[0]);
+  fieldList[kBackPage] = ZeroForO(numbers.slots[1]);
+  fieldList[kBackRegister] = RemoveSpaces(RepairDigitContext(ZeroForO(numbers.slots[2])));
+  fieldList[kBackNeighbourhood] = LineAt(lines, anchor - 1);
+  fieldList[kBackProvinceDistrict] = ProvinceDistrict(LineAt(lines, anchor - 2));
+
+  FieldList names;
+  const std::u16string nameLine = LineAt(lines, anchor + 1);
+  SplitTokens(nameLine, nameLine.size(), u" ", names);
+  if (names.size() > 0) fieldList[kBackFather] = names[0];
+  if (names.size() > 1) fieldList[kBackMother] = names[1];
+
+  fieldList[kBackBirthPlaceDate] = RemoveSpaces(RepairPlaceDate(LineAt(lines, anchor + 2)));
+
+  const std::u16string bloodLine = LineAt(lines, anchor + 3);
+  const int32_t numberPosition = FindNumberToken(bloodLine, fieldList[kBackIssuer]);
+  fieldList[kBackBloodGroup] = BloodGroup(bloodLine, numberPosition);
+  return 1;
+}

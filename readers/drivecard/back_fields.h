@@ -1,0 +1,59 @@
+#pragma once
+// The eleven values of a licence back (the holder's civil-registry data),
+// found by their place around the registry line in the prepared page text.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "readers/citizencard/field_list.h"
+
+// Back list positions, in the order the back prints them.
+enum LicenceBackField {
+  kBackProvinceDistrict = 0,
+  kBackNeighbourhood,
+  kBackVolume,
+  kBackPage,
+  kBackRegister,
+  kBackFather,
+  kBackMother,
+  kBackBirthPlaceDate,
+  kBackBloodGroup,
+  kBackIssuer,
+  kBackIdentityNumber,
+  kBackFieldCount,
+};
+
+// Fills `fieldList` with exactly kBackFieldCount values from the first `n`
+// characters of the prepared back text, cut into cleaned lines of at least
+// one letter or digit. The anchor k is the first line that carries three
+// short numbers (volume, page, register; a word that is no number can stand
+// for the third); province-district and neighbourhood are lines k-2 and
+// k-1, the parents' names line k+1, place and date of birth line k+2,
+// blood group and issuer line k+3. A number of 9 to 29 characters on any
+// line up to the anchor is the national identity number (the last one
+// seen); without one there, the last such number below the anchor. Returns 1 when the anchor
+// was found, otherwise 0.
+int32_t ExtractLicenceBackFields(std::u16string_view text, std::size_t n, FieldList& fieldList);
+
+// Letters OCR reads in place of digits: "D" 0, "B" 8; "F" and "L" become
+// blanks. Digits and other characters stay.
+std::u16string RepairDigitContext(std::u16string value);
+
+// Up to the first "-" or "/" (the place): "4" A, "2" Z, "0" D, "1" U+0130
+// and "." a blank. After it (the date), "D" 0, "B" 8 and "Z" 2. The
+// separator stays.
+std::u16string RepairPlaceDate(std::u16string value);
+
+// The first word of `line` (words are separated by blanks) that is mostly
+// digits goes to `tokenOut`; returns where its text first occurs in the
+// line, or -1 with `tokenOut` empty when there is none.
+int32_t FindNumberToken(std::u16string_view line, std::u16string& tokenOut);
+
+// The words of `value` with more than `minLetters` letters, each followed by
+// one blank, in order.
+std::u16string KeepLetterWords(std::u16string_view value, int minLetters);
+
+// A blood group with the known misreadings corrected (letters A to Z
+// compared without regard to case); any other value as it is.
+std::u16string CorrectBloodGroup(const std::u16string& group);

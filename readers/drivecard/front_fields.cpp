@@ -1,0 +1,107 @@
+#include "readers/drivecard/front_fields.h"
+
+#include <array>
+#include <utility>
+
+#include "readers/citizencard/char_classes.h"
+#include "readers/citizencard/text_helpers.h"
+#include "readers/citizencard/value_helpers.h"
+#include "readers/drivecard/licence_state.h"
+#include "readers/drivecard/licence_value_repairs.h"
+
+namespace {
+
+constexpr int kGateMinAlnum = 3;
+constexpr std::size_t kGateMinLines = 2;
+// A number line this short is the licence number alone.
+constexpr int32_t kPlainNumberLength = 6;
+constexpr std::size_t kSerialLength = 6;
+
+struct Correction {
+  std::u16string_view read;
+  std::u16string_view meant;
+};
+
+// Misreadings of places of issue seen on real licences.
+constexpr std::array<Correction, 4> kPlaceCorrections = {{
+    {u"?ST/KAUTK?Y", u"?ST/KADITK?Y"},
+    {u"?ST/KAD1TK?Y", u"?ST/KADITK?Y"},
+    {u"?ST-KAD1K?Y", u"?ST-KADIK?Y"},
+    {u"DEN\u0130ZL\u0130._", u"DEN\u0130ZL\u0130"},
+}};
+
+// The first of two number lines in a row, or -1.
+std::ptrdiff_t FindAnchor(const std::vector<LineInfo>& lines) {
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].kind == kNumberLine && lines[i + 1].kind == kNumberLine) return static_cast<std::ptrdiff_t>(i);
+  }
+  return -1;
+}
+
+// The text of table line `index`, or empty when there is no such line.
+std::u16string LineAt(std::u16string_view text, const std::vector<LineInfo>& lines, std::ptrdiff_t index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) return {};
+  return std::u16string(LineText(text, lines[static_cast<std::size_t>(index)]));
+}
+
+std::u16string SerialFrom(std::u16string_view field) {
+  for (std::size_t p = 0; p + 2 < field.size(); ++p) {
+    if (IsDigit(field[p]) && IsDigit(field[p + 1]) && IsDigit(field[p + 2])) {
+      std::u16string serial(field.substr(p, kSerialLength));
+      for (char16_t& c : serial) {
+        if (c == 0x00DC) c = u'0';  // Ü
+      }
+      return serial;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::u16string RebuildLicenceNumber(std::u16string field, std::size_t lineLength) {
+  TrimLeft(field);
+  std::u16string date;
+  NormalizeDate(field, lineLength, date);
+  return SerialFrom(field) + u" " + date;
+}
+
+std::u16string CorrectPlaceOfIssue(const std::u16string& place) {
+  for (const Correction& row : kPlaceCorrections) {
+    if (EqualsIgnoringAsciiCase(place, row.read)) return std::u16string(row.meant);
+  }
+  return place;
+}
+
+int32_t ExtractLicenceFrontFields(std::u16string_view text, std::size_t n, std::u16string& numberOut,
+                                  FieldList& fieldList, const std::vector<LineInfo>& lines) {
+  fieldList.assign(kFrontFieldCount, std::u16string());
+
+  FieldList gate;
+  SplitCleanLines(text, n, gate, kGateMinAlnum);
+  if (gate.size() < kGateMinLines) return 0;
+
+  const std::ptrdiff_t i = FindAnchor(lines);
+  if (i < 0) {
+    numberOut = kNoLicenceNumber;
+    return 0;
+  }
+
+  std::u16string number = LineAt(text, lines, i);
+  numberOut = number.substr(0, kLicenceNumberCapacity);
+  DropTrailingLetter(number);
+  const int32_t numberLineLength = lines[static_cast<std::size_t>(i)].length;
+  if (numberLineLength > kPlainNumberLength) number = RebuildLicenceNumber(std::move(number), numberLineLength);
+
+  std::u16string place = LineAt(text, lines, i - 1);
+  fieldList[kFrontName] = LineAt(text, lines, i - 3);
+  fieldList[kFrontSurname] = LineAt(text, lines, i - 2);
+  DropTrailingLetter(fieldList[kFrontName]);
+  DropTrailingLetter(fieldList[kFrontSurname]);
+  fieldList[kFrontPlaceOfIssue] = CorrectPlaceOfIssue(RemoveSpaces(DropTrailingLetter(place)));
+  fieldList[kFrontLicenceNumber] = std::move(number);
+  fieldList[kFrontDateOfIssue] = LineAt(text, lines, i + 1);
+  fieldList[kFrontDevices] = LineAt(text, lines, i + 2);
+  DropTrailingLetter(fieldList[kFrontDevices]);
+  return 1;
+}

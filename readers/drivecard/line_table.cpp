@@ -1,0 +1,146 @@
+#include "readers/drivecard/line_table.h"
+
+#include "readers/citizencard/field_list.h"
+#include "readers/citizencard/text_helpers.h"
+
+std::vector<LineInfo> g_aLines;
+
+namespace {
+
+bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Number lines worth a stray-full-stop check are at least this long.
+constexpr int32_t kMinNumberLineForStopCheck = 12;
+constexpr std::size_t kStopSearchWidth = 5;
+// A text line this long with this share of digits is a noise line.
+constexpr int32_t kMinNoiseLineLength = 21;
+constexpr float kNoiseDigitRatio = 0.38f;
+
+char16_t RepairNumberChar(char16_t c, char16_t before, char16_t after) {
+  if (c >= u'0' && c <= u'6' && (before == u'(' || after == u')')) return u'B';
+  switch (c) {
+    case u'A': return u'4';
+    case u'I':
+    case u'i':
+    case u'l':
+    case 0x0130: return u'1';
+    case u'L':
+    case u',': return u'.';
+    case u'f':
+    case u'o': return u'6';
+    case u'D':
+    case u'G': return u'0';
+    default: return c;
+  }
+}
+
+// The short lines of `text`, each repaired by its kind, joined with CR LF;
+// the table describes them.
+std::u16string BuildPreparedText(std::u16string_view text, std::vector<LineInfo>& table) {
+  FieldList lines;
+  SplitTokens(text, text.size(), u"\r\n", lines);
+  std::u16string prepared;
+  table.clear();
+  for (std::u16string& line : lines) {
+    if (line.size() >= kLongLineLength) continue;
+    LineInfo info;
+    info.kind = ClassifyLine(line, info.digitRatio);
+    info.start = prepared.size();
+    info.length = static_cast<int32_t>(line.size());
+    if (info.kind == kNumberLine) {
+      RepairNumberLine(line);
+    } else {
+      RepairTextLine(line);
+    }
+    prepared.append(line).append(u"\r\n");
+    table.push_back(info);
+  }
+  return prepared;
+}
+
+// Takes `count` characters out of the text at `position` and moves the
+// entries of the lines after it along.
+void RemoveFromText(std::u16string& text, std::size_t position, std::size_t count) {
+  text.erase(position, count);
+  for (LineInfo& line : g_aLines) {
+    if (line.start > position) line.start -= count;
+  }
+}
+
+void RemoveStrayStop(std::u16string& text, LineInfo& line) {
+  const std::u16string_view head = LineText(text, line).substr(0, kStopSearchWidth);
+  const std::size_t stop = head.find(u'.');
+  if (stop == std::u16string_view::npos) return;
+  RemoveFromText(text, line.start + stop, 1);
+  --line.length;
+}
+
+void RemoveNoiseLine(std::u16string& text, std::size_t index) {
+  const LineInfo line = g_aLines[index];
+  g_aLines.erase(g_aLines.begin() + static_cast<std::ptrdiff_t>(index));
+  RemoveFromText(text, line.start, static_cast<std::size_t>(line.length) + 2);
+}
+
+}  // namespace
+
+std::u16string_view LineText(std::u16string_view prepared, const LineInfo& line) {
+  if (line.start >= prepared.size() || line.length <= 0) return {};
+  return prepared.substr(line.start, static_cast<std::size_t>(line.length));
+}
+
+int32_t ClassifyLine(std::u16string_view line, float& ratioOut) {
+  int32_t digits = 0;
+  int32_t others = 0;
+  for (char16_t c : line) {
+    if (IsAsciiDigit(c)) {
+      ++digits;
+    } else if (c != u' ' && c != u'.') {
+      ++others;
+    }
+  }
+  ratioOut = others == 0 ? 0.0f : static_cast<float>(digits) / static_cast<float>(others);
+  return 2 * digits > others ? kNumberLine : kTextLine;
+}
+
+void RepairNumberLine(std::u16string& line) {
+  const std::u16string read = line;  // neighbours are judged as read
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char16_t before = i > 0 ? read[i - 1] : u'\0';
+    const char16_t after = i + 1 < read.size() ? read[i + 1] : u'\0';
+    line[i] = RepairNumberChar(read[i], before, after);
+  }
+}
+
+void RepairTextLine(std::u16string& line) {
+  for (char16_t& c : line) {
+    if (c == u'3') {
+      c = u'B';
+    } else if (c == u'2') {
+      c = u'Z';
+    } else if (c == u'"' || c == u'\'') {
+      c = u' ';
+    }
+  }
+}
+
+std::u16string& PrepareBackText(std::u16string& text) {
+  text = BuildPreparedText(text, g_aLines);
+  return text;
+}
+
+std::u16string& PrepareFrontText(std::u16string& text) {
+  PrepareBackText(text);
+
+  std::size_t numberLine = g_aLines.size();
+  std::size_t noiseLine = g_aLines.size();
+  for (std::size_t i = 0; i < g_aLines.size(); ++i) {
+    const LineInfo& line = g_aLines[i];
+    if (line.kind == kNumberLine && line.length >= kMinNumberLineForStopCheck) numberLine = i;
+    if (line.kind != kNumberLine && line.length >= kMinNoiseLineLength && line.digitRatio > kNoiseDigitRatio) {
+      noiseLine = i;
+    }
+  }
+  if (numberLine < g_aLines.size()) RemoveStrayStop(text, g_aLines[numberLine]);
+  if (noiseLine + 1 < g_aLines.size()) RemoveNoiseLine(text, noiseLine);
+  return text;
+}

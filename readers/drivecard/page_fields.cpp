@@ -1,0 +1,42 @@
+#include "readers/drivecard/page_fields.h"
+
+#include <algorithm>
+#include <string>
+
+#include "outside/page_text.h"
+#include "readers/drivecard/back_fields.h"
+#include "readers/drivecard/front_fields.h"
+#include "readers/drivecard/licence_state.h"
+#include "readers/drivecard/line_table.h"
+
+namespace {
+
+// The extractors' line splitter reads a fixed count of characters. The
+// prepared text ends every line with CR LF and can outgrow a page text whose
+// lines end with a bare line feed; counting it whole then keeps its last
+// lines, and reads the same as the page text's length otherwise (a shorter
+// text reads as padded with blanks, which form no line).
+std::size_t SplitterCount(std::size_t pageTextLength, const std::u16string& prepared) {
+  return std::max(pageTextLength, prepared.size());
+}
+
+}  // namespace
+
+int32_t ExtractPageFields(const char16_t* pdfPath, FieldList& fieldList, bool front) {
+  return ExtractPageTextFields(pdfPath != nullptr ? ReadPdfText(pdfPath) : std::u16string(), fieldList, front);
+}
+
+int32_t ExtractPageTextFields(std::u16string text, FieldList& fieldList, bool front) {
+  const std::size_t pageTextLength = text.size();
+
+  if (!front) {
+    PrepareBackText(text);
+    return ExtractLicenceBackFields(text, SplitterCount(pageTextLength, text), fieldList);
+  }
+  std::u16string licenceNumber;
+  PrepareFrontText(text);
+  const int32_t result =
+      ExtractLicenceFrontFields(text, SplitterCount(pageTextLength, text), licenceNumber, fieldList, g_aLines);
+  g_szLastLicenceNumber = licenceNumber;
+  return result;
+}

@@ -1,0 +1,124 @@
+// Page text preparation: line kinds, the two repairs and the line table.
+#include "readers/drivecard/line_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::u16string> TableLines(const std::u16string& prepared) {
+  std::vector<std::u16string> lines;
+  for (const LineInfo& line : g_aLines) lines.emplace_back(LineText(prepared, line));
+  return lines;
+}
+
+TEST(ClassifyLine, SortsByShareOfDigits) {
+  struct Case {
+    std::u16string line;
+    int32_t kind;
+    float ratio;
+  };
+  const Case cases[] = {
+      {u"12.05.2008", kNumberLine, 0.0f},  // no other characters: no ratio
+      {u"ANKARA 06", kTextLine, 2.0f / 6.0f},
+      {u"A 123", kNumberLine, 3.0f},
+      {u"AB1", kTextLine, 0.5f},
+      {u"", kTextLine, 0.0f},
+  };
+  for (const Case& c : cases) {
+    float ratio = -1.0f;
+    EXPECT_EQ(ClassifyLine(c.line, ratio), c.kind);
+    EXPECT_FLOAT_EQ(ratio, c.ratio);
+  }
+}
+
+TEST(RepairLines, MapsConfusedCharactersByKind) {
+  struct Case {
+    std::u16string read;
+    std::u16string repaired;
+  };
+  const Case numberCases[] = {
+      {u"123456 (0)", u"123456 (B)"},
+      {u"12 (789)", u"12 (789)"},
+      {u"0)12", u"B)12"},          // nothing before the first character
+      {u"(5", u"(B"},               // nothing after the last one
+      {u"o6O", u"66O"},
+      {u"A1Il\u0130i,L", u"411111.."},
+      {u"fDG", u"600"},
+  };
+  for (const Case& c : numberCases) {
+    std::u16string line = c.read;
+    RepairNumberLine(line);
+    EXPECT_EQ(line, c.repaired);
+  }
+  const Case textCases[] = {
+      {u"2ONGULDAK", u"ZONGULDAK"},
+      {u"3URSA", u"BURSA"},
+      {u"O'NE\"IL", u"O NE IL"},
+  };
+  for (const Case& c : textCases) {
+    std::u16string line = c.read;
+    RepairTextLine(line);
+    EXPECT_EQ(line, c.repaired);
+  }
+}
+
+TEST(PrepareBackText, KeepsShortLinesRepairedWithCrLf) {
+  std::u16string text = u"ABCDEFGHIJKLMNOPQRSTUVWXY\n"  // 25: dropped
+                        u"ABCDEFGHIJKLMNOPQRSTUVWX\n"   // 24: kept
+                        u"\r\n\n2ONGULDAK\r"
+                        u"1O5 o4\n"
+                        u"   \n";
+  PrepareBackText(text);
+  EXPECT_EQ(text, u"ABCDEFGHIJKLMNOPQRSTUVWX\r\nZONGULDAK\r\n1O5 64\r\n   \r\n");
+  ASSERT_EQ(g_aLines.size(), 4u);
+  EXPECT_EQ(TableLines(text), (std::vector<std::u16string>{u"ABCDEFGHIJKLMNOPQRSTUVWX", u"ZONGULDAK", u"1O5 64", u"   "}));
+  EXPECT_EQ(g_aLines[1].kind, kTextLine);
+  EXPECT_EQ(g_aLines[2].kind, kNumberLine);
+}
+
+TEST(PrepareBackText, KeepsEveryLineOfALongPage) {
+  std::u16string text;
+  for (int i = 0; i < 40; ++i) text += u"LINE " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) + u"\n";
+  PrepareBackText(text);
+  EXPECT_EQ(g_aLines.size(), 40u);
+  EXPECT_EQ(LineText(text, g_aLines[39]), u"LINE N");
+}
+
+TEST(PrepareFrontText, DropsStrayStopOfLongNumberLine) {
+  std::u16string text = u"AHMET\n584.213 14.06.2003\n14.06.2003\n";
+  PrepareFrontText(text);
+  EXPECT_EQ(text, u"AHMET\r\n584213 14.06.2003\r\n14.06.2003\r\n");
+  EXPECT_EQ(TableLines(text), (std::vector<std::u16string>{u"AHMET", u"584213 14.06.2003", u"14.06.2003"}));
+
+  std::u16string late = u"584213.14.06.2003\n";  // the stop sits at the seventh place
+  PrepareFrontText(late);
+  EXPECT_EQ(late, u"584213.14.06.2003\r\n");
+  std::u16string shortLine = u"12.345678 A\n";  // 11 characters: no check
+  PrepareFrontText(shortLine);
+  EXPECT_EQ(shortLine, u"12.345678 4\r\n");
+}
+
+TEST(PrepareFrontText, RemovesNoiseLineUnlessItIsLast) {
+  const std::u16string noise = u"IIII 88 KKKK 77 MMMM 5";  // 22 characters, ratio 5/12
+  std::u16string text = u"AHMET\n" + noise + u"\nANKARA\n584213\n";
+  PrepareFrontText(text);
+  EXPECT_EQ(text, u"AHMET\r\nANKARA\r\n584213\r\n");
+  EXPECT_EQ(TableLines(text), (std::vector<std::u16string>{u"AHMET", u"ANKARA", u"584213"}));
+
+  std::u16string last = u"AHMET\n" + noise + u"\n";
+  PrepareFrontText(last);
+  EXPECT_EQ(last, u"AHMET\r\n" + noise + u"\r\n");
+  EXPECT_EQ(g_aLines.size(), 2u);
+}
+
+TEST(PrepareFrontText, BothRemovalsKeepTheTableTrue) {
+  std::u16string text = u"AHMET\nIIII 88 KKKK 77 MMMM 5\nYILMAZ\n12.3456789012\n01.02.2003\nYOK\n";
+  PrepareFrontText(text);
+  EXPECT_EQ(TableLines(text),
+            (std::vector<std::u16string>{u"AHMET", u"YILMAZ", u"123456789012", u"01.02.2003", u"YOK"}));
+}
+
+}  // namespace
