@@ -1,0 +1,112 @@
+// Field lists from real PDFs: card texts rendered by text2image and
+// recognised by the tesseract command into a PDF with a text layer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/process.h"
+#include "platform/text.h"
+#include "readers/citizencard/ocr_pdf_fields.h"
+#include "support/test_support.h"
+
+namespace {
+
+std::string FindProgram(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::istringstream folders(path ? path : "/usr/bin");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    const std::filesystem::path candidate = std::filesystem::path(folder) / name;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+  }
+  return {};
+}
+
+bool RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
+  platform::SpawnOptions options;
+  options.extraEnvironment = {"OMP_THREAD_LIMIT=1"};
+  options.workingFolder = folder;
+  auto child = platform::ChildProcess::Spawn(program, args, options);
+  if (!child) return false;
+  const platform::WaitResult result = child->Wait();
+  return result.outcome == platform::WaitOutcome::Exited && result.code == 0;
+}
+
+class OcrPdfFieldsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = std::make_unique<test_support::ScopedTempFolder>();
+    const std::string text2image = FindProgram("text2image");
+    const std::string tesseract = FindProgram("tesseract");
+    if (text2image.empty() || tesseract.empty()) {
+      skipReason_ = "text2image or tesseract is not installed";
+      return;
+    }
+    // The front's values as the card prints them; the back's register
+    // numbers stand in wide columns, as on the card.
+    if (!RenderPdf(text2image, tesseract, "front",
+                   "A07 123456\n12345678950\nYILMAZ\nAYŞE\nMEHMET\nFATMA\nANKARA 12.03.1985\n") ||
+        !RenderPdf(text2image, tesseract, "back",
+                   "EVLİ İSLAM\nİSTANBUL KADIKÖY\nCAFERAĞA\n12      34      56\nKADIKÖY YENİLEME\n"
+                   "123 15.06.2010\n")) {
+      skipReason_ = "the card texts could not be rendered and recognised (font DejaVu Sans Bold missing?)";
+    }
+  }
+  static void TearDownTestSuite() { folder_.reset(); }
+
+  static bool RenderPdf(const std::string& text2image, const std::string& tesseract, const std::string& name,
+                        const std::string& text) {
+    test_support::WriteBytes(folder_->Join(name + ".txt"), text);
+    return RunProgram(text2image,
+               {"--text=" + name + ".txt", "--outputbase=" + name, "--font=DejaVu Sans Bold",
+                "--fonts_dir=/usr/share/fonts", "--ptsize=12", "--resolution=300", "--xsize=1400", "--ysize=1000",
+                "--margin=60", "--degrade_image=false"},
+               folder_->path()) &&
+           RunProgram(tesseract, {name + ".tif", name, "-l", "tur", "pdf"}, folder_->path());
+  }
+
+  void SetUp() override {
+    if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
+  }
+
+  static std::u16string PdfPath(const std::string& name) { return platform::FromUtf8(folder_->Join(name + ".pdf")); }
+
+  static inline std::unique_ptr<test_support::ScopedTempFolder> folder_;
+  static inline std::string skipReason_;
+};
+
+TEST_F(OcrPdfFieldsTest, FrontPdfGivesTheNineValuesAndTheLastIdNumber) {
+  FieldList fields;
+  EXPECT_TRUE(ReadOcrPdfFields(PdfPath("front").c_str(), fields, true));
+  EXPECT_EQ(fields, (FieldList{u"A07", u"123456", u"12345678950", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA",
+                               u"ANKARA", u"12.03.1985"}));
+  EXPECT_EQ(g_szLastIdNumber, u"12345678950");
+}
+
+TEST_F(OcrPdfFieldsTest, BackPdfWithColumnGapsGivesTheTwelveValuesAndKeepsTheLastIdNumber) {
+  g_szLastIdNumber = u"12345678950";
+  FieldList fields;
+  EXPECT_TRUE(ReadOcrPdfFields(PdfPath("back").c_str(), fields, false));
+  EXPECT_EQ(fields, (FieldList{u"EVLİ", u"İSLAM", u"İSTANBUL", u"KADIKÖY", u"CAFERAĞA", u"12", u"34", u"56",
+                               u"KADIKÖY", u"YENİLEME", u"123", u"15.06.2010"}));
+  EXPECT_EQ(g_szLastIdNumber, u"12345678950");
+}
+
+TEST(OcrPdfFieldsWithoutText, MissingPdfGivesEmptyValues) {
+  test_support::ScopedTempFolder folder;
+  const std::u16string missing = platform::FromUtf8(folder.Join("missing.pdf"));
+  g_szLastIdNumber = u"12345678950";
+  FieldList fields;
+  EXPECT_FALSE(ReadOcrPdfFields(missing.c_str(), fields, true));
+  EXPECT_EQ(fields, FieldList(9));
+  EXPECT_EQ(g_szLastIdNumber, u"No Found ID_Number");
+
+  EXPECT_FALSE(ReadOcrPdfFields(missing.c_str(), fields, false));
+  EXPECT_EQ(fields, FieldList(12));
+  EXPECT_EQ(g_szLastIdNumber, u"No Found ID_Number");
+}
+
+}  // namespace
