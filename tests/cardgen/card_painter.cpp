@@ -50,20 +50,21 @@ double TextWidth(const QFont& font, const QString& text) {
 // right edge.
 double PaintCell(QPainter& painter, const FieldCell& cell, double x, double valueBaseline, double right,
                  const CardStyle& style, bool inlineLabel) {
-  const QFontMetricsF labelMetrics(style.labelFont);
+  const QFont labelFont = FittedFont(style.labelFont, cell.label, right - x);
+  const QFontMetricsF labelMetrics(labelFont);
   const QFontMetricsF valueMetrics(style.valueFont);
   if (inlineLabel) {
-    PaintText(painter, cell.label, style.labelFont, style.labelInk, x, valueBaseline);
-    const double valueX = x + TextWidth(style.labelFont, cell.label) + labelMetrics.averageCharWidth() * 1.5;
+    PaintText(painter, cell.label, labelFont, style.labelInk, x, valueBaseline);
+    const double valueX = x + TextWidth(labelFont, cell.label) + labelMetrics.averageCharWidth() * 1.5;
     const QFont font = FittedFont(style.valueFont, cell.value, right - valueX);
     PaintText(painter, cell.value, font, style.valueInk, valueX, valueBaseline);
     return valueX + TextWidth(font, cell.value);
   }
   const double labelBaseline = valueBaseline - valueMetrics.ascent() - labelMetrics.descent() - 4.0;
-  PaintText(painter, cell.label, style.labelFont, style.labelInk, x, labelBaseline);
+  PaintText(painter, cell.label, labelFont, style.labelInk, x, labelBaseline);
   const QFont font = FittedFont(style.valueFont, cell.value, right - x);
   PaintText(painter, cell.value, font, style.valueInk, x, valueBaseline);
-  return x + std::max(TextWidth(font, cell.value), TextWidth(style.labelFont, cell.label));
+  return x + std::max(TextWidth(font, cell.value), TextWidth(labelFont, cell.label));
 }
 
 bool RowFitsInline(const FieldRow& row, double width, const CardStyle& style) {

@@ -1,0 +1,236 @@
+// The card generator is the readers' ground truth: its output must be the
+// same for a seed, its identity numbers valid, its truth files in the result
+// file's labelled form and its scans 24-bit BMPs at 300 dpi.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <regex>
+#include <sstream>
+
+#include "tests/cardgen/card_generator.h"
+#include "tests/cardgen/card_holder.h"
+#include "tests/cardgen/identity_number.h"
+#include "platform/process.h"
+#include "support/scoped_machine_root.h"
+#include "support/scoped_temp_folder.h"
+#include "support/test_files.h"
+
+namespace {
+
+using cardgen::CardKind;
+using cardgen::CardRequest;
+using cardgen::CardSide;
+using cardgen::ScanLevel;
+
+const std::vector<std::string> kIdFrontLabels = {
+    "SERİ / ", "NO. / ", "T.C KİMLİK NO / ", "SOYADI / ", "ADI / ",
+    "BABA ADI / ", "ANA ADI / ", "DOĞUM YERİ / ", "DOĞUM TARİHİ / "};
+const std::vector<std::string> kIdBackLabels = {
+    "MEDENİ / ", "DİNİ / ", "İL / ", "İLÇE / ", "MAHALLE-KÖY / ", "CİLT NO / ",
+    "AİLE SIRA NO / ", "SIRA NO / ", "VERİLDİĞİ YER / ", "VERİLİŞ NEDENİ / ", "KAYIT NO / ",
+    "VERİLİŞ TARİHİ / "};
+const std::vector<std::string> kLicenceFrontLabels = {
+    "ADI-NAME / ", "SOYADI-SURNAME / ", "VER. İL İLÇE ISSUED AT PROVINCE COUNTY / ",
+    "BELGE NO-LICENCE NUMBER / ", "VER. TARIH - DATE OF ISSUE / ", "KULLANDIĞI CiHAZ VE PROTEZLER / ",
+    "SINIF-CLASS / "};
+const std::vector<std::string> kLicenceBackLabels = {
+    "İL-İLÇE / ", "MAHALLE-KÖY / ", "CİLT / ", "SAYFA / ", "KÜTÜK / ", "BABA ADI / ", "ANA ADI / ",
+    "DOĞUM YERİ-TARİHİ / ", "KAN GRUBU / ", "DüZENLEYEN / ", "TC Kimlik No / "};
+
+struct RunResult {
+  int code = -1;
+};
+
+RunResult RunCardgen(const std::vector<std::string>& args) {
+  auto child = platform::ChildProcess::Spawn(test_support::BinPath("cardgen"), args);
+  if (!child) return {};
+  const platform::WaitResult result = child->Wait();
+  return {result.outcome == platform::WaitOutcome::Exited ? result.code : -1};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+uint32_t Le32(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  std::memcpy(&value, bytes.data() + at, 4);
+  return value;
+}
+
+std::string ValueOf(const std::vector<cardgen::TruthField>& truth, const std::string& label) {
+  for (const auto& field : truth)
+    if (field.label == label) return field.value;
+  ADD_FAILURE() << "no field " << label;
+  return {};
+}
+
+class CardgenTest : public ::testing::Test {
+ protected:
+  test_support::ScopedMachineRoot root_;
+  test_support::ScopedTempFolder folder_;
+};
+
+TEST_F(CardgenTest, SameSeedGivesSameScanAndOtherSeedAnother) {
+  const std::vector<CardRequest> requests = {
+      {CardKind::IdentityCard, CardSide::Front, 11, ScanLevel::Clean, 0},
+      {CardKind::IdentityCard, CardSide::Back, 12, ScanLevel::Hard, 180},
+      {CardKind::Licence, CardSide::Front, 13, ScanLevel::Hard, 90},
+      {CardKind::Licence, CardSide::Back, 14, ScanLevel::Clean, 270}};
+  for (const CardRequest& request : requests) {
+    const auto first = cardgen::GenerateScan(request);
+    const auto second = cardgen::GenerateScan(request);
+    EXPECT_TRUE(first.image == second.image) << "seed " << request.seed;
+    EXPECT_EQ(cardgen::TruthText(first), cardgen::TruthText(second));
+
+    CardRequest other = request;
+    other.seed += 1000;
+    const auto different = cardgen::GenerateScan(other);
+    EXPECT_FALSE(first.image == different.image);
+    EXPECT_NE(cardgen::TruthText(first), cardgen::TruthText(different));
+  }
+}
+
+TEST_F(CardgenTest, BothSidesOfOneSeedShowOnePerson) {
+  const auto idFront = cardgen::GenerateScan({CardKind::IdentityCard, CardSide::Front, 5, ScanLevel::Clean, 0});
+  const auto idBack = cardgen::GenerateScan({CardKind::IdentityCard, CardSide::Back, 5, ScanLevel::Hard, 0});
+  const auto licenceBack = cardgen::GenerateScan({CardKind::Licence, CardSide::Back, 5, ScanLevel::Clean, 0});
+  EXPECT_EQ(ValueOf(idFront.truth, "T.C KİMLİK NO / "), ValueOf(licenceBack.truth, "TC Kimlik No / "));
+  EXPECT_EQ(idFront.colourLetter, idBack.colourLetter);
+  EXPECT_TRUE(idFront.colourLetter == 'W' || idFront.colourLetter == 'M');
+  EXPECT_EQ(licenceBack.colourLetter, 0);
+}
+
+TEST(IdentityNumberTest, CheckDigitsAreRightAndWrongOnesAreRefused) {
+  EXPECT_TRUE(cardgen::IsValidIdentityNumber("10000000146"));
+  for (const char* wrong : {"10000000147", "10000000156", "00000000000", "1000000014", "100000001466",
+                            "1000000014A", ""})
+    EXPECT_FALSE(cardgen::IsValidIdentityNumber(wrong)) << wrong;
+
+  for (uint64_t seed = 0; seed < 500; ++seed) {
+    const std::string number = cardgen::MakeCardHolder(seed).identityNumber.toStdString();
+    ASSERT_TRUE(cardgen::IsValidIdentityNumber(number)) << "seed " << seed << ": " << number;
+  }
+}
+
+struct TruthCase {
+  const char* kind;
+  const char* side;
+  const std::vector<std::string>* labels;
+};
+
+TEST_F(CardgenTest, ProgramWritesScanAndTruthInResultFileForm) {
+  const std::vector<TruthCase> cases = {{"id", "front", &kIdFrontLabels},
+                                        {"id", "back", &kIdBackLabels},
+                                        {"licence", "front", &kLicenceFrontLabels},
+                                        {"licence", "back", &kLicenceBackLabels}};
+  const std::regex date(R"(\d\d\.\d\d\.\d{4})");
+  for (const TruthCase& c : cases) {
+    const std::string stem = std::string(c.kind) + "_" + c.side;
+    const std::string bmp = folder_.Join(stem + ".bmp");
+    ASSERT_EQ(RunCardgen({"--kind", c.kind, "--side", c.side, "--seed", "42", "--level", "clean", "--out", bmp}).code, 0);
+    ASSERT_TRUE(test_support::FileExists(bmp)) << stem;
+
+    const std::string text = test_support::ReadBytes(folder_.Join(stem + ".truth"));
+    ASSERT_FALSE(text.empty()) << stem;
+    EXPECT_EQ(text.back(), '\n');
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    const std::vector<std::string> lines = Lines(text);
+    ASSERT_EQ(lines.size(), c.labels->size()) << stem;
+    for (size_t i = 0; i < lines.size(); ++i)
+      EXPECT_EQ(lines[i].rfind((*c.labels)[i], 0), 0u) << stem << " line " << i << ": " << lines[i];
+
+    // values in the reader's output form
+    auto value = [&](size_t i) { return lines[i].substr((*c.labels)[i].size()); };
+    if (stem == "id_front") {
+      EXPECT_TRUE(std::regex_match(value(0), std::regex("[A-Z][0-9]{2}"))) << value(0);
+      EXPECT_TRUE(std::regex_match(value(1), std::regex("[1-9][0-9]{5}"))) << value(1);
+      EXPECT_TRUE(cardgen::IsValidIdentityNumber(value(2)));
+      EXPECT_TRUE(std::regex_match(value(8), date)) << value(8);
+    } else if (stem == "id_back") {
+      EXPECT_TRUE(std::regex_match(value(11), date)) << value(11);
+      EXPECT_TRUE(std::regex_match(value(10), std::regex("[0-9]+"))) << value(10);
+    } else if (stem == "licence_front") {
+      EXPECT_TRUE(std::regex_match(value(4), date)) << value(4);
+      EXPECT_EQ(value(6).size(), 1u) << "the class is one letter";
+      EXPECT_EQ(value(2).find(' '), std::string::npos) << "place of issue without blanks";
+    } else {
+      EXPECT_TRUE(cardgen::IsValidIdentityNumber(value(10)));
+      EXPECT_EQ(value(0).back(), ' ') << "province-district words each end in a blank";
+      EXPECT_TRUE(std::regex_search(value(7), std::regex(R"(-\d\d\.\d\d\.\d{4}$)"))) << value(7);
+    }
+  }
+}
+
+struct SizeCase {
+  const char* kind;
+  const char* turn;
+  bool portrait;
+};
+
+TEST_F(CardgenTest, ScanIsA24BitBmpAt300DpiWithTheCardOnADarkGround) {
+  const std::vector<SizeCase> cases = {{"id", "0", true}, {"id", "90", false}, {"id", "180", true},
+                                       {"licence", "0", false}, {"licence", "270", true}};
+  for (const SizeCase& c : cases) {
+    const std::string bmp = folder_.Join(std::string(c.kind) + c.turn + ".bmp");
+    ASSERT_EQ(RunCardgen({"--kind", c.kind, "--side", "front", "--seed", "3", "--level", "hard", "--turn", c.turn,
+                          "--out", bmp}).code, 0);
+    const std::string bytes = test_support::ReadBytes(bmp);
+    ASSERT_GT(bytes.size(), 54u);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    const int width = static_cast<int>(Le32(bytes, 18));
+    const int height = static_cast<int>(Le32(bytes, 22));
+    EXPECT_EQ(static_cast<uint8_t>(bytes[28]) | static_cast<uint8_t>(bytes[29]) << 8, 24);
+    EXPECT_EQ(Le32(bytes, 38), 11811u);  // pixels per metre at 300 dpi
+    EXPECT_EQ(Le32(bytes, 42), 11811u);
+    // a card of 54 x 85.6 mm is 638 x 1011 pixels; the scan adds a margin
+    const int shortSide = c.portrait ? width : height;
+    const int longSide = c.portrait ? std::abs(height) : width;
+    EXPECT_GE(shortSide, 638 + 40) << c.kind << c.turn;
+    EXPECT_LE(shortSide, 638 + 250);
+    EXPECT_GE(longSide, 1011 + 40);
+    EXPECT_LE(longSide, 1011 + 250);
+    // the top-left pixel is scanner ground, the centre is card
+    const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+    const size_t pixels = Le32(bytes, 10);
+    const size_t corner = pixels + (height > 0 ? (std::abs(height) - 1) * stride : 0);
+    const size_t centre = pixels + (std::abs(height) / 2) * stride + (width / 2) * 3;
+    EXPECT_LT(static_cast<uint8_t>(bytes[corner + 1]), 90);
+    EXPECT_GT(static_cast<uint8_t>(bytes[centre + 1]), 120);
+  }
+}
+
+TEST_F(CardgenTest, BadCommandLinesAreRefusedWithoutWritingAnything) {
+  const std::string out = folder_.Join("card.bmp");
+  const std::vector<std::vector<std::string>> bad = {
+      {},
+      {"--kind", "passport", "--side", "front", "--seed", "1", "--level", "clean", "--out", out},
+      {"--kind", "id", "--side", "middle", "--seed", "1", "--level", "clean", "--out", out},
+      {"--kind", "id", "--side", "front", "--seed", "-1", "--level", "clean", "--out", out},
+      {"--kind", "id", "--side", "front", "--seed", "12x", "--level", "clean", "--out", out},
+      {"--kind", "id", "--side", "front", "--seed", "1", "--level", "dirty", "--out", out},
+      {"--kind", "id", "--side", "front", "--seed", "1", "--level", "clean", "--turn", "45", "--out", out},
+      {"--kind", "id", "--side", "front", "--seed", "1", "--level", "clean", "--out", folder_.Join("card.png")},
+      {"--kind", "id", "--side", "front", "--seed", "1", "--level", "clean", "--out", folder_.Join("none/card.bmp")},
+      {"--kind", "id", "--side", "front", "--seed", "1", "--level", "clean", "--out"},
+      {"--kind", "id", "--side", "front", "--seed", "1", "--level", "clean", "--out", out, "--extra", "1"},
+      {"--kind", "id", "--kind", "id", "--side", "front", "--seed", "1", "--level", "clean", "--out", out}};
+  for (const auto& args : bad) {
+    std::string shown;
+    for (const auto& a : args) shown += a + " ";
+    EXPECT_EQ(RunCardgen(args).code, 2) << shown;
+  }
+  EXPECT_FALSE(test_support::FileExists(out));
+  EXPECT_FALSE(test_support::FileExists(folder_.Join("card.truth")));
+}
+
+TEST(TruthPathTest, ExtensionIsReplacedOnlyInTheFileName) {
+  EXPECT_EQ(cardgen::TruthPathFor("/a/b/20080808F.bmp"), "/a/b/20080808F.truth");
+  EXPECT_EQ(cardgen::TruthPathFor("/a.d/card"), "/a.d/card.truth");
+  EXPECT_EQ(cardgen::TruthPathFor("card.BMP"), "card.truth");
+}
+
+}  // namespace

@@ -56,7 +56,7 @@ QImage PaintLicenceFront(const CardHolder& h, const CardStyle& style, RandomSour
       {{"Ver. İl İlçe / Issued at Province County", h.licencePlace, 0.0}},
       {{"Belge No / Licence Number", h.licenceNumber, 0.0}},
       {{"Ver. Tarihi / Date of Issue", h.licenceIssueDate, 0.0}},
-      {{"Kullandığı Cihaz ve Protezler / Devices and Prostheses", h.devices, 0.0}}};
+      {{"Kullandığı Cihaz ve Protezler / Devices", h.devices, 0.0}}};
   const QRectF area(400 + style.shiftX, 104 + style.shiftY, w - 400 - 115, ht - 104 - 55);
   PaintFieldRows(painter, rows, area, style, false);
   return card;
