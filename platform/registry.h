@@ -1,9 +1,10 @@
 #pragma once
 // A file-backed stand-in for HKEY_LOCAL_MACHINE under the machine root.
 // Key paths are written as on Windows ("SOFTWARE\\Microsoft\\...") and
-// compared without regard to case. Values survive the process. A store whose
+// compared without regard to ASCII case. Values survive the process. A store whose
 // folder cannot be written refuses writes, as Windows refuses an
-// unprivileged write, and the old value stays.
+// unprivileged write, and the old value stays. A folder without any write
+// bit in its mode refuses writes even to root.
 #include <cstdint>
 #include <optional>
 #include <string>
