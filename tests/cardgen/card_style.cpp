@@ -78,17 +78,27 @@ QColor PaperColour(Paper paper, RandomSource& random) {
   return QColor(240, 240, 240);
 }
 
+// Printing inks of labels are bright enough in their strongest channel to
+// tell them from the near-black personalisation, as on issued cards.
+QColor KeepInkBright(QColor ink) {
+  const int strongest = std::max({ink.red(), ink.green(), ink.blue()});
+  if (strongest >= 150 || strongest == 0) return ink;
+  const double gain = 150.0 / strongest;
+  return QColor(std::min(255, int(ink.red() * gain)), std::min(255, int(ink.green() * gain)),
+                std::min(255, int(ink.blue() * gain)));
+}
+
 QColor LabelInk(Paper paper, RandomSource& random) {
   static const std::vector<QColor> reds = {QColor(200, 30, 60),  QColor(185, 40, 120), QColor(215, 50, 50),
                                            QColor(160, 30, 90),  QColor(225, 70, 110), QColor(150, 40, 140)};
-  static const std::vector<QColor> blues = {QColor(30, 70, 180), QColor(30, 45, 130), QColor(0, 110, 140),
+  static const std::vector<QColor> blues = {QColor(30, 70, 180), QColor(35, 60, 160), QColor(0, 110, 140),
                                             QColor(50, 90, 210), QColor(20, 100, 170), QColor(70, 60, 170)};
   static const std::vector<QColor> licence = {QColor(190, 40, 60), QColor(30, 70, 170), QColor(0, 110, 90),
                                               QColor(160, 60, 30), QColor(120, 40, 140)};
   switch (paper) {
-    case Paper::Pink: return Jitter(random.Pick(reds), 12, random);
-    case Paper::Blue: return Jitter(random.Pick(blues), 12, random);
-    case Paper::Licence: return Jitter(random.Pick(licence), 12, random);
+    case Paper::Pink: return KeepInkBright(Jitter(random.Pick(reds), 12, random));
+    case Paper::Blue: return KeepInkBright(Jitter(random.Pick(blues), 12, random));
+    case Paper::Licence: return KeepInkBright(Jitter(random.Pick(licence), 12, random));
   }
   return Qt::red;
 }
