@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/text.h"
@@ -20,6 +21,9 @@ struct ClassCase {
   std::string rtf;
   std::u16string expected;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }
 
 class LicenceClassCases : public testing::TestWithParam<ClassCase> {};
 

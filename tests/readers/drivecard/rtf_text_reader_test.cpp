@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/text.h"
@@ -30,6 +31,9 @@ struct TextCase {
   std::u16string wide;
   std::string narrow;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class RtfTextCases : public testing::TestWithParam<TextCase> {};
 

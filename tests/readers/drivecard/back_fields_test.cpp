@@ -1,0 +1,114 @@
+// Licence back fields from page texts as the PDF text extractor gives them,
+// clean and with typical OCR misreadings, and the back's value repairs.
+#include "readers/drivecard/back_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "readers/drivecard/page_fields.h"
+
+namespace {
+
+struct BackCase {
+  const char* name;
+  std::u16string pageText;
+  int32_t result;
+  // province-district, neighbourhood, volume, page, register, father,
+  // mother, birth place-date, blood group, issuer, identity number
+  FieldList fields;
+};
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
+
+class BackPages : public testing::TestWithParam<BackCase> {};
+
+TEST_P(BackPages, FindsFieldsAroundTheRegistryLine) {
+  const BackCase& c = GetParam();
+  FieldList fields{u"stale"};
+  EXPECT_EQ(ExtractPageTextFields(c.pageText, fields, false), c.result);
+  EXPECT_EQ(fields, c.fields);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Licences, BackPages,
+    testing::Values(
+        BackCase{"Clean",
+                 u"ANKARA \u00c7ANKAYA\nKIZILAY MAH.\n12 34 56\nHASAN AY\u015eE\nANKARA-01.01.1980\nA RH+ 06\n"
+                 u"12345678901\n",
+                 1,
+                 {u"ANKARA \u00c7ANKAYA ", u"KIZILAY MAH.", u"12", u"34", u"56", u"HASAN", u"AY\u015eE",
+                  u"ANKARA-01.01.1980", u"ARH+", u"06", u"12345678901"}},
+        BackCase{"Misread",
+                 // A stray letter after the district, a stop between the
+                 // numbers, B for 8, 1 for I and 2 for Z in the place, D for
+                 // 0 and B for 8 in the date, the blood group's letter lost,
+                 // l for 1, lower case and a long header.
+                 u"N\u00dcFUS C\u00dcZDANI B\u0130LG\u0130LER\u0130 - REGISTRY\n"
+                 u"izmir konak x\nALSANCAK MAH.\n12 . 34 5B6\nHASAN AY\u015eE\n1ZM1R-01.D1.19B0\nRH 35\n"
+                 u"l2345678901\n",
+                 1,
+                 {u"IZMIR KONAK ", u"ALSANCAK MAH.", u"12", u"34", u"586", u"HASAN", u"AY\u015eE",
+                  u"\u0130ZM\u0130R-01.01.1980", u"ARH+", u"35", u"12345678901"}},
+        BackCase{"IdentityNumberOnRegistryLine", u"KONAK\nALSANCAK\n12345678901 12 34 56\nAL\u0130 VEL\u0130\n", 1,
+                 {u"KONAK ", u"ALSANCAK", u"12", u"34", u"56", u"AL\u0130", u"VEL\u0130", u"", u"", u"", u"12345678901"}},
+        BackCase{"WordStandsForRegister", u"12 34 XBZ 56\nAL\u0130\n", 1,
+                 {u"", u"", u"12", u"34", u"X8Z", u"AL\u0130", u"", u"", u"", u"", u""}},
+        BackCase{"EightDigitsTakeASlot", u"12345678 34 1O5\nAL\u0130\n", 1,
+                 {u"", u"", u"12345678", u"34", u"105", u"AL\u0130", u"", u"", u"", u"", u""}},
+        BackCase{"SecondSeparatorIsAWord", u"12 34 . - 56\nAL\u0130\n", 1,
+                 {u"", u"", u"12", u"34", u"-", u"AL\u0130", u"", u"", u"", u"", u""}},
+        BackCase{"AnchorOnLastLine", u"KONAK \u0130ZM\u0130R\nALSANCAK\n12 34 56\n", 1,
+                 {u"KONAK \u0130ZM\u0130R ", u"ALSANCAK", u"12", u"34", u"56", u"", u"", u"", u"", u"", u""}},
+        BackCase{"NoRegistryLine", u"KONAK\n12345678901\n12 34\n98765432109 X\n", 0,
+                 {u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"98765432109"}},
+        BackCase{"SingleLine", u"12 34 56\n", 0, FieldList(11)},
+        BackCase{"EmptyPage", u"", 0, FieldList(11)}),
+    [](const testing::TestParamInfo<BackCase>& info) { return info.param.name; });
+
+TEST(BackFields, BloodGroupAndIssuerLine) {
+  struct Case {
+    std::u16string line;
+    std::u16string bloodGroup;
+    std::u16string issuer;
+  };
+  const Case cases[] = {
+      {u"A RH+ 56", u"ARH+", u"56"},
+      {u"RH 56", u"ARH+", u"56"},
+      {u"ht 56", u"ARH+", u"56"},
+      {u"56", u"", u"56"},
+      {u"0 RH- 34", u"", u"0"},
+      {u"AB RH-", u"", u""},
+      {u"4B.RH+ 06", u"ABRH+", u"06"},
+  };
+  for (const Case& c : cases) {
+    FieldList fields;
+    ExtractPageTextFields(u"12 34 56\nAL\u0130 AY\u015eE\n\u0130ZM\u0130R-01.01.1980\n" + c.line + u"\n", fields,
+                          false);
+    EXPECT_EQ(fields[kBackBloodGroup], c.bloodGroup) << c.line.size();
+    EXPECT_EQ(fields[kBackIssuer], c.issuer) << c.line.size();
+  }
+}
+
+TEST(BackFields, ValueRepairs) {
+  EXPECT_EQ(RepairPlaceDate(u"1ZM1R-01.D1.19B0"), u"\u0130ZM\u0130R-01.01.1980");
+  EXPECT_EQ(RepairPlaceDate(u"ANKARA 01.1980"), u"ANKARA D\u0130 \u013098D");  // no separator: all place
+  EXPECT_EQ(RepairPlaceDate(u"4DANA/2B.DZ"), u"ADANA/28.02");
+  EXPECT_EQ(RepairDigitContext(u"1D2F3L5B"), u"102 3 58");
+
+  std::u16string token = u"old";
+  EXPECT_EQ(FindNumberToken(u"A RH+ 56", token), 6);
+  EXPECT_EQ(token, u"56");
+  EXPECT_EQ(FindNumberToken(u"A56 56", token), 0);
+  EXPECT_EQ(token, u"A56");
+  token.clear();
+  EXPECT_EQ(FindNumberToken(u"RH+", token), -1);
+  EXPECT_EQ(token, u"");
+
+  EXPECT_EQ(KeepLetterWords(u"A BC D\u0130 E1 1234", 1), u"BC D\u0130 ");
+  EXPECT_EQ(KeepLetterWords(u"", 1), u"");
+}
+
+}  // namespace
