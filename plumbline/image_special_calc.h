@@ -67,7 +67,8 @@ class SCANDESK_EXPORT CImageSpecialCalc {
   // Two-level image: pixels whose grey is below `level` (0..255) get index
   // 1 (ink).
   void Threshold(int level);
-  // Stretches each channel between its 0.6 % points.
+  // Stretches each channel between its 0.6 % points (see tone_ops.h); a
+  // channel of one value turns black.
   void AutoColorLevel();
   // 3 x 3 sharpening of strength `a` (the readers pass 8): weights -1 around
   // a + 8, divided by a, written to the window's lowest-left pixel; the last

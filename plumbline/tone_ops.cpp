@@ -56,6 +56,13 @@ using Lut = std::array<uint8_t, 256>;
 
 Lut StretchTable(const LevelPoints& points) {
   Lut table{};
+  // A channel whose low point lies above its high point holds little more
+  // than two levels, both common (a two-level image): the stretch would
+  // invert it, so it is left as it is.
+  if (points.low > points.high) {
+    for (int c = 0; c < 256; ++c) table[c] = static_cast<uint8_t>(c);
+    return table;
+  }
   for (int c = 0; c < 256; ++c) {
     const double span = points.high != points.low ? 255.0 * (c - points.low) / (points.high - points.low)
                                                   : 255.0 * (c - points.low);

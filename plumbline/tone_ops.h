@@ -31,7 +31,8 @@ LevelPoints FindLevelPoints(const std::array<unsigned, 256>& histogram, unsigned
 
 // Stretches each channel between its level points: c becomes
 // 255 (c - low) / (high - low) (255 (c - low) when they are equal), held to
-// 0..255 and truncated.
+// 0..255 and truncated. A channel whose low point lies above its high point
+// stays as it is.
 void StretchLevels(Pix* pix);
 
 // 3 x 3 sharpening of strength `a`: weights -1 around a + 8, divided by a

@@ -16,6 +16,10 @@ l_uint32 Packed(Colour c) {
 
 }  // namespace
 
+std::ostream& operator<<(std::ostream& out, Colour c) {
+  return out << "(" << int(c.red) << "," << int(c.green) << "," << int(c.blue) << ")";
+}
+
 std::unique_ptr<CkrvImage> MakeImage(int width, int height, Colour colour) {
   Pix* pix = pixCreate(width, height, 32);
   pixSetAllArbitrary(pix, Packed(colour));

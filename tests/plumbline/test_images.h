@@ -4,6 +4,7 @@
 // pixel access (GetPixelColor) counts them from the bottom.
 #include <cstdint>
 #include <memory>
+#include <ostream>
 
 #include "outside/krv_image.h"
 
@@ -11,7 +12,9 @@ namespace plumbline_test {
 
 struct Colour {
   uint8_t red, green, blue;
+  bool operator==(const Colour&) const = default;
 };
+std::ostream& operator<<(std::ostream& out, Colour c);
 
 inline constexpr Colour kScannerDark{25, 25, 30};
 inline constexpr Colour kCardLight{235, 232, 225};
