@@ -99,8 +99,10 @@ bool CkrvImage::RotateFast(float angle, CkrvImage* dst) {
     turned = TurnByQuarters(pix_, static_cast<int>(degrees / 90.0));
   } else {
     // Leptonica's positive angle is clockwise too. Area mapping smooths grey
-    // and colour; Leptonica picks shear for two-level images itself.
+    // and colour; for two-level images Leptonica picks shear or sampling
+    // itself, and says so on standard error unless kept quiet.
     const float radians = static_cast<float>(degrees * M_PI / 180.0);
+    krv::QuietLeptonica quiet;
     turned = pixRotate(pix_, radians, L_ROTATE_AREA_MAP, L_BRING_IN_WHITE, pixGetWidth(pix_), pixGetHeight(pix_));
   }
   if (turned) pixCopyResolution(turned, pix_);

@@ -68,7 +68,8 @@ class SCANDESK_EXPORT CkrvImage {
   // dst null (or this): in place, otherwise the result goes to dst.
   bool RotateFast(float angle, CkrvImage* dst = nullptr);
   // A copy scaled to width x height (any mode: smooth scaling; two-level
-  // images stay two-level). dst null: in place. False for a zero size.
+  // images stay two-level). dst null: in place. False for a zero size or
+  // one beyond kMaxPixels.
   bool Resizes(uint32_t width, uint32_t height, int32_t mode, CkrvImage* dst);
   // Becomes a copy of src (empty when src is empty).
   void Copy(const CkrvImage& src);
