@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,27 @@ TEST_F(PageFields, UnreadablePdfGivesEmptyValues) {
   test_support::WriteBytes(folder_.Join("broken.pdf"), "%PDF-1.4\nnot a document");
   EXPECT_EQ(ExtractPageFields(platform::FromUtf8(folder_.Join("broken.pdf")).c_str(), fields, false), 0);
   EXPECT_EQ(fields, FieldList(11));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PageTextFields, ArbitraryPagesAlwaysGiveFullLists) {
+  const std::u16string alphabet = u"0123456789 ..--/()AIlLoODGBZ\u0130\u00dc\u00fc\"'?\r\n\n\n";
+  std::mt19937 random(1980);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  for (int round = 0; round < 1000; ++round) {
+    std::u16string page;
+    for (int i = 0; i < 160; ++i) page.push_back(alphabet[pick(random)]);
+    FieldList front;
+    FieldList back;
+    ExtractPageTextFields(page, front, true);
+    ExtractPageTextFields(page, back, false);
+    ASSERT_EQ(front.size(), 6u);
+    ASSERT_EQ(back.size(), 11u);
+    EXPECT_LE(g_szLastLicenceNumber.size(), kLicenceNumberCapacity);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "platform/text.h"
@@ -152,6 +153,25 @@ TEST(RtfTextReader, ParseFileReadsAFileAndLeavesTextWhenItCannot) {
   EXPECT_EQ(reader.ParseFile(platform::FromUtf8(folder.Join("missing.rtf")).c_str()), CRtfTextReader::kCannotOpen);
   EXPECT_EQ(reader.ParseFile(nullptr), CRtfTextReader::kCannotOpen);
   EXPECT_EQ(reader.wideText(), u"C\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RtfTextReader, ArbitraryBytesParseSafely) {
+  using namespace std::string_literals;
+  const std::string alphabet = "{}\\'*-?  0123456789abcdefuxbinparfs\r\n\xC7\x00"s;  // NUL included
+  std::mt19937 random(20080808);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  CRtfTextReader reader;
+  for (int round = 0; round < 2000; ++round) {
+    std::string rtf;
+    for (int i = 0; i < 64; ++i) rtf.push_back(alphabet[pick(random)]);
+    const int result = reader.ParseText(rtf);
+    EXPECT_TRUE(result == 0 || result == 1 || result == 3 || result == 7) << result;
+    EXPECT_LE(reader.narrowText().size(), 2 * rtf.size());
+  }
 }
 
 }  // namespace
