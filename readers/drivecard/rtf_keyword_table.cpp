@@ -11,8 +11,8 @@ using P = RtfProperty;
 constexpr int Prop(P p) { return static_cast<int>(p); }
 constexpr int Spec(RtfSpecial s) { return static_cast<int>(s); }
 
-// Defaults follow the sample reader that came with the RTF format's
-// documentation, so that documents read the way their writers expect.
+// Defaults are the RTF format's own (a Letter page of 12240 x 15480 twips,
+// margins of 1800 and 1440), so documents read the way their writers expect.
 constexpr std::array<RtfKeyword, 81> kTable = {{
     {"b", 1, false, K::kProperty, Prop(P::kBold)},
     {"u", 1, false, K::kProperty, Prop(P::kUnderline)},
