@@ -11,7 +11,7 @@ using P = RtfProperty;
 constexpr int Prop(P p) { return static_cast<int>(p); }
 constexpr int Spec(RtfSpecial s) { return static_cast<int>(s); }
 
-// Defaults are the RTF format's own (a Letter page of 12240 x 15480 twips,
+// Defaults are the customary RTF ones (a page of 12240 x 15480 twips,
 // margins of 1800 and 1440), so documents read the way their writers expect.
 constexpr std::array<RtfKeyword, 81> kTable = {{
     {"b", 1, false, K::kProperty, Prop(P::kBold)},
