@@ -19,3 +19,7 @@ using KrvImageAnalyClearFn = void (*)();
 }
 
 inline constexpr const char* kLayoutAnalysisLibrary = "libkrvImageAnalysis.so";
+
+// What krvImageAnaly_LoadW returns for an image it cannot load: a missing
+// or unreadable file, or one that is not an image.
+inline constexpr int32_t kLayoutImageNotLoaded = -5;

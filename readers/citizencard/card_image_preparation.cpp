@@ -1,0 +1,113 @@
+#include "readers/citizencard/card_image_preparation.h"
+
+#include <string>
+
+#include "platform/files.h"
+#include "platform/profile.h"
+#include "platform/text.h"
+#include "plumbline/image_special_calc.h"
+#include "readers/citizencard/card_paths.h"
+
+namespace {
+
+constexpr char16_t kSection[] = u"cfg";
+constexpr int kOcrDpi = 300;
+constexpr int kSharpenStrength = 8;
+
+// What a card gets when no settings file was shipped for its side: drop
+// most colour, keep the blue channel, where coloured inks are lightest.
+constexpr int kBuiltInSaturation = 30;
+constexpr int kBuiltInChannel = 3;
+constexpr int kBuiltInThreshold = 113;
+
+// The side settings file, read key by key with its defaults.
+class SideSettings {
+ public:
+  explicit SideSettings(const char16_t* path) : path_(platform::ToUtf8(platform::WideView(path))) {}
+  bool present() const { return !path_.empty() && platform::IsReadableFile(path_); }
+  int Int(std::u16string_view key, int fallback = 0) const {
+    return path_.empty() ? fallback : platform::GetProfileInt(path_, kSection, key, fallback);
+  }
+
+ private:
+  std::string path_;
+};
+
+// Saves the image after a step as <folder><stem>-<number>.bmp beside the scan.
+class DebugImages {
+ public:
+  // Without a scan path there is no folder to write into (and never the
+  // current one).
+  DebugImages(bool enabled, const char16_t* imagePath)
+      : enabled_(enabled && imagePath && *imagePath), imagePath_(platform::WideView(imagePath)) {}
+  void Save(CImageSpecialCalc& image, int number) const {
+    if (!enabled_) return;
+    const std::u16string tail = u"-" + platform::FromUtf8(std::to_string(number)) + u".bmp";
+    const std::u16string path = PathBesideImage(imagePath_, tail);
+    if (FitsReaderPath(path)) image.SaveToFile(path.c_str(), u"bmp");
+  }
+
+ private:
+  bool enabled_;
+  std::u16string imagePath_;
+};
+
+void RunBuiltInRecipe(CImageSpecialCalc& image) {
+  image.Saturation(kBuiltInSaturation);
+  image.SplitRGB(kBuiltInChannel);
+  image.Threshold(kBuiltInThreshold);
+}
+
+// The steps in the order they run; the debugging image numbers follow the
+// steps' identities, so sharpening (5) is written after threshold (7).
+void RunConfiguredSteps(CImageSpecialCalc& image, const SideSettings& settings, const DebugImages& debug) {
+  if (settings.Int(u"i") == 1) {
+    image.AutoColorLevel();
+    debug.Save(image, 0);
+  }
+  if (const int amount = settings.Int(u"a"); amount != 0) {
+    image.Lighten(amount);
+    debug.Save(image, 1);
+  }
+  if (const int amount = settings.Int(u"b"); amount != 0) {
+    image.Contrast(amount);
+    debug.Save(image, 2);
+  }
+  if (const int amount = settings.Int(u"c"); amount != 0) {
+    image.Saturation(amount);
+    debug.Save(image, 3);
+  }
+  if (settings.Int(u"h") == 1) {
+    image.ColorChange(settings.Int(u"h1", 30), settings.Int(u"h2", 30), settings.Int(u"h3", 30));
+    debug.Save(image, 4);
+  }
+  if (const int channel = settings.Int(u"d"); channel != 0) {
+    image.SplitRGB(channel);
+    debug.Save(image, 6);
+  }
+  image.Threshold(settings.Int(u"e", 110));
+  debug.Save(image, 7);
+  if (settings.Int(u"q") == 1) {
+    image.AutoPixelSharp(kSharpenStrength);
+    debug.Save(image, 5);
+  }
+}
+
+}  // namespace
+
+int PrepareCardImageForOcr(const char16_t* trimmedImage, const char16_t* settingsPath, const char16_t* workingTiff,
+                           const char16_t* imagePath) {
+  const SideSettings settings(settingsPath);
+  const DebugImages debug(settings.Int(u"z") == 1, imagePath);
+
+  CImageSpecialCalc image;
+  image.LoadImageW(trimmedImage);
+  if (settings.present()) {
+    RunConfiguredSteps(image, settings, debug);
+  } else {
+    RunBuiltInRecipe(image);
+  }
+  image.AdjustDPIForOCR(kOcrDpi);
+  image.SaveToFile(workingTiff, u"tif");
+  return 1;
+}

@@ -1,0 +1,178 @@
+// fnCitizenCard: one scanned identity-card side, from the scan to the
+// labelled result file. Every stage hands its output to the next as a file
+// in a private temporary folder that goes when the call returns.
+#include "readers/citizencard/citizen_card.h"
+
+#include <string>
+#include <vector>
+
+#include "ocrbridge/ocr_engine.h"
+#include "platform/files.h"
+#include "platform/modules.h"
+#include "platform/profile.h"
+#include "platform/temp_files.h"
+#include "platform/text.h"
+#include "plumbline/image_skew.h"
+#include "plumbline/image_special_calc.h"
+#include "readers/citizencard/card_image_preparation.h"
+#include "readers/citizencard/card_orientation.h"
+#include "readers/citizencard/card_paths.h"
+#include "readers/citizencard/layout_analysis_library.h"
+#include "readers/citizencard/ocr_pdf_fields.h"
+#include "readers/citizencard/result_writers.h"
+
+namespace {
+
+constexpr char16_t kSection[] = u"cfg";
+constexpr int32_t kFrontStripLeft = 50;  // the card's edge pattern on the left of the front
+
+std::string Utf8(std::u16string_view path) { return platform::ToUtf8(path); }
+
+// The three temporary files of one call, in a folder of their own.
+struct WorkFiles {
+  platform::PrivateTempDir folder;
+  std::u16string trimmed, working, pdf;
+
+  bool Draw() {
+    trimmed = NextTempName(folder, u".bmp");
+    working = NextTempName(folder, u".tif");
+    pdf = NextTempName(folder, u".pdf");
+    return !trimmed.empty() && !working.empty() && !pdf.empty();
+  }
+};
+
+void TrimScan(const char16_t* imagePath, const std::u16string& trimmed) {
+  CImageSkew skew;
+  skew.LoadImageW(imagePath);
+  skew.AutoCutEdge();
+  skew.SaveImageToFile(trimmed.c_str());
+}
+
+// "W" for a card that is more red than blue (pink), "M" otherwise (blue).
+char16_t ColourLetter(const std::u16string& trimmed) {
+  CImageSpecialCalc image;
+  int mainColour = 0;
+  if (image.LoadImageW(trimmed.c_str())) image.GetMainColor(mainColour);
+  return mainColour == 1 ? u'W' : u'M';
+}
+
+void SaveWorking(CImageSpecialCalc& working, const std::u16string& tiff) { working.SaveToFile(tiff.c_str(), u"tif"); }
+
+// Loads the working TIFF and turns a landscape image to portrait.
+void StandPortrait(CImageSpecialCalc& working, const std::u16string& tiff) {
+  working.LoadImageW(tiff.c_str());
+  if (working.GetWidth() > working.GetHeight()) working.Rotate(90);
+  SaveWorking(working, tiff);
+}
+
+// Decides from the text blocks whether the card lies upside down, turns it
+// then and checks that the turned image still analyses. 1, or the failing
+// pass's code.
+int32_t StandUpright(CImageSpecialCalc& working, const std::u16string& tiff, bool front,
+                     LayoutAnalysisLibrary& layout) {
+  std::vector<TextBlock> blocks;
+  int32_t code = layout.FindTextBlocks(tiff, blocks);
+  if (code != 1) return code;
+  const int32_t height = static_cast<int32_t>(working.GetHeight());
+  if (!NeedsHalfTurn(front, MeanLargeBlockTop(blocks, height), height)) return 1;
+
+  working.Rotate(180);
+  SaveWorking(working, tiff);
+  return layout.FindTextBlocks(tiff, blocks);
+}
+
+// Keeps the part of the card that carries the printed fields: the lower two
+// thirds of a front (less the left strip), the upper two thirds of a back.
+void CropToFields(CImageSpecialCalc& working, const std::u16string& tiff, bool front) {
+  const int32_t w = static_cast<int32_t>(working.GetWidth());
+  const int32_t h = static_cast<int32_t>(working.GetHeight());
+  const KrvRect rect = front ? KrvRect{kFrontStripLeft, h / 3, w - 1, h - 1} : KrvRect{0, 0, w - 1, (2 * h) / 3};
+  CImageSpecialCalc noImage;
+  working.Crop(rect, &noImage);
+  SaveWorking(working, tiff);
+}
+
+void RecogniseFields(const WorkFiles& files, bool front, FieldList& fields) {
+  COcrEngine engine;
+  engine.SetLanguage(u"Turkish");
+  engine.Recognize(files.working.c_str(), files.pdf.c_str());
+  ReadOcrPdfFields(files.pdf.c_str(), fields, front);
+  engine.Close();
+}
+
+// The TIFF copy beside the scan, for tuning the side settings. A scan that
+// is itself a TIFF of that name is never replaced by its working copy.
+void CopyWorkingTiff(const std::u16string& tiff, std::u16string_view imagePath) {
+  const std::u16string copy = PathBesideImage(imagePath, u".tif");
+  if (!FitsReaderPath(copy) || copy == imagePath) return;
+  platform::CopyFileOverwrite(Utf8(tiff), Utf8(copy));
+}
+
+std::u16string ResultPath(std::u16string_view imagePath, bool namedAfterId, const FieldList& frontList,
+                          const FieldList& backList) {
+  if (!namedAfterId) return PathBesideImage(imagePath, u".txt");
+  const std::u16string side = !frontList.empty() ? u"F" : !backList.empty() ? u"B" : u"";
+  return PathInImageFolder(imagePath, HarmlessFileNamePart(g_szLastIdNumber) + side + u".txt");
+}
+
+int32_t WriteResult(const std::u16string& path, const FieldList& frontList, const FieldList& backList) {
+  if (!frontList.empty()) return WriteFrontResult(path, frontList);
+  if (!backList.empty()) return WriteBackResult(path, backList);
+  return -1;
+}
+
+int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_t* resultPath,
+                 uint32_t resultCount) {
+  const bool front = IsFrontImage(imagePath);
+  WorkFiles files;
+  if (!files.Draw()) return kCitizenCardNoTempFolder;
+
+  const std::u16string image(imagePath);
+  TrimScan(image.c_str(), files.trimmed);
+  const std::u16string letters = {ColourLetter(files.trimmed), front ? u'F' : u'B'};
+  const std::u16string settings = SideSettingsPath(platform::WideView(iniPath), letters);
+  if (!FitsReaderPath(settings)) return kCitizenCardPathTooLong;
+  const std::string settingsFile = Utf8(settings);
+
+  PrepareCardImageForOcr(files.trimmed.c_str(), settings.c_str(), files.working.c_str(), image.c_str());
+  platform::DeleteFileIfExists(Utf8(files.trimmed));
+
+  CImageSpecialCalc working;
+  StandPortrait(working, files.working);
+  {
+    LayoutAnalysisLibrary layout(platform::ModuleDirOf(reinterpret_cast<const void*>(&fnCitizenCard)));
+    if (!layout.ready()) return kCitizenCardNoLayoutLibrary;
+    if (const int32_t code = StandUpright(working, files.working, front, layout); code != 1) return code;
+  }  // unloaded before OCR
+
+  CropToFields(working, files.working, front);
+  FieldList frontList, backList;
+  RecogniseFields(files, front, front ? frontList : backList);
+
+  const auto key = [&](std::u16string_view name) { return platform::GetProfileInt(settingsFile, kSection, name, 0); };
+  if (key(u"f") == 1) CopyWorkingTiff(files.working, imagePath);
+  platform::DeleteFileIfExists(Utf8(files.working));
+  platform::DeleteFileIfExists(Utf8(files.pdf));
+
+  const std::u16string result = ResultPath(imagePath, key(u"OFN") != 0, frontList, backList);
+  if (!FitsReaderPath(result)) return kCitizenCardPathTooLong;
+  const int32_t code = WriteResult(result, frontList, backList);
+  HandBackPath(result, resultPath, resultCount);
+  return code;
+}
+
+}  // namespace
+
+extern "C" SCANDESK_EXPORT int32_t fnCitizenCard(const char16_t* imagePath, const char16_t* iniPath,
+                                                 char16_t* resultPath, uint32_t resultCount) {
+  const std::u16string_view image = platform::WideView(imagePath);
+  // A path that does not fit the reader's buffers is refused, never cut:
+  // a cut path names another file.
+  if (!FitsReaderPath(image) || !FitsReaderPath(platform::WideView(iniPath))) return kCitizenCardPathTooLong;
+  if (image.empty() || !platform::IsReadableFile(Utf8(image))) return -2;
+  try {
+    return ReadCard(image, iniPath, resultPath, resultCount);
+  } catch (...) {
+    return kCitizenCardFailed;  // nothing may cross the library's edge
+  }
+}
