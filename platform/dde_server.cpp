@@ -123,15 +123,15 @@ void DdeServer::Serve(const Handler& handler) {
       break;
     }
     if (entries[0].revents) break;
+    std::vector<int> open;
     if (entries[1].revents & POLLIN) {
       const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
       if (connection >= 0) {
         const timeval limit{kFrameReadSeconds, 0};
         ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        connections.push_back(connection);
+        open.push_back(connection);  // served from the next round on
       }
     }
-    std::vector<int> open;
     for (std::size_t i = 2; i < entries.size(); ++i) {
       const int connection = entries[i].fd;
       bool connectionKept = true;

@@ -159,7 +159,8 @@ bool PageReader::WriteDocument(const std::string& outputPath, OutputFormat forma
   }
   std::string staged;
   if (format == OutputFormat::Pdf) {
-    api_->SetInputImage(page_);
+    // The API takes ownership of the image it is given: hand it its own reference.
+    api_->SetInputImage(pixClone(page_));
     // The renderer appends ".pdf" to the base name it is given.
     auto renderer = std::make_unique<tesseract::TessPDFRenderer>(staging.File("page").c_str(),
                                                                  api_->GetDatapath(), /*textonly=*/false);

@@ -1,0 +1,107 @@
+// The real engine programs on rendered Turkish pages: sprint by its command
+// line, ReadIris over the DDE stand-in; PDF read back with CPageText.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "engines/support/rendered_text.h"
+#include "outside/page_text.h"
+#include "platform/dde_client.h"
+#include "platform/process.h"
+#include "platform/text.h"
+#include "support/test_support.h"
+
+namespace {
+
+using ocr_test_images::MismatchedLines;
+using ocr_test_images::TurkishCardLines;
+
+class EnginePrograms : public ::testing::Test {
+ protected:
+  platform::WaitResult RunSprint(const std::vector<std::string>& args) {
+    auto child = platform::ChildProcess::Spawn(test_support::BinPath("sprint"), args);
+    EXPECT_TRUE(child);
+    return child ? child->Wait() : platform::WaitResult{};
+  }
+  std::string PdfText(const std::string& path) {
+    return platform::ToUtf8(ReadPdfText(platform::FromUtf8(path).c_str()));
+  }
+
+  test_support::ScopedMachineRoot root_;
+  test_support::ScopedTempFolder work_;
+};
+
+TEST_F(EnginePrograms, SprintWritesAPdfWhoseTextReadsBack) {
+  const std::string input = work_.Join("kart 1.tif");
+  const std::string output = work_.Join("kart 1.pdf");
+  ocr_test_images::SaveTextPage(TurkishCardLines(), input);
+  const platform::WaitResult result = RunSprint({input, "/Lang", "Turkish", "/out", output});
+  EXPECT_EQ(result.outcome, platform::WaitOutcome::Exited);
+  EXPECT_EQ(result.code, 0);
+  const std::string text = PdfText(output);
+  EXPECT_TRUE(MismatchedLines(text, TurkishCardLines()).empty()) << text;
+}
+
+TEST_F(EnginePrograms, SprintReadsTurnedPagesTheRightWayUp) {
+  struct Case {
+    int turn;
+    const char* output;
+  };
+  for (const Case& c : {Case{180, "upside down.rtf"}, Case{90, "quarter.txt"}}) {
+    SCOPED_TRACE(c.turn);
+    const std::string input = work_.Join("turned.bmp");
+    ocr_test_images::SaveTextPage(TurkishCardLines(), input, c.turn);
+    EXPECT_EQ(RunSprint({input, "/Lang", "turkish", "/out", work_.Join(c.output)}).code, 0);
+    const std::string written = test_support::ReadBytes(work_.Join(c.output));
+    if (c.turn == 180) {
+      // The class reader takes the RTF's first character.
+      EXPECT_EQ(written.substr(written.find("\\fs24 ") + 6, 6), "T.C. K") << written;
+      EXPECT_NE(written.find("SOYADI \\u199?EL\\u304?K\\u214?Z\\par"), std::string::npos) << written;
+    } else {
+      EXPECT_TRUE(MismatchedLines(written, TurkishCardLines()).empty()) << written;
+    }
+  }
+}
+
+TEST_F(EnginePrograms, SprintRefusesBadCallsAndWritesNothing) {
+  const std::string output = work_.Join("out.pdf");
+  EXPECT_EQ(RunSprint({work_.Join("missing.tif"), "/Lang", "Turkish", "/out", output}).code, 1);
+  EXPECT_EQ(RunSprint({work_.Join("x.tif"), "/out", output}).code, 2);
+  EXPECT_EQ(RunSprint({work_.Join("x.tif"), "/Lang", "Klingon", "/out", output}).code, 2);
+  EXPECT_EQ(RunSprint({work_.Join("x.tif"), "/Lang", "Turkish", "/out", work_.Join("out.doc")}).code, 2);
+  EXPECT_FALSE(test_support::FileExists(output));
+}
+
+TEST_F(EnginePrograms, ReadIrisServesTheConversationAndEndsOnRequest) {
+  const std::string input = work_.Join("kart.tif");
+  const std::string output = work_.Join("kart.pdf");
+  ocr_test_images::SaveTextPage(TurkishCardLines(), input, 180);
+  auto engine = platform::ChildProcess::Spawn(test_support::BinPath("ReadIris"), {"-nologo"},
+                                              {{"OMP_THREAD_LIMIT=1"}, ""});
+  ASSERT_TRUE(engine);
+  const auto client = platform::DdeClient::Register();
+  ASSERT_TRUE(client);
+  std::unique_ptr<platform::DdeConversation> conversation;
+  for (int attempt = 0; attempt < 500 && !conversation; ++attempt) {
+    conversation = client->Connect("IRIS", "IOCR");
+    if (!conversation) usleep(10000);
+  }
+  ASSERT_TRUE(conversation);
+  const std::chrono::minutes limit(2);
+  for (const std::string& command : std::vector<std::string>{"[LANGUAGE_OCR](30)", "[AUTO_ORIENTATION](on)", "[PAGE_DESKEW](on)", "[fmttext](54,1,0)",
+        "[output](" + output + ",NEW)", "[input](" + input + ")", "[scan_multipage]", "[ocr]"}) {
+    EXPECT_EQ(conversation->Execute(command + '\0', limit), platform::DdeAnswer::Taken) << command;
+  }
+  EXPECT_EQ(conversation->Execute("[BOGUS](1)", limit), platform::DdeAnswer::NotProcessed);
+  const std::string text = PdfText(output);
+  EXPECT_TRUE(MismatchedLines(text, TurkishCardLines()).empty()) << text;
+
+  EXPECT_EQ(conversation->Execute("[ENDAPPLICATION]", limit), platform::DdeAnswer::Taken);
+  conversation.reset();
+  const platform::WaitResult ended = engine->Wait(std::chrono::seconds(30));
+  EXPECT_EQ(ended.outcome, platform::WaitOutcome::Exited);
+  EXPECT_EQ(ended.code, 0);
+  EXPECT_FALSE(client->Connect("IRIS", "IOCR"));  // the service is given up
+}
+
+}  // namespace

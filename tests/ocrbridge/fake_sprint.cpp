@@ -1,0 +1,23 @@
+// A recording stand-in for the command-line engine: appends its arguments,
+// one per line, and its current folder to $FAKE_ENGINE_LOG, and writes
+// "fake output" to the path after "/out" when there is one.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+  const char* log = std::getenv("FAKE_ENGINE_LOG");
+  if (!log) return 3;
+  std::ofstream out(log, std::ios::app);
+  out << "program=sprint\n";
+  for (int i = 1; i < argc; ++i) out << "arg=" << argv[i] << "\n";
+  char folder[4096];
+  out << "cwd=" << (::getcwd(folder, sizeof folder) ? folder : "?") << "\n";
+  const char* threads = std::getenv("OMP_THREAD_LIMIT");
+  out << "OMP_THREAD_LIMIT=" << (threads ? threads : "") << "\n";
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "/out") == 0) std::ofstream(argv[i + 1]) << "fake output";
+  }
+  return 0;
+}
