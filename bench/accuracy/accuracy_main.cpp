@@ -1,0 +1,190 @@
+// accuracy: how well and how fast the two card readers read generated card
+// scans, beside plain tesseract on the same scans. Prints figures; checks
+// nothing. Progress goes to standard error, figures to standard output.
+//
+//   accuracy [--per-set N] [--bin DIR] [--tesseract PROGRAM] [--no-anchor] ...
+//
+// Every reader call runs in a fresh accuracy_worker process against a
+// private machine root with the bin folder's engines registered; scans,
+// results and the root live in one private temporary folder that goes when
+// the run ends.
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "bench/accuracy/bench_options.h"
+#include "bench/accuracy/engine_root.h"
+#include "bench/accuracy/figures.h"
+#include "bench/accuracy/raw_ocr_anchor.h"
+#include "bench/accuracy/reader_call.h"
+#include "bench/accuracy/result_lines.h"
+#include "bench/accuracy/scan_plan.h"
+#include "platform/files.h"
+#include "platform/temp_files.h"
+
+namespace {
+
+using namespace accuracy;
+
+volatile std::sig_atomic_t g_stopRequested = 0;
+
+void RequestStop(int) { g_stopRequested = 1; }
+
+struct RunSetup {
+  BenchOptions options;
+  ReaderSetup identityReader;
+  ReaderSetup licenceReader;
+  bool identityReady = false;
+  bool licenceReady = false;
+  std::string tesseract;
+};
+
+// A reader is measured when its library and its settings files lie in the
+// bin folder; otherwise its kind is left out and said so.
+bool PrepareReader(const std::string& bin, const char* library, const char* entry, const char* ini,
+                   std::initializer_list<const char*> sideFiles, const std::string& root, ReaderSetup* setup) {
+  bool ready = platform::IsReadableFile(bin + "/" + library);
+  for (const char* file : sideFiles) ready = ready && platform::IsReadableFile(bin + "/" + file);
+  if (!ready) {
+    std::printf("%s or its settings files are missing in %s: its cards are not measured\n", library, bin.c_str());
+    return false;
+  }
+  *setup = ReaderSetup{bin + "/accuracy_worker", bin + "/" + library, entry, bin + "/" + ini, root};
+  return true;
+}
+
+ScanScore MeasureScan(const RunSetup& run, const PlannedScan& scan, const std::string& folder) {
+  ScanScore score;
+  score.scan = scan;
+  const cardgen::GeneratedScan generated = cardgen::GenerateScan(scan.request);
+  score.truth = generated.truth;
+  const std::string image = folder + "/" + scan.stem + ".bmp";
+  std::string error;
+  if (!cardgen::WriteScan(generated, image, &error)) {
+    score.reader.failure = "the scan could not be written: " + error;
+    score.readings.resize(score.truth.size());
+    return score;
+  }
+
+  const bool identity = scan.request.kind == cardgen::CardKind::IdentityCard;
+  score.reader = RunReader(identity ? run.identityReader : run.licenceReader, image, folder + "/worker.report");
+  std::vector<std::string> lines;
+  if (score.reader.called && !score.reader.resultPath.empty()) {
+    if (auto read = ReadResultLines(score.reader.resultPath)) lines = std::move(*read);
+  }
+  score.readings = MatchFields(score.truth, lines);
+
+  if (!run.tesseract.empty()) {
+    if (const auto text = RawOcrText(run.tesseract, image, folder + "/raw")) {
+      score.anchorRan = true;
+      for (const cardgen::TruthField& field : score.truth)
+        score.anchorFound.push_back(AppearsInRawText(field.value, *text));
+    }
+  }
+  return score;
+}
+
+void ReportProgress(size_t done, size_t all, const ScanScore& score) {
+  int right = 0;
+  for (const FieldReading& reading : score.readings) right += reading.exact;
+  int anchored = 0;
+  for (const bool found : score.anchorFound) anchored += found;
+  std::fprintf(stderr, "[%zu/%zu] %s turn %d: ", done, all, score.scan.stem.c_str(), score.scan.request.turnDegrees);
+  if (score.reader.called)
+    std::fprintf(stderr, "code %d, %.2f s, %d/%zu right", score.reader.code, score.reader.seconds, right,
+                 score.truth.size());
+  else
+    std::fprintf(stderr, "not read (%s)", score.reader.failure.c_str());
+  if (score.anchorRan) std::fprintf(stderr, "; raw OCR %d/%zu", anchored, score.truth.size());
+  std::fprintf(stderr, "\n");
+}
+
+int Refuse(const std::string& message) {
+  std::fprintf(stderr, "accuracy: %s\n", message.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RunSetup run;
+  {
+    std::string error;
+    bool help = false;
+    auto options = ParseOptions(argc, argv, &error, &help);
+    if (help) {
+      std::fputs(Usage(), stdout);
+      return 0;
+    }
+    if (!options) {
+      std::fprintf(stderr, "accuracy: %s\n%s", error.c_str(), Usage());
+      return 2;
+    }
+    run.options = *options;
+  }
+  const std::string& bin = run.options.binFolder;
+  if (!platform::IsReadableFile(bin + "/accuracy_worker")) return Refuse(bin + "/accuracy_worker is missing");
+
+  platform::PrivateTempDir work;
+  if (!work.valid()) return Refuse("cannot create a private temporary folder");
+  const std::string root = work.path() + "/root";
+  std::string error;
+  if (!RegisterEnginesInRoot(bin, root, &error)) return Refuse(error);
+
+  run.identityReady = PrepareReader(bin, "libCitizenCardU.so", "fnCitizenCard", "ID4123.ini",
+                                    {"ID4123WF.ini", "ID4123WB.ini", "ID4123MF.ini", "ID4123MB.ini"}, root,
+                                    &run.identityReader);
+  run.licenceReady = PrepareReader(bin, "libDriveCardU.so", "fnDriveCard", "DL4123.ini",
+                                   {"DL4123F.ini", "DL4123B.ini"}, root, &run.licenceReader);
+  if (!run.identityReady && !run.licenceReady) return Refuse("neither reader library is in " + bin);
+  if (run.options.anchor) {
+    run.tesseract = run.options.tesseract.empty() ? FindTesseract() : run.options.tesseract;
+    if (run.tesseract.empty()) return Refuse("no tesseract in PATH; give --tesseract or --no-anchor");
+  }
+
+  cardgen::EnsureGuiApplication();
+  // Qt takes the user's locale; the figures are printed in the C form.
+  std::setlocale(LC_NUMERIC, "C");
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+
+  std::vector<PlannedScan> plan;
+  for (const PlannedScan& scan : PlanScans(run.options.perSet)) {
+    const bool identity = scan.request.kind == cardgen::CardKind::IdentityCard;
+    if (identity ? run.identityReady : run.licenceReady) plan.push_back(scan);
+  }
+  std::printf("accuracy: %zu scans (%d per kind, side and level), readers from %s\n", plan.size(),
+              run.options.perSet, bin.c_str());
+  std::printf("seconds: the reader call alone, in a fresh worker process; peak memory: ru_maxrss of that worker "
+              "(the reader runs in it) and of the largest OCR engine process it started\n");
+  if (!run.tesseract.empty())
+    std::printf("raw OCR anchor: %s IMAGE OUT -l tur (OMP_THREAD_LIMIT=1) on the whole scan; a field counts as "
+                "found when its value appears in the text, blanks ignored\n",
+                run.tesseract.c_str());
+  std::fflush(stdout);
+
+  Figures figures;
+  size_t done = 0;
+  for (const PlannedScan& scan : plan) {
+    if (g_stopRequested) break;
+    // One folder per scan: whatever the reader writes beside it goes with it.
+    const std::string folder = work.path() + "/" + scan.stem;
+    std::error_code ignored;
+    std::filesystem::create_directory(folder, ignored);
+    try {
+      const ScanScore score = MeasureScan(run, scan, folder);
+      if (g_stopRequested) break;  // the interrupt reached the worker too: not a reading
+      figures.Add(score);
+      ReportProgress(++done, plan.size(), score);
+    } catch (const std::exception& failure) {
+      return Refuse("generating " + scan.stem + " failed: " + failure.what());
+    }
+    std::filesystem::remove_all(folder, ignored);
+  }
+  if (g_stopRequested) std::printf("stopped after %zu of %zu scans\n", done, plan.size());
+  figures.Print(stdout, !run.tesseract.empty(), run.options.failingFields, run.options.examples);
+  return g_stopRequested ? 1 : 0;
+}

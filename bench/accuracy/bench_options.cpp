@@ -1,0 +1,81 @@
+#include "bench/accuracy/bench_options.h"
+
+#include <charconv>
+
+#include "platform/modules.h"
+
+namespace accuracy {
+
+namespace {
+
+bool ParseCount(const std::string& text, int low, int high, int* value) {
+  const char* end = text.data() + text.size();
+  const auto parsed = std::from_chars(text.data(), end, *value);
+  return !text.empty() && parsed.ec == std::errc() && parsed.ptr == end && *value >= low && *value <= high;
+}
+
+std::string WithoutTrailingSlash(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+}  // namespace
+
+const char* Usage() {
+  return "usage: accuracy [--per-set N] [--bin DIR] [--tesseract PROGRAM] [--no-anchor]\n"
+         "                [--examples N] [--failing-fields N]\n"
+         "  --per-set N         scans per kind, side and level (1 to 500, default 20)\n"
+         "  --bin DIR           build's bin folder with the readers and engines (default: beside accuracy)\n"
+         "  --tesseract PROGRAM absolute path of the raw-OCR anchor's tesseract (default: from PATH)\n"
+         "  --no-anchor         skip the raw-OCR anchor\n"
+         "  --examples N        misreadings shown per failing field (default 3)\n"
+         "  --failing-fields N  failing fields listed per kind and level (default 5)\n";
+}
+
+std::optional<BenchOptions> ParseOptions(int argc, char** argv, std::string* error, bool* help) {
+  BenchOptions options;
+  *help = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string name = argv[i];
+    if (name == "--help" || name == "-h") {
+      *help = true;
+      return std::nullopt;
+    }
+    if (name == "--no-anchor") {
+      options.anchor = false;
+      continue;
+    }
+    if (name != "--per-set" && name != "--bin" && name != "--tesseract" && name != "--examples" &&
+        name != "--failing-fields") {
+      *error = "unknown option '" + name + "'";
+      return std::nullopt;
+    }
+    if (i + 1 >= argc) {
+      *error = "option " + name + " needs a value";
+      return std::nullopt;
+    }
+    const std::string value = argv[++i];
+    bool good = true;
+    if (name == "--per-set") good = ParseCount(value, 1, 500, &options.perSet);
+    else if (name == "--examples") good = ParseCount(value, 0, 100, &options.examples);
+    else if (name == "--failing-fields") good = ParseCount(value, 0, 100, &options.failingFields);
+    else if (name == "--bin") options.binFolder = WithoutTrailingSlash(value);
+    else options.tesseract = value;
+    if (!good) {
+      *error = "option " + name + " takes a whole number in its range, not '" + value + "'";
+      return std::nullopt;
+    }
+  }
+  if (options.binFolder.empty()) options.binFolder = WithoutTrailingSlash(platform::HostExecutableDir());
+  if (options.binFolder.front() != '/') {
+    *error = "--bin must be an absolute folder, not '" + options.binFolder + "'";
+    return std::nullopt;
+  }
+  if (!options.tesseract.empty() && options.tesseract.front() != '/') {
+    *error = "--tesseract must be an absolute path, not '" + options.tesseract + "'";
+    return std::nullopt;
+  }
+  return options;
+}
+
+}  // namespace accuracy

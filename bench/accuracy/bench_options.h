@@ -1,0 +1,24 @@
+#pragma once
+// The accuracy benchmark's command line.
+#include <optional>
+#include <string>
+
+namespace accuracy {
+
+struct BenchOptions {
+  int perSet = 20;         // scans per kind, side and level
+  std::string binFolder;   // readers, engines, settings files; default: beside this program
+  std::string tesseract;   // the raw-OCR anchor's program; default: found in PATH
+  bool anchor = true;      // run the raw-OCR anchor
+  int examples = 3;        // misreadings shown per failing field
+  int failingFields = 5;   // failing fields listed per kind and level
+};
+
+/// Parses argv. On a bad command line returns nullopt and puts the message
+/// (with the usage) in *error; --help gives nullopt with *help set.
+std::optional<BenchOptions> ParseOptions(int argc, char** argv, std::string* error, bool* help);
+
+/// The usage text.
+const char* Usage();
+
+}  // namespace accuracy

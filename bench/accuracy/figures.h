@@ -1,0 +1,83 @@
+#pragma once
+// The benchmark's tallies and the printed figures: per kind and level, per
+// field, reader beside the raw-OCR anchor; seconds and memory per side.
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/accuracy/reader_call.h"
+#include "bench/accuracy/result_lines.h"
+#include "bench/accuracy/scan_plan.h"
+
+namespace accuracy {
+
+/// Everything measured on one scan.
+struct ScanScore {
+  PlannedScan scan;
+  std::vector<cardgen::TruthField> truth;
+  ReaderOutcome reader;
+  std::vector<FieldReading> readings;  // one per truth field; all unfound when no result file
+  bool anchorRan = false;
+  std::vector<bool> anchorFound;       // one per truth field when anchorRan
+};
+
+struct Misreading {
+  std::string stem;
+  int turn = 0;
+  std::string expected;
+  std::string got;  // "(no line)" when the result had no such label
+};
+
+struct FieldTally {
+  cardgen::CardSide side = cardgen::CardSide::Front;
+  std::string label;
+  int total = 0;
+  int right = 0;
+  int anchorTotal = 0;
+  int anchorFound = 0;
+  std::vector<Misreading> misreadings;
+};
+
+struct Count {
+  long right = 0;
+  long total = 0;
+};
+
+/// One kind at one level.
+struct GroupTally {
+  std::vector<FieldTally> fields;            // in the order first met: fronts, then backs
+  std::map<cardgen::CardSide, std::vector<double>> seconds;
+  std::vector<long> readerPeakKb;
+  std::vector<long> enginePeakKb;
+  std::map<int, int> codes;                  // entry return code, number of calls
+  std::vector<std::string> workerFailures;   // calls that did not complete
+  std::map<int, Count> byTurn;               // turn in degrees
+  Count reader;
+  Count anchor;
+  int sides = 0;
+};
+
+class Figures {
+ public:
+  void Add(const ScanScore& score);
+  /// The whole report; its last line is "overall N/M fields = P%".
+  void Print(std::FILE* out, bool anchor, int failingFields, int examples) const;
+  /// All fields read exactly right so far, over all fields.
+  Count Overall() const;
+
+ private:
+  using GroupKey = std::pair<cardgen::CardKind, cardgen::ScanLevel>;
+  void PrintGroup(std::FILE* out, const GroupKey& key, const GroupTally& group, bool anchor, int failingFields,
+                  int examples) const;
+  std::map<GroupKey, GroupTally> groups_;
+};
+
+/// "n/m  p%" with p to one decimal; "-" when m is 0.
+std::string Ratio(long right, long total);
+
+/// The median and the largest value; both 0 for no values.
+std::pair<double, double> MedianAndMax(std::vector<double> values);
+
+}  // namespace accuracy

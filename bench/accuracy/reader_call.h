@@ -1,0 +1,31 @@
+#pragma once
+// One reader call in its own worker process (accuracy_worker), so that each
+// call starts as fresh as under the launcher and its memory is its own.
+#include <string>
+
+namespace accuracy {
+
+struct ReaderSetup {
+  std::string workerProgram;  // absolute path of accuracy_worker
+  std::string library;        // absolute path of libCitizenCardU.so or libDriveCardU.so
+  std::string entry;          // "fnCitizenCard" or "fnDriveCard"
+  std::string iniPath;        // "ID4123.ini" or "DL4123.ini" in the bin folder
+  std::string machineRoot;    // SCANDESK_ROOT for the call
+};
+
+struct ReaderOutcome {
+  bool called = false;       // the worker made the call and reported
+  std::string failure;       // why not, when !called
+  int code = 0;              // the entry's return code
+  double seconds = 0;        // the call alone
+  long readerPeakKb = 0;     // peak resident memory of the process holding the reader
+  long enginePeakKb = 0;     // peak of the largest engine process the call started
+  std::string resultPath;    // as the reader handed it back
+};
+
+/// Reads one image; reportPath is a free name for the worker's report,
+/// removed again. A call that runs longer than the limit is killed.
+ReaderOutcome RunReader(const ReaderSetup& setup, const std::string& imagePath, const std::string& reportPath,
+                        int limitSeconds = 300);
+
+}  // namespace accuracy
