@@ -1,0 +1,13 @@
+#include "launcher/launcher_run.h"
+
+#include "launcher/launch_dispatch.h"
+
+namespace launcher {
+
+int RunLauncherOnce(const LaunchArguments& args, ScanJobRunner& runner) {
+  const DispatchDecision decision = DispatchCommandLine(args);
+  if (!decision.job) return decision.exitCode;
+  return runner.Run(*decision.job, args.recordKey) ? kExitDone : kExitJobStopped;
+}
+
+}  // namespace launcher

@@ -1,0 +1,59 @@
+// scandesk KEY TYPE SIDE: scans one card side, has the reader read it and
+// hands the fields to the front office in "Selvorin.txt".
+#include <QApplication>
+#include <QGuiApplication>
+
+#include "launcher/command_line.h"
+#include "launcher/desktop_message_box.h"
+#include "launcher/frm_button_scan.h"
+#include "launcher/launcher_run.h"
+#include "launcher/launcher_texts.h"
+#include "launcher/scan_job.h"
+#include "launcher/unattended.h"
+#include "platform/message_box.h"
+#include "platform/modules.h"
+
+#ifdef SCANDESK_WITH_READERS
+#include "readers/citizencard/citizen_card.h"
+#include "readers/drivecard/drive_card.h"
+#endif
+
+namespace {
+
+launcher::ReaderEntries LinkedReaders() {
+#ifdef SCANDESK_WITH_READERS
+  return {&fnCitizenCard, &fnDriveCard};
+#else
+  return {};  // this build has no readers: a job stops with an error
+#endif
+}
+
+int RunWithWindow(const char* programName, const launcher::LaunchArguments& args, launcher::ScanJobRunner& runner) {
+  // Qt sees only the program name: a record key must never be read as a Qt
+  // option such as -platform or -style.
+  int qtArgc = 1;
+  char* qtArgv[] = {const_cast<char*>(programName), nullptr};
+  QApplication application(qtArgc, qtArgv);
+  QApplication::setApplicationDisplayName(
+      QString::fromUtf16(launcher::kApplicationTitle.data(), launcher::kApplicationTitle.size()));
+  QApplication::setQuitOnLastWindowClosed(false);
+  // Windows drawn nowhere cannot be answered by anybody.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    platform::SetMessageBoxHandler(launcher::UnattendedMessageBox);
+  else
+    platform::SetMessageBoxHandler(launcher::DesktopMessageBox);
+  TfrmButtonScan form(args, runner);  // stays hidden
+  const int loopCode = QApplication::exec();
+  platform::SetMessageBoxHandler({});
+  return loopCode != 0 ? loopCode : form.exitCode();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const launcher::LaunchArguments args = launcher::ReadLaunchArguments(argc, argv);
+  launcher::ScanJobRunner runner(platform::HostExecutableDir(), LinkedReaders(), launcher::OpenConfiguredScanSource);
+  if (launcher::HasDisplay()) return RunWithWindow(argc > 0 ? argv[0] : "scandesk", args, runner);
+  platform::SetMessageBoxHandler(launcher::UnattendedMessageBox);
+  return launcher::RunLauncherOnce(args, runner);
+}

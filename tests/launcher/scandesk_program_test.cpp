@@ -1,0 +1,116 @@
+// The scandesk program itself, run as the front office runs it, with nobody
+// at the screen: dialogs on standard error, OK/Cancel answered Cancel, and
+// the exit code. The program lives in a copy of its folder, since it writes
+// beside itself.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+extern char** environ;
+
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string standardError;
+};
+
+class ScandeskProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(test_support::BinPath("scandesk"), Program());
+    test_support::WriteBytes(folder_.Join("Images/.keep"), "");
+  }
+
+  std::string Program() const { return folder_.Join("scandesk"); }
+
+  // Runs the copy without any display, plus the given NAME=value settings.
+  ProgramRun Run(const std::vector<std::string>& args, const std::vector<std::string>& settings = {}) {
+    std::vector<std::string> environment = settings;
+    environment.push_back("LD_LIBRARY_PATH=" + test_support::BinPath(""));
+    for (char** entry = environ; *entry; ++entry) {
+      const std::string_view variable(*entry);
+      const bool display = variable.starts_with("DISPLAY=") || variable.starts_with("WAYLAND_DISPLAY=") ||
+                           variable.starts_with("QT_QPA_PLATFORM=") || variable.starts_with("LD_LIBRARY_PATH=");
+      if (!display) environment.emplace_back(variable);
+    }
+    std::vector<std::string> argv = {Program()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const std::string errorFile = scratch_.Join("stderr.txt");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    ProgramRun run;
+    if (posix_spawn(&pid, Program().c_str(), &actions, nullptr, Pointers(argv).data(), Pointers(environment).data()) ==
+        0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.standardError = test_support::ReadBytes(errorFile);
+    return run;
+  }
+
+  static std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+  }
+
+  test_support::ScopedMachineRoot root_;
+  test_support::ScopedTempFolder folder_;
+  test_support::ScopedTempFolder scratch_;
+};
+
+TEST_F(ScandeskProgram, CommandLineErrorsGoToStandardErrorInOrder) {
+  const ProgramRun none = Run({});
+  EXPECT_EQ(none.exitCode, 2);
+  const size_t missing = none.standardError.find("Parametre bulunamadı!");
+  const size_t invalid = none.standardError.find("Tarama tipi geçersiz!");
+  ASSERT_NE(missing, std::string::npos) << none.standardError;
+  ASSERT_NE(invalid, std::string::npos) << none.standardError;
+  EXPECT_LT(missing, invalid);
+
+  const ProgramRun badType = Run({"123", "0 ", "0"});
+  EXPECT_EQ(badType.exitCode, 2);
+  EXPECT_EQ(badType.standardError.find("Parametre bulunamadı!"), std::string::npos);
+  EXPECT_NE(badType.standardError.find("Tarama tipi geçersiz!"), std::string::npos);
+
+  const ProgramRun badKey = Run({"../x", "0", "0"});
+  EXPECT_EQ(badKey.exitCode, 2);
+  EXPECT_NE(badKey.standardError.find("Kayıt anahtarı geçersiz!"), std::string::npos);
+  EXPECT_FALSE(test_support::FileExists(folder_.Join("20080808F.BMP")));
+}
+
+TEST_F(ScandeskProgram, UnattendedEmptyFeederAnswersCancelAndTheJobStopsWithoutAResult) {
+  // No scan file: the feeder is empty; Cancel; no earlier scan, so the
+  // reader names no result file and the job ends in an error.
+  const ProgramRun run = Run({"123", "0", "0"}, {"SCANDESK_SCAN_FILE=" + scratch_.Join("no-card.png")});
+  EXPECT_EQ(run.exitCode, 1) << run.standardError;
+  const size_t warning = run.standardError.find("Tarayıcı besleme ünitesi boş!");
+  ASSERT_NE(warning, std::string::npos) << run.standardError;
+  EXPECT_NE(run.standardError.find("Lütfen belgeyi yerleştiriniz.", warning), std::string::npos);
+  EXPECT_FALSE(test_support::FileExists(folder_.Join("20080808F.BMP")));
+  EXPECT_FALSE(test_support::FileExists(folder_.Join("Selvorin.txt")));
+  EXPECT_FALSE(test_support::FileExists(folder_.Join("Images/123.jpg")));
+}
+
+TEST_F(ScandeskProgram, OffscreenWindowRunsTheTimerAndCloses) {
+  // The hidden form, its tray icon and its one-second timer, drawn nowhere.
+  const ProgramRun run = Run({"123", "7", "0"}, {"QT_QPA_PLATFORM=offscreen"});
+  EXPECT_EQ(run.exitCode, 2) << run.standardError;
+  EXPECT_NE(run.standardError.find("Tarama tipi geçersiz!"), std::string::npos) << run.standardError;
+}
+
+}  // namespace
