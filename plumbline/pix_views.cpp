@@ -37,10 +37,8 @@ PixPtr ToWorkingDepth(Pix* pix) {
 // Brings an edited working copy back to the kind of `original`.
 PixPtr BackToOwnKind(Pix* work, Pix* original) {
   if (PIXCMAP* palette = pixGetColormap(original)) {
-    PIXCMAP* copy = pixcmapCopy(palette);
-    if (copy == nullptr) return nullptr;
-    // pixQuantFromCmap takes the palette over.
-    return PixPtr(pixQuantFromCmap(work, copy, pixGetDepth(original), 4, L_EUCLIDEAN_DISTANCE));
+    // The result gets its own copy of the palette.
+    return PixPtr(pixQuantFromCmap(work, palette, pixGetDepth(original), 4, L_EUCLIDEAN_DISTANCE));
   }
   if (pixGetDepth(original) == 1) {
     PixPtr grey(pixGetDepth(work) == 8 ? pixClone(work) : pixConvertRGBToGray(work, 0.0f, 0.0f, 0.0f));

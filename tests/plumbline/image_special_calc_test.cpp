@@ -306,6 +306,28 @@ TEST_F(SpecialCalcTest, TwoLevelImagesStayTwoLevelThroughToneOperations) {
   EXPECT_EQ(calc.GetPixelIndex(20, 30 - 1 - 12), 1);
 }
 
+TEST_F(SpecialCalcTest, PalettedImagesKeepTheirPalette) {
+  // An 8-bit paletted card (white, red, black): the red becomes the white
+  // entry, the black stays.
+  Pix* pix = pixCreate(6, 4, 8);
+  PIXCMAP* palette = pixcmapCreate(8);
+  pixcmapAddColor(palette, 255, 255, 255);
+  pixcmapAddColor(palette, 210, 20, 30);
+  pixcmapAddColor(palette, 0, 0, 0);
+  pixSetColormap(pix, palette);
+  pixSetPixel(pix, 1, 1, 1);
+  pixSetPixel(pix, 2, 1, 2);
+  CkrvImage image;
+  image.TakePix(pix);
+  CImageSpecialCalc calc;
+  LoadInto(calc, image);
+  ASSERT_NE(pixGetColormap(calc.GetXImage()->GetPix()), nullptr);
+  calc.ColorChange(30, 30, 30);
+  ASSERT_NE(pixGetColormap(calc.GetXImage()->GetPix()), nullptr);
+  EXPECT_EQ(At(calc, 1, 2), kWhite);
+  EXPECT_EQ(At(calc, 2, 2), (Colour{0, 0, 0}));
+}
+
 TEST_F(SpecialCalcTest, SplitRgbKeepsTheChosenChannelAsGrey) {
   for (int channel : {1, 2, 3}) {
     CImageSpecialCalc calc;
