@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "launcher/label_tables.h"
+#include "launcher/result_import.h"
+#include "platform/text.h"
 #include "support/test_support.h"
 
 extern char** environ;
@@ -31,6 +34,18 @@ class ScandeskProgram : public ::testing::Test {
   }
 
   std::string Program() const { return folder_.Join("scandesk"); }
+
+  // Runs a program from the bin folder to its end; true when it exits 0.
+  static bool RunTool(const std::string& name, std::vector<std::string> args, std::vector<std::string> settings) {
+    args.insert(args.begin(), test_support::BinPath(name));
+    for (char** entry = environ; *entry; ++entry) settings.emplace_back(*entry);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, args[0].c_str(), nullptr, nullptr, Pointers(args).data(), Pointers(settings).data()) != 0)
+      return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
 
   // Runs the copy without any display, plus the given NAME=value settings.
   ProgramRun Run(const std::vector<std::string>& args, const std::vector<std::string>& settings = {}) {
@@ -112,5 +127,35 @@ TEST_F(ScandeskProgram, OffscreenWindowRunsTheTimerAndCloses) {
   EXPECT_EQ(run.exitCode, 2) << run.standardError;
   EXPECT_NE(run.standardError.find("Tarama tipi geçersiz!"), std::string::npos) << run.standardError;
 }
+
+#ifdef SCANDESK_END_TO_END
+// The whole road on a generated identity-card front: file source, reader,
+// OCR engine, hand-off file and JPEG copy. The window runs offscreen, where
+// a dialog would go to standard error instead of waiting for a click.
+TEST_F(ScandeskProgram, ReadsAGeneratedIdCardFrontEndToEnd) {
+  const std::string card = scratch_.Join("card.bmp");
+  ASSERT_TRUE(RunTool("cardgen", {"--kind", "id", "--side", "front", "--seed", "3", "--level", "clean", "--out", card},
+                      {}));
+  ASSERT_TRUE(RunTool("scandesk-register-engines", {test_support::BinPath("")}, {"SCANDESK_ROOT=" + root_.path()}));
+  for (const char* settings : {"ID4123WF.ini", "ID4123WB.ini", "ID4123MF.ini", "ID4123MB.ini"})
+    std::filesystem::copy_file(test_support::BinPath(settings), folder_.Join(settings));
+
+  const ProgramRun run = Run({"123", "0", "0"}, {"SCANDESK_SCAN_FILE=" + card, "SCANDESK_ROOT=" + root_.path(),
+                                                 "QT_QPA_PLATFORM=offscreen", "OMP_THREAD_LIMIT=1"});
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(test_support::FileExists(folder_.Join("Images/123.jpg")));
+
+  // What a perfect reading hands over: the card's truth through the same
+  // label table.
+  std::vector<std::string> truthLines;
+  const std::string truth = test_support::ReadBytes(scratch_.Join("card.truth"));
+  for (size_t start = 0, end; (end = truth.find('\n', start)) != std::string::npos; start = end + 1)
+    truthLines.push_back(platform::ToCp1254(platform::FromUtf8(truth.substr(start, end - start))));
+  ASSERT_EQ(truthLines.size(), 9u) << truth;
+  const std::string expected = launcher::HandOffFileBytes(
+      launcher::MatchLabelValues(truthLines, launcher::LabelTableOf(launcher::ScanJob::IdCardFront)));
+  EXPECT_EQ(test_support::ReadBytes(folder_.Join("Selvorin.txt")), expected);
+}
+#endif
 
 }  // namespace
