@@ -7,7 +7,9 @@
 #include "engines/support/rendered_text.h"
 #include "outside/page_text.h"
 #include "platform/dde_client.h"
+#include "platform/machine_root.h"
 #include "platform/process.h"
+#include "platform/registry.h"
 #include "platform/text.h"
 #include "support/test_support.h"
 
@@ -102,6 +104,24 @@ TEST_F(EnginePrograms, ReadIrisServesTheConversationAndEndsOnRequest) {
   EXPECT_EQ(ended.outcome, platform::WaitOutcome::Exited);
   EXPECT_EQ(ended.code, 0);
   EXPECT_FALSE(client->Connect("IRIS", "IOCR"));  // the service is given up
+}
+
+TEST_F(EnginePrograms, InstallScriptPutsTheEnginesWhereTheBridgeLooks) {
+  auto install = platform::ChildProcess::Spawn(
+      "/bin/bash", {INSTALL_ENGINES_SCRIPT, test_support::BinPath("")});
+  ASSERT_TRUE(install);
+  EXPECT_EQ(install->Wait().code, 0);
+  const std::string engines = root_.path() + "/engines";
+  for (const char* program : {"sprint", "ReadIris", "libScandeskPlatform.so"}) {
+    EXPECT_TRUE(test_support::FileExists(engines + "/" + program)) << program;
+  }
+  EXPECT_EQ(platform::QueryRegistryString(u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Sprint.exe",
+                                          u"Path"),
+            platform::FromUtf8(engines));
+  EXPECT_EQ(test_support::ReadBytes(platform::WindowsFolder() + "/readiris.ini"),
+            "[Readiris]\r\ncurrent-version-path=" + engines + "\r\n");
+  // The installed copy runs on its own.
+  EXPECT_EQ(platform::ChildProcess::Spawn(engines + "/sprint", {"only", "two"})->Wait().code, 2);
 }
 
 }  // namespace
