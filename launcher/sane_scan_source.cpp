@@ -122,7 +122,11 @@ PixPtr PixFromFrame(const SANE_Parameters& frame, const std::vector<uint8_t>& da
 bool IsSupportedFrame(const SANE_Parameters& frame) {
   const bool format = frame.format == SANE_FRAME_GRAY || (frame.format == SANE_FRAME_RGB && frame.depth != 1);
   const bool depth = frame.depth == 1 || frame.depth == 8 || frame.depth == 16;
-  return format && depth && frame.last_frame && frame.pixels_per_line > 0 && frame.bytes_per_line > 0;
+  if (!format || !depth || !frame.last_frame || frame.pixels_per_line <= 0) return false;
+  // A row must hold its pixels, or reading it would run past the data.
+  const long long channels = frame.format == SANE_FRAME_RGB ? 3 : 1;
+  const long long rowBits = static_cast<long long>(frame.pixels_per_line) * channels * frame.depth;
+  return frame.bytes_per_line >= (rowBits + 7) / 8;
 }
 
 AcquireResult Failure(std::string error) {
