@@ -1,0 +1,21 @@
+// The INI reader on any file: side settings files and "textmill.ini" are
+// edited by hand and may be anything.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_input.h"
+#include "platform/profile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string path = fuzz::WriteInputFile(data, size, "settings.ini");
+  for (const char16_t* key : {u"f", u"OFN", u"Engine", u"z"}) {
+    platform::GetProfileInt(path, u"cfg", key, -7);
+    platform::GetProfileInt(path, u"CFG", key, 0);
+  }
+  const std::size_t limit = fuzz::CountFromBytes(data, size, 40);
+  const std::u16string value = platform::GetProfileString(path, u"cfg", u"a", u"default", limit);
+  fuzz::Require(limit == 0 || value.size() < limit, "a string value is cut to maxUnits - 1 units");
+  platform::GetProfileString(path, u"Readiris", u"current-version-path", u"", 260);
+  return 0;
+}
