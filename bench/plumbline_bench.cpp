@@ -90,9 +90,15 @@ Pix* MakeScan() {
 
 using Clock = std::chrono::steady_clock;
 
-// Median milliseconds of `repeats` runs of `run`, each after an untimed
-// `prepare`.
-double MedianMs(int repeats, const std::function<void()>& prepare, const std::function<void()>& run) {
+// Best and median milliseconds of `repeats` runs of `run`, each after an
+// untimed `prepare`. On a shared machine the best run is the operation's
+// own cost; the median shows what other work on the machine adds.
+struct Timing {
+  double best = 0;
+  double median = 0;
+};
+
+Timing TimeRuns(int repeats, const std::function<void()>& prepare, const std::function<void()>& run) {
   std::vector<double> times;
   for (int i = 0; i < repeats; ++i) {
     prepare();
@@ -101,17 +107,17 @@ double MedianMs(int repeats, const std::function<void()>& prepare, const std::fu
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return Timing{times.front(), times[times.size() / 2]};
 }
 
 struct Reference {
   const char* name;
-  double ms;
+  Timing time;
 };
 
-void PrintRow(const char* name, double ms, double megapixels, const Reference& ref) {
-  std::printf("%-34s %9.3f ms %9.1f MP/s   %-36s %8.3f ms  x%.2f\n", name, ms, megapixels / (ms / 1000.0), ref.name,
-              ref.ms, ms / ref.ms);
+void PrintRow(const char* name, const Timing& t, double megapixels, const Reference& ref) {
+  std::printf("%-30s %8.3f %8.3f ms %8.1f MP/s   %-38s %7.3f ms  x%.2f\n", name, t.best, t.median,
+              megapixels / (t.best / 1000.0), ref.name, ref.time.best, t.best / ref.time.best);
 }
 
 // A private folder for the file round trips, removed at the end.
@@ -159,31 +165,31 @@ int main(int argc, char** argv) {
   Pix* out = nullptr;
   auto drop = [&] { pixDestroy(&out); };
   const Reference threshold{"pixConvertRGBToGray+ThresholdToBinary",
-                            MedianMs(repeats, drop, [&] {
+                            TimeRuns(repeats, drop, [&] {
                               greyPix = pixConvertRGBToGray(scanPix, 0.0f, 0.0f, 0.0f);
                               out = pixThresholdToBinary(greyPix, 113);
                               pixDestroy(&greyPix);
                             })};
-  const Reference turn90{"pixRotate90", MedianMs(repeats, drop, [&] { out = pixRotate90(scanPix, 1); })};
+  const Reference turn90{"pixRotate90", TimeRuns(repeats, drop, [&] { out = pixRotate90(scanPix, 1); })};
   BOX* box = boxCreate(50, 40, 900, 560);
-  const Reference crop{"pixClipRectangle", MedianMs(repeats, drop, [&] { out = pixClipRectangle(scanPix, box, nullptr); })};
+  const Reference crop{"pixClipRectangle", TimeRuns(repeats, drop, [&] { out = pixClipRectangle(scanPix, box, nullptr); })};
   const Reference turnSmall{"pixRotate (1.2 deg, area map)",
-                            MedianMs(repeats, drop, [&] {
+                            TimeRuns(repeats, drop, [&] {
                               out = pixRotate(scanPix, 0.021f, L_ROTATE_AREA_MAP, L_BRING_IN_BLACK, kScanWidth, kScanHeight);
                             })};
   drop();
   boxDestroy(&box);
 
-  std::printf("plumbline_bench: %d x %d 32-bit scan (%.2f MP), median of %d runs\n\n", kScanWidth, kScanHeight, mp,
-              repeats);
-  std::printf("%-34s %12s %15s   %-36s %11s  %s\n", "operation", "time", "rate", "Leptonica reference", "time",
-              "ratio");
+  std::printf("plumbline_bench: %d x %d 32-bit scan (%.2f MP), %d runs each; rate and ratio from the best run\n\n",
+              kScanWidth, kScanHeight, mp, repeats);
+  std::printf("%-30s %8s %8s %13s   %-38s %10s  %s\n", "operation", "best", "median", "rate", "Leptonica reference",
+              "best", "ratio");
 
   // CImageSkew works on a borrowed copy of the scan.
   CkrvImage work;
   auto freshScan = [&] { work.Copy(scan); };
   auto skewRow = [&](const char* name, const std::function<void(CImageSkew&)>& op, const Reference& ref) {
-    PrintRow(name, MedianMs(repeats, freshScan, [&] {
+    PrintRow(name, TimeRuns(repeats, freshScan, [&] {
                CImageSkew skew(&work);
                op(skew);
              }),
@@ -200,7 +206,7 @@ int main(int argc, char** argv) {
   CImageSpecialCalc calc;
   auto freshCalc = [&] { calc.Copy(source); };
   auto calcRow = [&](const char* name, const std::function<void()>& op, const Reference& ref) {
-    PrintRow(name, MedianMs(repeats, freshCalc, op), mp, ref);
+    PrintRow(name, TimeRuns(repeats, freshCalc, op), mp, ref);
   };
   int colour = 0;
   calcRow("GetMainColor", [&] { calc.GetMainColor(colour); }, threshold);
@@ -222,7 +228,7 @@ int main(int argc, char** argv) {
 
   // One card as the identity-card reader treats it, in memory: trim, main
   // colour, the built-in preparation and its threshold, the resolution tag.
-  const double chain = MedianMs(repeats, freshScan, [&] {
+  const Timing chain = TimeRuns(repeats, freshScan, [&] {
     CImageSkew(&work).AutoCutEdge();
     CImageSpecialCalc card;
     card.Copy(source);  // stands in for loading the trimmed image
@@ -237,7 +243,7 @@ int main(int argc, char** argv) {
   // the end).
   const std::u16string trimmedPath = folder.Wide("/trimmed.bmp");
   const std::u16string workPath = folder.Wide("/work.tif");
-  const double chainWithFiles = MedianMs(repeats, [] {}, [&] {
+  const Timing chainWithFiles = TimeRuns(repeats, [] {}, [&] {
     CImageSkew skew(nullptr);
     skew.LoadImageW(scanPath.c_str());
     skew.AutoCutEdge();
@@ -251,8 +257,9 @@ int main(int argc, char** argv) {
     card.AdjustDPIForOCR(300);
     card.SaveToFile(workPath.c_str(), u"tif");
   });
-  std::printf("\none card, trim + colour + preparation + threshold: %.2f ms in memory, %.2f ms with its files\n",
-              chain, chainWithFiles);
+  std::printf("\none card, trim + colour + preparation + threshold (best / median): %.2f / %.2f ms in memory, "
+              "%.2f / %.2f ms with its files\n",
+              chain.best, chain.median, chainWithFiles.best, chainWithFiles.median);
   pixDestroy(&scanPix);
   return 0;
 }

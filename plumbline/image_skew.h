@@ -42,7 +42,9 @@ class SCANDESK_EXPORT CImageSkew {
   // angle that does not improve), adds a quarter turn of -90 degrees in mode
   // 0 when the card lies narrower than high and in mode 1 when it lies wider
   // than high, turns and trims again. `trim` 1 then crops where the stepped
-  // border walk stops. 1 when the image was turned and trimmed, 0 otherwise.
+  // border walk stops. Mode 2 gives 1 when it cropped; other modes give the
+  // second trim's result (0 when the first trim found nothing and nothing
+  // was turned). 0 without a valid image.
   int AutoSkew(int mode, int trim);
 
  private:

@@ -150,17 +150,20 @@ int CSkewCalc::SearchSkew() {
     angle = degrees;
     return true;
   };
-  for (int a = 10; a <= 90 && improves(a); a += 10) {
-  }
-  for (int a = -10; a >= -90 && improves(a); a -= 10) {
-  }
+  // Measures `count` angles from `first` on by `step`, stopping at the
+  // first that does not improve.
+  auto walk = [&](double first, double step, int count) {
+    for (int k = 0; k < count; ++k) {
+      if (!improves(first + k * step)) break;
+    }
+  };
+  walk(10, 10, 9);  // coarse: 10 .. 90
+  walk(-10, -10, 9);  // then -10 .. -90
   const double coarse = angle;
-  for (int k = 1; k <= 5 && improves(coarse + k); ++k) {
-  }
-  for (int k = 1; k <= 5 && improves(coarse - k); ++k) {
-  }
+  walk(coarse + 1, 1, 5);  // fine: a + 1 .. a + 5
+  walk(coarse - 1, -1, 5);  // then a - 1 .. a - 5
   const double fine = angle;
-  improves(fine + 0.5);
+  improves(fine + 0.5);  // half a degree each way
   improves(fine - 0.5);
 
   // The spans of the last measurement say which way the card lies.

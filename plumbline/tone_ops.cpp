@@ -204,11 +204,12 @@ class SharpenTable {
     if (highest - lowest_ + 1 > kLargestTable) return;
     table_.resize(static_cast<std::size_t>(highest - lowest_ + 1));
     for (std::size_t i = 0; i < table_.size(); ++i) table_[i] = Divide(lowest_ + static_cast<int64_t>(i));
+    for (int c = 0; c < 256; ++c) centreIndex_[c] = static_cast<int32_t>(middle_ * c - lowest_);
   }
   // The value for a window of the given centre and sum of nine.
   uint8_t operator()(int centre, int nine) const {
-    const int64_t sum = middle_ * centre - nine;
-    return table_.empty() ? Divide(sum) : table_[static_cast<std::size_t>(sum - lowest_)];
+    if (table_.empty()) return Divide(middle_ * centre - nine);
+    return table_[static_cast<std::size_t>(centreIndex_[centre] - nine)];
   }
 
  private:
@@ -218,6 +219,7 @@ class SharpenTable {
   int64_t divisor_;
   int64_t lowest_ = 0;
   std::vector<uint8_t> table_;
+  std::array<int32_t, 256> centreIndex_{};  // table index of a centre's sum with nine zeros
 };
 
 // Three consecutive Leptonica rows of a working image, each channel unpacked
