@@ -20,13 +20,11 @@ std::string Utf16WithBom(std::u16string_view text, bool bigEndian) {
   return bytes;
 }
 
-std::string FromEnvironment(const char* variable) {
+// The environment wins, so a test can be pointed at another build; the
+// folders of the build that compiled this library are the fallback.
+std::string FromEnvironment(const char* variable, const char* builtIn) {
   const char* value = std::getenv(variable);
-  if (!value || !*value) {
-    std::fprintf(stderr, "test_support: %s is not set (run the tests through ctest)\n", variable);
-    std::abort();
-  }
-  return value;
+  return (value && *value) ? value : builtIn;
 }
 
 }  // namespace
@@ -55,7 +53,7 @@ bool FileExists(const std::string& path) {
 std::string Utf16LeWithBom(std::u16string_view text) { return Utf16WithBom(text, false); }
 std::string Utf16BeWithBom(std::u16string_view text) { return Utf16WithBom(text, true); }
 
-std::string BinPath(const std::string& name) { return FromEnvironment("SCANDESK_BIN") + "/" + name; }
-std::string SourcePath(const std::string& relative) { return FromEnvironment("SCANDESK_SOURCE") + "/" + relative; }
+std::string BinPath(const std::string& name) { return FromEnvironment("SCANDESK_BIN", SCANDESK_BUILD_BIN) + "/" + name; }
+std::string SourcePath(const std::string& relative) { return FromEnvironment("SCANDESK_SOURCE", SCANDESK_SOURCE_ROOT) + "/" + relative; }
 
 }  // namespace test_support
