@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/profile.h"
 #include "platform/text.h"
+#include "plumbline/image_skew.h"
 #include "plumbline/image_special_calc.h"
 #include "readers/citizencard/card_paths.h"
 
@@ -110,4 +111,11 @@ int PrepareCardImageForOcr(const char16_t* trimmedImage, const char16_t* setting
   image.AdjustDPIForOCR(kOcrDpi);
   image.SaveToFile(workingTiff, u"tif");
   return 1;
+}
+
+void TrimScanToCard(const char16_t* imagePath, const char16_t* trimmedImage) {
+  CImageSkew skew;
+  skew.LoadImageW(imagePath);
+  skew.AutoCutEdge();
+  skew.SaveImageToFile(trimmedImage);
 }

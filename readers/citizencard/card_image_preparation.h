@@ -21,3 +21,8 @@
 /// TIFF. Always returns 1; a trimmed image that does not load leaves no TIFF.
 int PrepareCardImageForOcr(const char16_t* trimmedImage, const char16_t* settingsPath, const char16_t* workingTiff,
                            const char16_t* imagePath);
+
+/// Trims the scanner background from the scan at `imagePath` (the image
+/// straightening library's AutoCutEdge) and saves the card to `trimmedImage`.
+/// Nothing is reported: a scan that does not load leaves no file.
+void TrimScanToCard(const char16_t* imagePath, const char16_t* trimmedImage);

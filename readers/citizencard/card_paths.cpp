@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files.h"
 #include "platform/modules.h"
 #include "platform/path_split.h"
 #include "platform/temp_files.h"
@@ -42,6 +43,19 @@ std::u16string HarmlessFileNamePart(std::u16string_view text) {
     if (!IsLetterOrDigit(c) && c != u'-' && c != u'_' && c != u' ') c = u'_';
   }
   return name;
+}
+
+std::u16string ReaderResultPath(std::u16string_view imagePath, bool namedAfterNumber, std::u16string_view number,
+                                bool frontFilled, bool backFilled) {
+  if (!namedAfterNumber) return PathBesideImage(imagePath, u".txt");
+  const std::u16string side = frontFilled ? u"F" : backFilled ? u"B" : u"";
+  return PathInImageFolder(imagePath, HarmlessFileNamePart(number) + side + u".txt");
+}
+
+void CopyWorkingTiffBesideImage(const std::u16string& workingTiff, std::u16string_view imagePath) {
+  const std::u16string copy = PathBesideImage(imagePath, u".tif");
+  if (!FitsReaderPath(copy) || copy == imagePath) return;
+  platform::CopyFileOverwrite(platform::ToUtf8(workingTiff), platform::ToUtf8(copy));
 }
 
 std::u16string NextTempName(platform::PrivateTempDir& dir, std::u16string_view extension) {

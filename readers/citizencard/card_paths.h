@@ -47,6 +47,19 @@ std::u16string PathInImageFolder(std::u16string_view imagePath, std::u16string_v
 /// cannot occur. Identity numbers and "No Found ID_Number" stay as they are.
 std::u16string HarmlessFileNamePart(std::u16string_view text);
 
+/// The result file of a reader call: beside the scan with its stem and
+/// ".txt"; or, when `namedAfterNumber`, in the scan's folder named after the
+/// card's number (made harmless) and the side letter ("F" when the front
+/// list has values, else "B" when the back list has, else none), ".txt".
+std::u16string ReaderResultPath(std::u16string_view imagePath, bool namedAfterNumber, std::u16string_view number,
+                                bool frontFilled, bool backFilled);
+
+/// The copy of the final working TIFF beside the scan (<stem>.tif), for
+/// tuning the side settings; it replaces an older copy. A scan that is
+/// itself a TIFF of that name is never replaced, nor is a path that does
+/// not fit the readers' buffers written.
+void CopyWorkingTiffBesideImage(const std::u16string& workingTiff, std::u16string_view imagePath);
+
 /// The next temporary name in `dir` ("<dir>/~imcg<n>") with `extension`
 /// appended, as a wide path; empty when the folder could not be made or
 /// the name does not fit kReaderTempNameUnits.

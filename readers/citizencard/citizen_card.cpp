@@ -12,7 +12,6 @@
 #include "platform/profile.h"
 #include "platform/temp_files.h"
 #include "platform/text.h"
-#include "plumbline/image_skew.h"
 #include "plumbline/image_special_calc.h"
 #include "readers/citizencard/card_image_preparation.h"
 #include "readers/citizencard/card_orientation.h"
@@ -40,13 +39,6 @@ struct WorkFiles {
     return !trimmed.empty() && !working.empty() && !pdf.empty();
   }
 };
-
-void TrimScan(const char16_t* imagePath, const std::u16string& trimmed) {
-  CImageSkew skew;
-  skew.LoadImageW(imagePath);
-  skew.AutoCutEdge();
-  skew.SaveImageToFile(trimmed.c_str());
-}
 
 // "W" for a card that is more red than blue (pink), "M" otherwise (blue).
 char16_t ColourLetter(const std::u16string& trimmed) {
@@ -100,21 +92,6 @@ void RecogniseFields(const WorkFiles& files, bool front, FieldList& fields) {
   engine.Close();
 }
 
-// The TIFF copy beside the scan, for tuning the side settings. A scan that
-// is itself a TIFF of that name is never replaced by its working copy.
-void CopyWorkingTiff(const std::u16string& tiff, std::u16string_view imagePath) {
-  const std::u16string copy = PathBesideImage(imagePath, u".tif");
-  if (!FitsReaderPath(copy) || copy == imagePath) return;
-  platform::CopyFileOverwrite(Utf8(tiff), Utf8(copy));
-}
-
-std::u16string ResultPath(std::u16string_view imagePath, bool namedAfterId, const FieldList& frontList,
-                          const FieldList& backList) {
-  if (!namedAfterId) return PathBesideImage(imagePath, u".txt");
-  const std::u16string side = !frontList.empty() ? u"F" : !backList.empty() ? u"B" : u"";
-  return PathInImageFolder(imagePath, HarmlessFileNamePart(g_szLastIdNumber) + side + u".txt");
-}
-
 int32_t WriteResult(const std::u16string& path, const FieldList& frontList, const FieldList& backList) {
   if (!frontList.empty()) return WriteFrontResult(path, frontList);
   if (!backList.empty()) return WriteBackResult(path, backList);
@@ -128,7 +105,7 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
   if (!files.Draw()) return kCitizenCardNoTempFolder;
 
   const std::u16string image(imagePath);
-  TrimScan(image.c_str(), files.trimmed);
+  TrimScanToCard(image.c_str(), files.trimmed.c_str());
   const std::u16string letters = {ColourLetter(files.trimmed), front ? u'F' : u'B'};
   const std::u16string settings = SideSettingsPath(platform::WideView(iniPath), letters);
   if (!FitsReaderPath(settings)) return kCitizenCardPathTooLong;
@@ -150,11 +127,12 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
   RecogniseFields(files, front, front ? frontList : backList);
 
   const auto key = [&](std::u16string_view name) { return platform::GetProfileInt(settingsFile, kSection, name, 0); };
-  if (key(u"f") == 1) CopyWorkingTiff(files.working, imagePath);
+  if (key(u"f") == 1) CopyWorkingTiffBesideImage(files.working, imagePath);
   platform::DeleteFileIfExists(Utf8(files.working));
   platform::DeleteFileIfExists(Utf8(files.pdf));
 
-  const std::u16string result = ResultPath(imagePath, key(u"OFN") != 0, frontList, backList);
+  const std::u16string result =
+      ReaderResultPath(imagePath, key(u"OFN") != 0, g_szLastIdNumber, !frontList.empty(), !backList.empty());
   if (!FitsReaderPath(result)) return kCitizenCardPathTooLong;
   const int32_t code = WriteResult(result, frontList, backList);
   HandBackPath(result, resultPath, resultCount);
