@@ -102,6 +102,15 @@ void ReportProgress(size_t done, size_t all, const ScanScore& score) {
   std::fprintf(stderr, "\n");
 }
 
+// The machine is shared: the load beside the clock times tells how far
+// other work may have stretched them.
+std::string LoadAverage() {
+  const std::optional<std::string> text = platform::ReadWholeFile("/proc/loadavg");
+  if (!text) return "unknown";
+  const size_t third = text->find(' ', text->find(' ', text->find(' ') + 1) + 1);
+  return text->substr(0, third);
+}
+
 int Refuse(const std::string& message) {
   std::fprintf(stderr, "accuracy: %s\n", message.c_str());
   return 1;
@@ -164,6 +173,7 @@ int main(int argc, char** argv) {
     std::printf("raw OCR anchor: %s IMAGE OUT -l tur (OMP_THREAD_LIMIT=1) on the whole scan; a field counts as "
                 "found when its value appears in the text, blanks ignored\n",
                 run.tesseract.c_str());
+  std::printf("load average at the start: %s\n", LoadAverage().c_str());
   std::fflush(stdout);
 
   Figures figures;
@@ -185,6 +195,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(folder, ignored);
   }
   if (g_stopRequested) std::printf("stopped after %zu of %zu scans\n", done, plan.size());
+  std::printf("load average at the end: %s\n", LoadAverage().c_str());
   figures.Print(stdout, !run.tesseract.empty(), run.options.failingFields, run.options.examples);
   return g_stopRequested ? 1 : 0;
 }

@@ -53,6 +53,7 @@ void Figures::Add(const ScanScore& score) {
   ++group.sides;
   if (score.reader.called) {
     group.seconds[request.side].push_back(score.reader.seconds);
+    group.cpuSeconds[request.side].push_back(score.reader.cpuSeconds);
     group.readerPeakKb.push_back(score.reader.readerPeakKb);
     group.enginePeakKb.push_back(score.reader.enginePeakKb);
     ++group.codes[score.reader.code];
@@ -72,6 +73,7 @@ void Figures::Add(const ScanScore& score) {
       ++group.reader.right;
       ++turn.right;
     } else {
+      group.rightButOuterBlanks += reading.rightButOuterBlanks;
       field.misreadings.push_back(
           {score.scan.stem, request.turnDegrees, truth.value, reading.found ? reading.value : "(no line)"});
     }
@@ -95,10 +97,9 @@ Count Figures::Overall() const {
   return all;
 }
 
-void Figures::PrintGroup(std::FILE* out, const GroupKey& key, const GroupTally& group, bool anchor,
-                         int failingFields, int examples) const {
-  std::fprintf(out, "\n== %s cards, %s scans: %d sides ==\n", KindName(key.first), LevelName(key.second),
-               group.sides);
+namespace {
+
+void PrintFieldTable(std::FILE* out, const GroupTally& group, bool anchor) {
   constexpr size_t kLabelWidth = 50;
   std::fprintf(out, "%s%-20s%s\n", PadRight("field", kLabelWidth).c_str(), "reader exact",
                anchor ? "raw OCR found" : "");
@@ -110,19 +111,27 @@ void Figures::PrintGroup(std::FILE* out, const GroupKey& key, const GroupTally& 
   std::fprintf(out, "%s%-20s%s\n", PadRight("all fields", kLabelWidth).c_str(),
                Ratio(group.reader.right, group.reader.total).c_str(),
                anchor ? Ratio(group.anchor.right, group.anchor.total).c_str() : "");
+  std::fprintf(out, "wrong only by blanks at either end of the value: %d fields\n", group.rightButOuterBlanks);
+}
 
+void PrintCosts(std::FILE* out, const GroupTally& group) {
   for (CardSide side : {CardSide::Front, CardSide::Back}) {
     const auto found = group.seconds.find(side);
     if (found == group.seconds.end()) continue;
     const auto [median, slowest] = MedianAndMax(found->second);
-    std::fprintf(out, "seconds per %-5s side: median %.2f, slowest %.2f (%zu calls)\n", SideName(side), median,
-                 slowest, found->second.size());
+    const auto [cpuMedian, cpuLargest] = MedianAndMax(group.cpuSeconds.at(side));
+    std::fprintf(out, "seconds per %-5s side: median %.2f, slowest %.2f (%zu calls); processor seconds median %.2f, "
+                      "largest %.2f\n",
+                 SideName(side), median, slowest, found->second.size(), cpuMedian, cpuLargest);
   }
   const auto [readerMedian, readerMax] = MedianAndMax(AsDoubles(group.readerPeakKb));
   const auto [engineMedian, engineMax] = MedianAndMax(AsDoubles(group.enginePeakKb));
   std::fprintf(out, "peak memory per call: reader process median %.0f MB, largest %.0f MB; "
                     "OCR engine process median %.0f MB, largest %.0f MB\n",
                Megabytes(readerMedian), Megabytes(readerMax), Megabytes(engineMedian), Megabytes(engineMax));
+}
+
+void PrintOutcomes(std::FILE* out, const GroupTally& group) {
   std::fprintf(out, "by turn on the glass:");
   for (const auto& [turn, count] : group.byTurn)
     std::fprintf(out, "  %d: %s", turn, Ratio(count.right, count.total).c_str());
@@ -130,7 +139,10 @@ void Figures::PrintGroup(std::FILE* out, const GroupKey& key, const GroupTally& 
   for (const auto& [code, calls] : group.codes) std::fprintf(out, "  %d x%d", code, calls);
   std::fprintf(out, "\n");
   for (const std::string& failure : group.workerFailures) std::fprintf(out, "call not completed: %s\n", failure.c_str());
+}
 
+// The fields with most misreadings first, each with its first examples.
+void PrintFailingFields(std::FILE* out, const GroupTally& group, int failingFields, int examples) {
   std::vector<const FieldTally*> failing;
   for (const FieldTally& field : group.fields)
     if (!field.misreadings.empty()) failing.push_back(&field);
@@ -150,8 +162,17 @@ void Figures::PrintGroup(std::FILE* out, const GroupKey& key, const GroupTally& 
   }
 }
 
+}  // namespace
+
 void Figures::Print(std::FILE* out, bool anchor, int failingFields, int examples) const {
-  for (const auto& [key, group] : groups_) PrintGroup(out, key, group, anchor, failingFields, examples);
+  for (const auto& [key, group] : groups_) {
+    std::fprintf(out, "\n== %s cards, %s scans: %d sides ==\n", KindName(key.first), LevelName(key.second),
+                 group.sides);
+    PrintFieldTable(out, group, anchor);
+    PrintCosts(out, group);
+    PrintOutcomes(out, group);
+    PrintFailingFields(out, group, failingFields, examples);
+  }
 
   std::fprintf(out, "\n== summary ==\n");
   Count anchorAll;

@@ -48,7 +48,8 @@ struct Count {
 /// One kind at one level.
 struct GroupTally {
   std::vector<FieldTally> fields;            // in the order first met: fronts, then backs
-  std::map<cardgen::CardSide, std::vector<double>> seconds;
+  std::map<cardgen::CardSide, std::vector<double>> seconds;     // by the clock
+  std::map<cardgen::CardSide, std::vector<double>> cpuSeconds;  // processor time
   std::vector<long> readerPeakKb;
   std::vector<long> enginePeakKb;
   std::map<int, int> codes;                  // entry return code, number of calls
@@ -56,6 +57,7 @@ struct GroupTally {
   std::map<int, Count> byTurn;               // turn in degrees
   Count reader;
   Count anchor;
+  int rightButOuterBlanks = 0;               // wrong only by blanks at either end
   int sides = 0;
 };
 
@@ -69,8 +71,6 @@ class Figures {
 
  private:
   using GroupKey = std::pair<cardgen::CardKind, cardgen::ScanLevel>;
-  void PrintGroup(std::FILE* out, const GroupKey& key, const GroupTally& group, bool anchor, int failingFields,
-                  int examples) const;
   std::map<GroupKey, GroupTally> groups_;
 };
 

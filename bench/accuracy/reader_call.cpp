@@ -70,6 +70,7 @@ ReaderOutcome RunReader(const ReaderSetup& setup, const std::string& imagePath, 
   }
   auto values = ParseReport(*report);
   if (!ParseNumber(values["code"], &outcome.code) || !ParseNumber(values["seconds"], &outcome.seconds) ||
+      !ParseNumber(values["cpu_seconds"], &outcome.cpuSeconds) ||
       !ParseNumber(values["reader_peak_kb"], &outcome.readerPeakKb) ||
       !ParseNumber(values["engine_peak_kb"], &outcome.enginePeakKb) || !values.count("result")) {
     outcome.failure = "the worker's report is incomplete";

@@ -5,7 +5,8 @@
 //
 // LIBRARY is the reader's absolute path, ENTRY its export (fnCitizenCard or
 // fnDriveCard). The report holds "name=value" lines: code, seconds (the call
-// alone, without process start and library loading), reader_peak_kb (this
+// alone, without process start and library loading), cpu_seconds (processor
+// time of the call in this process and the engines), reader_peak_kb (this
 // process's ru_maxrss, the reader running in it), engine_peak_kb (the
 // largest ru_maxrss among the OCR engine processes the call started and
 // waited for) and result (the path the reader handed back).
@@ -42,6 +43,20 @@ long PeakKb(int who) {
   return ::getrusage(who, &usage) == 0 ? usage.ru_maxrss : -1;
 }
 
+double Seconds(const struct timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
+
+// Processor time of this process and of the children it waited for: on a
+// shared machine it tells the call's own cost where the clock also counts
+// other people's work.
+double ProcessorSeconds() {
+  double total = 0;
+  for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+    struct rusage usage {};
+    if (::getrusage(who, &usage) == 0) total += Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+  }
+  return total;
+}
+
 // The reader may touch the locale; the report stays in the C form.
 std::string LocaleFree(double value) {
   char text[64];
@@ -68,11 +83,14 @@ int main(int argc, char** argv) {
   const std::u16string ini = platform::FromUtf8(argv[4]);
   char16_t result[kResultUnits + 1] = {};
 
+  const double processorStart = ProcessorSeconds();
   const auto start = std::chrono::steady_clock::now();
   const int32_t code = entry(image.c_str(), ini.c_str(), result, kResultUnits);
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  const double processorSeconds = ProcessorSeconds() - processorStart;
 
   const std::string report = "code=" + std::to_string(code) + "\nseconds=" + LocaleFree(seconds.count()) +
+                             "\ncpu_seconds=" + LocaleFree(processorSeconds) +
                              "\nreader_peak_kb=" + std::to_string(PeakKb(RUSAGE_SELF)) +
                              "\nengine_peak_kb=" + std::to_string(PeakKb(RUSAGE_CHILDREN)) +
                              "\nresult=" + platform::ToUtf8(platform::WideView(result)) + "\n";

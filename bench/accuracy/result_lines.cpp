@@ -27,6 +27,12 @@ std::optional<std::vector<std::string>> ReadResultLines(const std::string& path)
 
 namespace {
 
+std::string TrimBlanks(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
@@ -54,6 +60,7 @@ std::vector<FieldReading> MatchFields(const std::vector<cardgen::TruthField>& tr
       reading.found = true;
       reading.value = line->substr(label.size());
       reading.exact = reading.value == truth[i].value;
+      reading.rightButOuterBlanks = !reading.exact && TrimBlanks(reading.value) == TrimBlanks(truth[i].value);
     }
     readings.push_back(reading);
   }

@@ -18,6 +18,7 @@ struct FieldReading {
   bool found = false;  // the result has a line with the field's label
   std::string value;   // what follows the label there
   bool exact = false;  // found and the value equals the truth exactly
+  bool rightButOuterBlanks = false;  // not exact, but equal once blanks at either end are dropped
 };
 
 /// One reading per truth field, in the truth's order. A field's line is the
