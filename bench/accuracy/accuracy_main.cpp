@@ -173,6 +173,8 @@ int main(int argc, char** argv) {
     std::printf("raw OCR anchor: %s IMAGE OUT -l tur (OMP_THREAD_LIMIT=1) on the whole scan; a field counts as "
                 "found when its value appears in the text, blanks ignored\n",
                 run.tesseract.c_str());
+  std::printf("a scan named in the figures is made again by: cardgen --kind id|licence --side front|back "
+              "--level clean|hard --seed SEED --turn TURN --out STEM.bmp\n");
   std::printf("load average at the start: %s\n", LoadAverage().c_str());
   std::fflush(stdout);
 

@@ -75,7 +75,7 @@ void Figures::Add(const ScanScore& score) {
     } else {
       group.rightButOuterBlanks += reading.rightButOuterBlanks;
       field.misreadings.push_back(
-          {score.scan.stem, request.turnDegrees, truth.value, reading.found ? reading.value : "(no line)"});
+          {score.scan.stem, request.seed, request.turnDegrees, truth.value, reading.found ? reading.value : "(no line)"});
     }
     if (score.anchorRan) {
       ++field.anchorTotal;
@@ -156,8 +156,8 @@ void PrintFailingFields(std::FILE* out, const GroupTally& group, int failingFiel
                  field->misreadings.size());
     for (size_t i = 0; i < field->misreadings.size() && i < static_cast<size_t>(examples); ++i) {
       const Misreading& m = field->misreadings[i];
-      std::fprintf(out, "    '%s' -> '%s'  [%s, turn %d]\n", m.expected.c_str(), m.got.c_str(), m.stem.c_str(),
-                   m.turn);
+      std::fprintf(out, "    '%s' -> '%s'  [%s: seed %llu, turn %d]\n", m.expected.c_str(), m.got.c_str(),
+                   m.stem.c_str(), static_cast<unsigned long long>(m.seed), m.turn);
     }
   }
 }

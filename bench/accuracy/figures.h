@@ -1,6 +1,7 @@
 #pragma once
 // The benchmark's tallies and the printed figures: per kind and level, per
 // field, reader beside the raw-OCR anchor; seconds and memory per side.
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -25,6 +26,7 @@ struct ScanScore {
 
 struct Misreading {
   std::string stem;
+  uint64_t seed = 0;
   int turn = 0;
   std::string expected;
   std::string got;  // "(no line)" when the result had no such label
