@@ -1,6 +1,6 @@
 // cardread: reads card scans with the card readers and prints their fields.
 //
-//   cardread --id [--json] IMAGE...
+//   cardread --id|--licence [--json] IMAGE...
 //
 // Prints "LABEL: value" lines (UTF-8) per image, or with --json one JSON
 // array with an object per image. Progress goes to standard error when

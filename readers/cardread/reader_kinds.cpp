@@ -2,10 +2,12 @@
 
 #include "readers/cardread/identity_number.h"
 #include "readers/citizencard/citizen_card.h"
+#include "readers/drivecard/drive_card.h"
 
 const std::vector<ReaderKind>& ReaderKinds() {
   static const std::vector<ReaderKind> kinds = {
       {"--id", "identity cards (Kimlik)", &fnCitizenCard, u"ID4123.ini", u"T.C KİMLİK NO", &IsValidIdentityNumber},
+      {"--licence", "driving licences (Ehliyet)", &fnDriveCard, u"DL4123.ini", u"TC Kimlik No", &IsValidIdentityNumber},
   };
   return kinds;
 }

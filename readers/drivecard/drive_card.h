@@ -6,6 +6,21 @@
 
 // Reads one scanned licence side into a labelled UTF-16 result file and
 // copies at most resultCount units of its path, terminated, into
-// resultPath. Returns 1 on success, 0, -1 or -2.
+// resultPath. The last letter of the scan's stem tells the side ("F" front,
+// anything else back); the side settings file is the INI argument's name
+// with the side letter added. Returns:
+//   1  the side's result file was written;
+//   0  the side's writer found too few values;
+//  -1  no value was found, or the result file could not be created;
+//  -2  the image cannot be opened for reading;
+//  -6  kDriveCardPathTooLong: the image, INI, side settings or result path
+//      does not fit the reader's 260-unit path buffers;
+//  -7  kDriveCardNoTempFolder: no private temporary folder could be made;
+//  -8  kDriveCardFailed: an unexpected failure (such as lack of memory).
+// Codes -2 to -8 leave resultPath untouched.
 extern "C" SCANDESK_EXPORT int32_t fnDriveCard(const char16_t* imagePath, const char16_t* iniPath,
                                                char16_t* resultPath, uint32_t resultCount);
+
+inline constexpr int32_t kDriveCardPathTooLong = -6;
+inline constexpr int32_t kDriveCardNoTempFolder = -7;
+inline constexpr int32_t kDriveCardFailed = -8;

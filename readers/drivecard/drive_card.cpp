@@ -1,0 +1,125 @@
+// fnDriveCard: one scanned driving-licence side, from the scan to the
+// labelled result file. Every stage hands its output to the next as a file
+// in a private temporary folder that goes when the call returns.
+#include "readers/drivecard/drive_card.h"
+
+#include <string>
+
+#include "ocrbridge/ocr_engine.h"
+#include "platform/files.h"
+#include "platform/profile.h"
+#include "platform/temp_files.h"
+#include "platform/text.h"
+#include "plumbline/image_special_calc.h"
+#include "readers/citizencard/card_image_preparation.h"
+#include "readers/citizencard/card_paths.h"
+#include "readers/drivecard/licence_class_step.h"
+#include "readers/drivecard/licence_orientation.h"
+#include "readers/drivecard/licence_state.h"
+#include "readers/drivecard/page_fields.h"
+#include "readers/drivecard/result_writers.h"
+
+namespace {
+
+constexpr char16_t kSection[] = u"cfg";
+
+std::string Utf8(std::u16string_view path) { return platform::ToUtf8(path); }
+
+// The six temporary files of one call, drawn in this order; the class-step
+// names are drawn for a back too and stay unused there.
+struct WorkFiles {
+  platform::PrivateTempDir folder;
+  ClassStepFiles classStep;  // trimmed, bitonal, area, rtf
+  std::u16string working, pdf;
+
+  bool Draw() {
+    classStep.trimmed = NextTempName(folder, u".bmp");
+    classStep.bitonal = NextTempName(folder, u".bmp");
+    classStep.area = NextTempName(folder, u".bmp");
+    working = NextTempName(folder, u".tif");
+    pdf = NextTempName(folder, u".pdf");
+    classStep.rtf = NextTempName(folder, u".rtf");
+    for (const std::u16string* name :
+         {&classStep.trimmed, &classStep.bitonal, &classStep.area, &working, &pdf, &classStep.rtf}) {
+      if (name->empty()) return false;
+    }
+    return true;
+  }
+};
+
+void SaveWorking(CImageSpecialCalc& working, const std::u16string& tiff) { working.SaveToFile(tiff.c_str(), u"tif"); }
+
+// Lays the working image landscape; a front is turned when its ink lies on
+// the wrong half and cut down to its fields.
+void OrientWorkingImage(const std::u16string& tiff, bool front) {
+  CImageSpecialCalc working;
+  working.LoadImageW(tiff.c_str());
+  LayLandscape(working);
+  SaveWorking(working, tiff);
+  if (!front) return;
+  if (FrontNeedsHalfTurn(working)) working.Rotate(180);
+  CropFrontToFields(working);
+  SaveWorking(working, tiff);
+}
+
+void RecogniseFields(const WorkFiles& files, bool front, FieldList& fields) {
+  COcrEngine engine;
+  engine.SetLanguage(u"Turkish");
+  engine.Recognize(files.working.c_str(), files.pdf.c_str());
+  ExtractPageFields(files.pdf.c_str(), fields, front);
+  engine.Close();
+}
+
+int32_t WriteResult(const std::u16string& path, const FieldList& frontList, const FieldList& backList) {
+  if (!frontList.empty()) return WriteLicenceFrontResult(path.c_str(), frontList);
+  if (!backList.empty()) return WriteLicenceBackResult(path.c_str(), backList);
+  return -1;
+}
+
+int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char16_t* resultPath,
+                    uint32_t resultCount) {
+  const bool front = IsFrontImage(imagePath);
+  WorkFiles files;
+  if (!files.Draw()) return kDriveCardNoTempFolder;
+  const std::u16string settings = SideSettingsPath(platform::WideView(iniPath), front ? u"F" : u"B");
+  if (!FitsReaderPath(settings)) return kDriveCardPathTooLong;
+  const std::string settingsFile = Utf8(settings);
+
+  const std::u16string image(imagePath);
+  if (front) ReadClassFromScan(image.c_str(), files.classStep);
+  TrimScanToCard(image.c_str(), files.classStep.trimmed.c_str());
+  PrepareCardImageForOcr(files.classStep.trimmed.c_str(), settings.c_str(), files.working.c_str(), image.c_str());
+  platform::DeleteFileIfExists(Utf8(files.classStep.trimmed));
+
+  OrientWorkingImage(files.working, front);
+  FieldList frontList, backList;
+  RecogniseFields(files, front, front ? frontList : backList);
+
+  const auto key = [&](std::u16string_view name) { return platform::GetProfileInt(settingsFile, kSection, name, 0); };
+  if (key(u"f") == 1) CopyWorkingTiffBesideImage(files.working, imagePath);
+  platform::DeleteFileIfExists(Utf8(files.working));
+  platform::DeleteFileIfExists(Utf8(files.pdf));
+
+  const std::u16string result = ReaderResultPath(imagePath, key(u"OFN") != 0, g_szLastLicenceNumber,
+                                                 !frontList.empty(), !backList.empty());
+  if (!FitsReaderPath(result)) return kDriveCardPathTooLong;
+  const int32_t code = WriteResult(result, frontList, backList);
+  HandBackPath(result, resultPath, resultCount);
+  return code;
+}
+
+}  // namespace
+
+extern "C" SCANDESK_EXPORT int32_t fnDriveCard(const char16_t* imagePath, const char16_t* iniPath,
+                                               char16_t* resultPath, uint32_t resultCount) {
+  const std::u16string_view image = platform::WideView(imagePath);
+  // A path that does not fit the reader's buffers is refused, never cut:
+  // a cut path names another file.
+  if (!FitsReaderPath(image) || !FitsReaderPath(platform::WideView(iniPath))) return kDriveCardPathTooLong;
+  if (image.empty() || !platform::IsReadableFile(Utf8(image))) return -2;
+  try {
+    return ReadLicence(image, iniPath, resultPath, resultCount);
+  } catch (...) {
+    return kDriveCardFailed;  // nothing may cross the library's edge
+  }
+}

@@ -1,0 +1,52 @@
+#include "readers/drivecard/licence_class_step.h"
+
+#include "ocrbridge/ocr_engine.h"
+#include "outside/zone_probe.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "plumbline/image_skew.h"
+#include "plumbline/image_special_calc.h"
+#include "readers/drivecard/licence_class.h"
+
+namespace {
+
+constexpr int kClassThreshold = 110;
+constexpr int kOcrDpi = 300;
+
+void DeleteWide(const std::u16string& path) { platform::DeleteFileIfExists(platform::ToUtf8(path)); }
+
+void StraightenScan(const char16_t* imagePath, const std::u16string& trimmed) {
+  CImageSkew skew;
+  skew.LoadImageW(imagePath);
+  skew.AutoSkew(0, 1);
+  skew.SaveImageToFile(trimmed.c_str());
+}
+
+void SaveBitonal(const std::u16string& trimmed, const std::u16string& bitonal) {
+  CImageSpecialCalc image;
+  image.LoadImageW(trimmed.c_str());
+  image.Threshold(kClassThreshold);
+  image.AdjustDPIForOCR(kOcrDpi);
+  image.SaveToFile(bitonal.c_str(), u"bmp");
+}
+
+void RecogniseClassArea(const ClassStepFiles& files) {
+  COcrEngine engine;
+  engine.SetLanguage(u"Turkish");
+  engine.Recognize(files.area.c_str(), files.rtf.c_str());
+  DeleteWide(files.area);
+  ReadLicenceClass(files.rtf.c_str());
+  DeleteWide(files.rtf);
+  engine.Close();
+}
+
+}  // namespace
+
+void ReadClassFromScan(const char16_t* imagePath, const ClassStepFiles& files) {
+  StraightenScan(imagePath, files.trimmed);
+  SaveBitonal(files.trimmed, files.bitonal);
+  const int32_t found = DetectMicrAreaEx(files.bitonal.c_str(), files.area.c_str());
+  DeleteWide(files.bitonal);
+  if (found == 0) return;
+  RecogniseClassArea(files);
+}

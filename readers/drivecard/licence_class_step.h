@@ -1,0 +1,21 @@
+#pragma once
+// The class step of a licence front: the large class letter is found in its
+// own area of the card (the area-detection library), recognised by the OCR
+// engine into an RTF document and read into g_szLicenceClass.
+#include <string>
+
+// The temporary files the step works with; it deletes each when done.
+struct ClassStepFiles {
+  std::u16string trimmed;  // the straightened scan (".bmp")
+  std::u16string bitonal;  // its two-level 300-dpi copy (".bmp")
+  std::u16string area;     // the class area as found (".bmp")
+  std::u16string rtf;      // the engine's reading of the area (".rtf")
+};
+
+// Straightens the scan at `imagePath` (AutoSkew 0, 1) into files.trimmed,
+// thresholds it at 110 into files.bitonal, and has the area-detection
+// library find the class area. When it is found, the area is recognised and
+// g_szLicenceClass set from the reading; otherwise the class keeps its
+// value. Leaves files.trimmed for the pipeline to replace; every other file
+// is gone afterwards.
+void ReadClassFromScan(const char16_t* imagePath, const ClassStepFiles& files);
