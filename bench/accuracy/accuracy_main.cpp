@@ -8,9 +8,12 @@
 // private machine root with the bin folder's engines registered; scans,
 // results and the root live in one private temporary folder that goes when
 // the run ends.
+#include <sys/stat.h>
+
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -154,6 +157,10 @@ int main(int argc, char** argv) {
     if (run.tesseract.empty()) return Refuse("no tesseract in PATH; give --tesseract or --no-anchor");
   }
 
+  // Qt wants a runtime folder; without one it makes a lasting one in /tmp.
+  const std::string runtimeFolder = work.path() + "/xdg-runtime";
+  if (!std::getenv("XDG_RUNTIME_DIR") && ::mkdir(runtimeFolder.c_str(), 0700) == 0)
+    ::setenv("XDG_RUNTIME_DIR", runtimeFolder.c_str(), 1);
   cardgen::EnsureGuiApplication();
   // Qt takes the user's locale; the figures are printed in the C form.
   std::setlocale(LC_NUMERIC, "C");
