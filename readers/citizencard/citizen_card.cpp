@@ -92,6 +92,10 @@ void RecogniseFields(const WorkFiles& files, bool front, FieldList& fields) {
   engine.Close();
 }
 
+// This library's own folder. Taken from a hidden function: the exported
+// entry's address may resolve to another copy of the reader in the process.
+std::string ReaderFolder() { return platform::ModuleDirOf(reinterpret_cast<const void*>(&ReaderFolder)); }
+
 int32_t WriteResult(const std::u16string& path, const FieldList& frontList, const FieldList& backList) {
   if (!frontList.empty()) return WriteFrontResult(path, frontList);
   if (!backList.empty()) return WriteBackResult(path, backList);
@@ -117,7 +121,7 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
   CImageSpecialCalc working;
   StandPortrait(working, files.working);
   {
-    LayoutAnalysisLibrary layout(platform::ModuleDirOf(reinterpret_cast<const void*>(&fnCitizenCard)));
+    LayoutAnalysisLibrary layout(ReaderFolder());
     if (!layout.ready()) return kCitizenCardNoLayoutLibrary;
     if (const int32_t code = StandUpright(working, files.working, front, layout); code != 1) return code;
   }  // unloaded before OCR

@@ -23,7 +23,8 @@ class LayoutAnalysisLibrary {
   /// "tif"), layout, block count, blocks, clear. Returns 1 with the blocks
   /// as the library gives them (rows from the top); the load's result when
   /// it is 0 or less; -2 when the layout analysis fails; -3 when it finds no
-  /// text block. The library's hold on the image is cleared on every path.
+  /// text block; -2 as well when the library is not ready. The library's
+  /// hold on the image is cleared on every path.
   int32_t FindTextBlocks(const std::u16string& imagePath, std::vector<TextBlock>& blocks);
 
   /// Unloads the library; the entries are gone afterwards.

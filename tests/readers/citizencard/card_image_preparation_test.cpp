@@ -1,0 +1,103 @@
+// Card image preparation on real images and real settings files.
+#include <gtest/gtest.h>
+
+#include <leptonica/allheaders.h>
+
+#include "platform/text.h"
+#include "readers/citizencard/card_image_preparation.h"
+#include "support/test_support.h"
+
+namespace {
+
+class CardImagePreparationTest : public ::testing::Test {
+ protected:
+  // A card of one grey level, saved as a 24-bit BMP.
+  void WriteGreyCard(uint8_t grey) {
+    Pix* pix = pixCreate(120, 80, 32);
+    pixSetAllArbitrary(pix, (l_uint32(grey) << 24) | (l_uint32(grey) << 16) | (l_uint32(grey) << 8));
+    ASSERT_EQ(pixWrite(trimmed_.c_str(), pix, IFF_BMP), 0);
+    pixDestroy(&pix);
+  }
+  // Runs the preparation with `settings` as the side settings file's text
+  // (no file at all when nullopt) and returns the working TIFF, or null.
+  Pix* Prepare(const std::optional<std::string>& settings) {
+    if (settings) test_support::WriteBytes(settingsPath_, *settings);
+    const std::u16string trimmed = platform::FromUtf8(trimmed_), settingsPath = platform::FromUtf8(settingsPath_),
+                         tiff = platform::FromUtf8(tiff_), scan = platform::FromUtf8(scan_);
+    EXPECT_EQ(PrepareCardImageForOcr(trimmed.c_str(), settingsPath.c_str(), tiff.c_str(), scan.c_str()), 1);
+    return pixRead(tiff_.c_str());
+  }
+  // Whether the working TIFF's middle pixel is ink.
+  static bool MiddleIsInk(Pix* pix) {
+    l_uint32 value = 0;
+    pixGetPixel(pix, pixGetWidth(pix) / 2, pixGetHeight(pix) / 2, &value);
+    return value == 1;
+  }
+  std::string Debug(int number) const { return folder_.Join("20080808F-" + std::to_string(number) + ".bmp"); }
+
+  test_support::ScopedTempFolder folder_;
+  std::string trimmed_ = folder_.Join("trimmed.bmp");
+  std::string settingsPath_ = folder_.Join("ID4123MF.ini");
+  std::string tiff_ = folder_.Join("working.tif");
+  std::string scan_ = folder_.Join("20080808F.BMP");
+};
+
+TEST_F(CardImagePreparationTest, BuiltInRecipeCutsAt113AndASettingsFileWithoutEAt110) {
+  WriteGreyCard(111);
+  Pix* builtIn = Prepare(std::nullopt);
+  ASSERT_NE(builtIn, nullptr);
+  EXPECT_EQ(pixGetDepth(builtIn), 1);
+  EXPECT_EQ(pixGetXRes(builtIn), 300);
+  EXPECT_EQ(pixGetYRes(builtIn), 300);
+  EXPECT_TRUE(MiddleIsInk(builtIn)) << "111 is below the built-in 113";
+  pixDestroy(&builtIn);
+
+  Pix* configured = Prepare("[cfg]\nz=1\n");
+  ASSERT_NE(configured, nullptr);
+  EXPECT_FALSE(MiddleIsInk(configured)) << "111 is not below the default 110";
+  EXPECT_EQ(pixGetXRes(configured), 300);
+  pixDestroy(&configured);
+  EXPECT_TRUE(test_support::FileExists(Debug(7))) << "the threshold always runs";
+  for (int n : {0, 1, 2, 3, 4, 5, 6}) EXPECT_FALSE(test_support::FileExists(Debug(n))) << n;
+}
+
+TEST_F(CardImagePreparationTest, WithoutSettingsFileNoDebuggingImageIsWritten) {
+  WriteGreyCard(200);
+  // "z" cannot be read from a file that is not there; a settings file of
+  // another side holding z=1 must not count either.
+  test_support::WriteBytes(folder_.Join("ID4123WF.ini"), "[cfg]\nz=1\n");
+  Pix* pix = Prepare(std::nullopt);
+  ASSERT_NE(pix, nullptr);
+  pixDestroy(&pix);
+  for (int n = 0; n <= 7; ++n) EXPECT_FALSE(test_support::FileExists(Debug(n))) << n;
+}
+
+TEST_F(CardImagePreparationTest, KeysRunOnlyForTheirValuesAndSharpeningComesAfterTheThreshold) {
+  WriteGreyCard(90);
+  Pix* pix = Prepare("[cfg]\nz=1\ni=2\na=2\nb=5\nc=-10\nh=1\nd=3\ne=128\nq=1\n");
+  ASSERT_NE(pix, nullptr);
+  EXPECT_TRUE(MiddleIsInk(pix));
+  pixDestroy(&pix);
+
+  EXPECT_FALSE(test_support::FileExists(Debug(0))) << "\"i\" 2 does not run the colour levels";
+  // Each debugging image shows the image right after its step: colour
+  // steps keep colour, the channel is grey, the threshold two-level, and
+  // sharpening (5) ran on the two-level image, after the threshold (7).
+  const std::pair<int, int> depths[] = {{1, 32}, {2, 32}, {3, 32}, {4, 32}, {6, 8}, {7, 1}, {5, 1}};
+  for (const auto& [number, depth] : depths) {
+    Pix* debug = pixRead(Debug(number).c_str());
+    ASSERT_NE(debug, nullptr) << number;
+    EXPECT_EQ(pixGetDepth(debug) == 1 ? 1 : pixGetDepth(debug) == 8 ? 8 : 32, depth) << number;
+    pixDestroy(&debug);
+  }
+}
+
+TEST_F(CardImagePreparationTest, ATrimmedImageThatDoesNotLoadLeavesNoTiff) {
+  test_support::WriteBytes(trimmed_, "not an image");
+  Pix* pix = Prepare("[cfg]\nz=1\n");
+  EXPECT_EQ(pix, nullptr);
+  EXPECT_FALSE(test_support::FileExists(tiff_));
+  EXPECT_FALSE(test_support::FileExists(Debug(7)));
+}
+
+}  // namespace

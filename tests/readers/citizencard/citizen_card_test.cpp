@@ -1,0 +1,203 @@
+// fnCitizenCard end to end: generated scans through the real layout
+// analysis and the real OCR engine, registered in a private machine root.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <leptonica/allheaders.h>
+
+#include "card_scans.h"
+#include "engines/register/engine_registration.h"
+#include "outside/layout_analysis.h"
+#include "platform/modules.h"
+#include "platform/text.h"
+#include "readers/citizencard/citizen_card.h"
+#include "support/test_support.h"
+
+namespace {
+
+using cardgen::CardRequest;
+using cardgen::CardSide;
+
+constexpr uint32_t kBufferUnits = 255;
+
+class CitizenCardTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { cardgen::EnsureGuiApplication(); }
+
+  void SetUp() override {
+    std::string error;
+    const std::string bin = test_support::BinPath("");
+    ASSERT_TRUE(engine_registration::RegisterEngines(bin.substr(0, bin.size() - 1), &error)) << error;
+    std::fill(std::begin(buffer_), std::end(buffer_), u'#');
+  }
+  void TearDown() override {
+    EXPECT_TRUE(std::filesystem::is_empty(temp_.path())) << "a temporary file was left behind";
+  }
+
+  // The shipped side settings files copied into the work folder, each with
+  // `extra` appended; returns the INI argument that leads to them.
+  std::string ShippedSettingsWith(const std::string& extra) {
+    for (const char* side : {"WF", "WB", "MF", "MB"}) {
+      const std::string name = std::string("ID4123") + side + ".ini";
+      test_support::WriteBytes(work_.Join(name), test_support::ReadBytes(test_support::BinPath(name)) + "\n" + extra);
+    }
+    return work_.Join("ID4123.ini");
+  }
+  int32_t Read(const std::string& image, const std::string& ini, uint32_t count = kBufferUnits) {
+    const std::u16string wideImage = platform::FromUtf8(image), wideIni = platform::FromUtf8(ini);
+    return fnCitizenCard(wideImage.c_str(), ini.empty() ? nullptr : wideIni.c_str(), buffer_, count);
+  }
+  bool BufferUntouched() const {
+    return std::all_of(std::begin(buffer_), std::end(buffer_), [](char16_t c) { return c == u'#'; });
+  }
+  std::string Buffer() const { return platform::ToUtf8(buffer_); }
+
+  test_support::ScopedMachineRoot root_;
+  test_support::ScopedTempFolder work_;  // scans, settings and result files
+  test_support::ScopedTempFolder temp_;  // TMPDIR: must be empty after every call
+  test_support::ScopedEnvironment tmpdir_{"TMPDIR", temp_.path()};
+  char16_t buffer_[kBufferUnits + 1];
+};
+
+// Field values equal to the truth, counted over every side read.
+struct Accuracy {
+  int equal = 0, total = 0;
+  std::string misses;
+  void Add(const std::vector<cardgen::TruthField>& truth, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < truth.size(); ++i) {
+      ++total;
+      if (i < lines.size() && lines[i] == truth[i].Line()) {
+        ++equal;
+      } else {
+        misses += "\n  " + truth[i].Line() + " read as \"" + (i < lines.size() ? lines[i] : "") + "\"";
+      }
+    }
+  }
+};
+
+void ExpectLabels(const std::vector<cardgen::TruthField>& truth, const std::vector<std::string>& lines) {
+  ASSERT_EQ(lines.size(), truth.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(truth[i].label, 0), 0u) << lines[i];
+}
+
+TEST_F(CitizenCardTest, ReadsFrontsAndBacksOfBothColoursInEveryPosition) {
+  const uint64_t pink = card_scans::SeedWithColour('W'), blue = card_scans::SeedWithColour('M');
+  Accuracy accuracy;
+
+  // Pink front, upright, named after its identity number.
+  {
+    const std::string scan = work_.Join("20080808F.BMP");
+    const auto truth = card_scans::WriteCard({cardgen::CardKind::IdentityCard, CardSide::Front, pink}, scan);
+    ASSERT_EQ(Read(scan, ShippedSettingsWith("OFN=1")), 1);
+    const std::string id = truth[2].value;
+    EXPECT_EQ(Buffer(), work_.Join(id + "F.txt"));
+    const auto lines = card_scans::ReadResultLines(Buffer());
+    ASSERT_TRUE(lines);
+    ExpectLabels(truth, *lines);
+    accuracy.Add(truth, *lines);
+    EXPECT_FALSE(test_support::FileExists(work_.Join("20080808F.txt")));
+  }
+  // Blue back, upside down; only the first five units handed back.
+  {
+    const std::string scan = work_.Join("20080808B.BMP");
+    const auto truth = card_scans::WriteCard({cardgen::CardKind::IdentityCard, CardSide::Back, blue,
+                                              cardgen::ScanLevel::Clean, 180}, scan);
+    ASSERT_EQ(Read(scan, ShippedSettingsWith(""), 5), 1);
+    EXPECT_EQ(Buffer(), work_.Join("20080808B.txt").substr(0, 5));
+    const auto lines = card_scans::ReadResultLines(work_.Join("20080808B.txt"));
+    ASSERT_TRUE(lines);
+    ExpectLabels(truth, *lines);
+    accuracy.Add(truth, *lines);
+  }
+  // Blue front, landscape, scanned to TIFF, with the working TIFF copy
+  // asked for: the scan of that very name is not overwritten.
+  {
+    const std::string scan = work_.Join("blueF.tif");
+    const auto truth = card_scans::WriteCard({cardgen::CardKind::IdentityCard, CardSide::Front, blue,
+                                              cardgen::ScanLevel::Clean, 90}, scan);
+    const std::string before = test_support::ReadBytes(scan);
+    ASSERT_EQ(Read(scan, ShippedSettingsWith("f=1"), 0), 1);
+    EXPECT_EQ(Buffer(), "");
+    EXPECT_EQ(test_support::ReadBytes(scan), before);
+    const auto lines = card_scans::ReadResultLines(work_.Join("blueF.txt"));
+    ASSERT_TRUE(lines);
+    ExpectLabels(truth, *lines);
+    accuracy.Add(truth, *lines);
+  }
+  // Pink back, landscape the other way, with the working TIFF copy.
+  {
+    const std::string scan = work_.Join("pinkB.bmp");
+    const auto truth = card_scans::WriteCard({cardgen::CardKind::IdentityCard, CardSide::Back, pink,
+                                              cardgen::ScanLevel::Clean, 270}, scan);
+    ASSERT_EQ(Read(scan, ShippedSettingsWith("f=1")), 1);
+    EXPECT_EQ(Buffer(), work_.Join("pinkB.txt"));
+    const auto lines = card_scans::ReadResultLines(Buffer());
+    ASSERT_TRUE(lines);
+    ExpectLabels(truth, *lines);
+    accuracy.Add(truth, *lines);
+    Pix* copy = pixRead(work_.Join("pinkB.tif").c_str());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(pixGetDepth(copy), 1);
+    EXPECT_EQ(pixGetXRes(copy), 300);
+    EXPECT_LT(pixGetHeight(copy), pixGetWidth(copy) * 2) << "cropped to the upper two thirds of a portrait card";
+    pixDestroy(&copy);
+  }
+  EXPECT_GE(accuracy.equal * 100, accuracy.total * 95)
+      << accuracy.equal << " of " << accuracy.total << " values equal the truth:" << accuracy.misses;
+  if (!accuracy.misses.empty()) std::printf("values not equal to the truth:%s\n", accuracy.misses.c_str());
+}
+
+TEST_F(CitizenCardTest, RefusedInputsLeaveTheBufferUntouched) {
+  test_support::WriteBytes(work_.Join("textF.bmp"), "this is not an image\n");
+  std::filesystem::create_directory(work_.Join("folderF.bmp"));
+  const std::string longName = work_.Join(std::string(250, 'a') + "F.bmp");
+  struct Case {
+    std::string image, ini;
+    int32_t code;
+  } cases[] = {
+      {work_.Join("missingF.bmp"), "", -2},
+      {work_.Join("folderF.bmp"), "", -2},
+      {"", "", -2},
+      {work_.Join("textF.bmp"), "", kLayoutImageNotLoaded},
+      {longName, "", kCitizenCardPathTooLong},
+      {work_.Join("textF.bmp"), "/" + std::string(300, 'i') + ".ini", kCitizenCardPathTooLong},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Read(c.image, c.ini), c.code) << c.image.substr(0, 80);
+    EXPECT_TRUE(BufferUntouched()) << c.image.substr(0, 80);
+  }
+  EXPECT_EQ(fnCitizenCard(nullptr, nullptr, nullptr, 0), -2);
+  EXPECT_FALSE(test_support::FileExists(work_.Join("textF.txt")));
+}
+
+TEST_F(CitizenCardTest, ACardWithoutTextFindsNoTextBlock) {
+  card_scans::WriteBlankCard(work_.Join("blankF.bmp"));
+  card_scans::WriteBlankCard(work_.Join("blankB.bmp"));
+  for (const char* name : {"blankF.bmp", "blankB.bmp"}) {
+    EXPECT_EQ(Read(work_.Join(name), ShippedSettingsWith("")), -3) << name;
+    EXPECT_TRUE(BufferUntouched());
+  }
+  EXPECT_FALSE(test_support::FileExists(work_.Join("blankF.txt")));
+}
+
+TEST_F(CitizenCardTest, WithoutTheLayoutLibraryBesideTheReaderTheCallFailsCleanly) {
+  // A copy of the reader in a folder of its own, without the library.
+  const std::string lonely = work_.Join("lonely");
+  std::filesystem::create_directory(lonely);
+  const std::string reader = platform::ModuleDirOf(reinterpret_cast<const void*>(&fnCitizenCard)) + "libCitizenCardU.so";
+  std::filesystem::copy_file(reader, lonely + "/libCitizenCardU.so");
+  platform::LoadedLibrary copy(lonely + "/libCitizenCardU.so");
+  ASSERT_TRUE(copy.loaded()) << copy.error();
+  const auto entry = reinterpret_cast<decltype(&fnCitizenCard)>(copy.Symbol("fnCitizenCard"));
+  ASSERT_NE(entry, nullptr);
+
+  card_scans::WriteBlankCard(work_.Join("blankF.bmp"));
+  const std::u16string image = platform::FromUtf8(work_.Join("blankF.bmp"));
+  EXPECT_EQ(entry(image.c_str(), nullptr, buffer_, kBufferUnits), kCitizenCardNoLayoutLibrary);
+  EXPECT_TRUE(BufferUntouched());
+}
+
+}  // namespace
