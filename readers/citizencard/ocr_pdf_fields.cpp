@@ -14,11 +14,6 @@ namespace {
 constexpr std::size_t kLastIdUnits = 256;  // terminator included
 constexpr std::size_t kLongFrontLine = 25;
 
-void CollapseBlankRuns(std::u16string& text) {
-  const auto end = std::unique(text.begin(), text.end(), [](char16_t a, char16_t b) { return a == u' ' && b == u' '; });
-  text.erase(end, text.end());
-}
-
 }  // namespace
 
 std::u16string& RebuildFrontText(std::u16string& text) {

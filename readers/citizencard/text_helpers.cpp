@@ -69,3 +69,9 @@ std::u16string& TrimRight(std::u16string& value) {
   if (last != std::u16string::npos) value.erase(last + 1);
   return value;
 }
+
+std::u16string& CollapseBlankRuns(std::u16string& text) {
+  const auto end = std::unique(text.begin(), text.end(), [](char16_t a, char16_t b) { return a == u' ' && b == u' '; });
+  text.erase(end, text.end());
+  return text;
+}

@@ -28,3 +28,8 @@ std::u16string& TrimLeft(std::u16string& value);
 // Removes trailing blanks (U+0020) in place and returns the value. A value
 // made only of blanks is left as it is.
 std::u16string& TrimRight(std::u16string& value);
+
+// Turns every run of blanks (U+0020) into one blank, in place. The page
+// text extractor lays words out in columns with runs of blanks; the
+// extractors measure lines and split words at single blanks.
+std::u16string& CollapseBlankRuns(std::u16string& text);

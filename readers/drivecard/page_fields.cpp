@@ -4,6 +4,7 @@
 #include <string>
 
 #include "outside/page_text.h"
+#include "readers/citizencard/text_helpers.h"
 #include "readers/drivecard/back_fields.h"
 #include "readers/drivecard/front_fields.h"
 #include "readers/drivecard/licence_state.h"
@@ -20,6 +21,19 @@ std::size_t SplitterCount(std::size_t pageTextLength, const std::u16string& prep
   return std::max(pageTextLength, prepared.size());
 }
 
+std::u16string& DropBlanksAtLineStarts(std::u16string& text) {
+  std::u16string kept;
+  kept.reserve(text.size());
+  bool lineStart = true;
+  for (char16_t c : text) {
+    if (c == u' ' && lineStart) continue;
+    kept.push_back(c);
+    lineStart = c == u'\r' || c == u'\n';
+  }
+  text.swap(kept);
+  return text;
+}
+
 }  // namespace
 
 int32_t ExtractPageFields(const char16_t* pdfPath, FieldList& fieldList, bool front) {
@@ -27,6 +41,9 @@ int32_t ExtractPageFields(const char16_t* pdfPath, FieldList& fieldList, bool fr
 }
 
 int32_t ExtractPageTextFields(std::u16string text, FieldList& fieldList, bool front) {
+  // Column blanks would make field lines look long enough to be dropped,
+  // and would lead the values of indented lines.
+  DropBlanksAtLineStarts(CollapseBlankRuns(text));
   const std::size_t pageTextLength = text.size();
 
   if (!front) {
