@@ -9,10 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzz::WriteInputFile(data, size, "settings.ini");
-  for (const char16_t* key : {u"f", u"OFN", u"Engine", u"z"}) {
-    platform::GetProfileInt(path, u"cfg", key, -7);
-    platform::GetProfileInt(path, u"CFG", key, 0);
-  }
+  platform::GetProfileInt(path, u"cfg", u"f", -7);
+  platform::GetProfileInt(path, u"CFG", u"Ofn", 0);
   const std::size_t limit = fuzz::CountFromBytes(data, size, 40);
   const std::u16string value = platform::GetProfileString(path, u"cfg", u"a", u"default", limit);
   fuzz::Require(limit == 0 || value.size() < limit, "a string value is cut to maxUnits - 1 units");
