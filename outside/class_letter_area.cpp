@@ -113,12 +113,13 @@ bool IsLarger(const LetterArea& a, const LetterArea& b, const std::vector<GlyphC
 
 }  // namespace
 
-LetterArea FindClassLetterArea(const std::vector<GlyphComponent>& components, int32_t imageWidth,
-                               int32_t imageHeight) {
+LetterArea FindClassLetterArea(const GlyphComponents& glyphs, int32_t imageWidth, int32_t imageHeight) {
+  const std::vector<GlyphComponent>& components = glyphs.all();
   const int32_t textHeight = EstimateTextHeight(components, imageHeight);
   LetterArea best;
   for (int i = 0; i < static_cast<int>(components.size()); ++i) {
     if (!IsLetterSeed(components[i], textHeight, imageWidth, imageHeight)) continue;
+    if (glyphs.CountHoles(i) > kMaxClassHoles) continue;
     LetterArea area = GrowFromSeed(components, i);
     if (!area.found || !IsIsolated(components, area)) continue;
     if (!best.found || IsLarger(area, best, components)) best = std::move(area);

@@ -30,6 +30,10 @@ constexpr double kMaxGlyphWidth = 1.6;
 // most of its box it may ink (solid blobs such as dark hair fill more).
 constexpr double kMaxRunWidth = 3.5;
 constexpr double kMaxRunFill = 0.6;
+// Most enclosed background areas a class glyph or run may have (two per
+// glyph at most, and a few pinholes of a noisy scan); dithered photo areas
+// have far more.
+constexpr int32_t kMaxClassHoles = 8;
 // Most ink, as a share of the surroundings, that an isolated class text
 // tolerates within half its height (a caption, frame lines).
 constexpr double kMaxInkAroundLetter = 0.12;
@@ -38,13 +42,14 @@ constexpr double kMaxInkAroundLetter = 0.12;
 // imageWidth x imageHeight, or found == false. A glyph qualifies when it is
 // kMinLetterToText to kMaxLetterToText text heights tall (at most half the
 // image), not wider than kMaxGlyphWidth times its height (or a run of
-// touching glyphs, see kMaxRunWidth), at least a sixth of its box inked, and keeps a quarter of its height off every image edge (print that
-// crowds the card edge is an emblem or a cut-off mark, not a class box).
+// touching glyphs, see kMaxRunWidth), at least a sixth of its box inked,
+// with at most kMaxClassHoles holes, and keeps a quarter of its height off
+// every image edge (print that crowds the card edge is an emblem or a
+// cut-off mark, not a class box).
 // Neighbours of about its height on its line join it; it is isolated when
 // no other sizeable component (both sides at least half its height, not a
 // thin frame around it) comes within half its height and the smaller
 // print there inks at most kMaxInkAroundLetter of that ring.
-LetterArea FindClassLetterArea(const std::vector<GlyphComponent>& components, int32_t imageWidth,
-                               int32_t imageHeight);
+LetterArea FindClassLetterArea(const GlyphComponents& components, int32_t imageWidth, int32_t imageHeight);
 
 }  // namespace zone_probe

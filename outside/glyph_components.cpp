@@ -27,6 +27,20 @@ GlyphComponents::GlyphComponents(Pix* binary) {
 
 GlyphComponents::~GlyphComponents() { pixaDestroy(&images_); }
 
+int32_t GlyphComponents::CountHoles(int index) const {
+  if (index < 0 || index >= static_cast<int>(components_.size())) return 0;
+  Pix* image = pixaGetPix(images_, index, L_CLONE);
+  // A paper frame joins all outside background into one area; the rest are holes.
+  Pix* framed = pixAddBorder(image, 1, 0);
+  pixDestroy(&image);
+  if (!framed) return 0;
+  pixInvert(framed, framed);
+  l_int32 areas = 0;
+  pixCountConnComp(framed, 4, &areas);
+  pixDestroy(&framed);
+  return areas > 0 ? areas - 1 : 0;
+}
+
 Pix* GlyphComponents::Paint(const std::vector<int>& indices, int32_t originX, int32_t originY, int32_t width,
                             int32_t height) const {
   if (width <= 0 || height <= 0) return nullptr;

@@ -32,6 +32,10 @@ class GlyphComponents {
 
   const std::vector<GlyphComponent>& all() const { return components_; }
 
+  // Enclosed background areas of one component ("B" has two); a dithered
+  // photo area, cut out as one component, has scores of them.
+  int32_t CountHoles(int index) const;
+
   // A new white 1-bit image of width x height with the listed components
   // painted at their places shifted by (-originX, -originY). Null on failure.
   Pix* Paint(const std::vector<int>& indices, int32_t originX, int32_t originY, int32_t width,

@@ -69,7 +69,7 @@ extern "C" int32_t DetectMicrAreaEx(const char16_t* inputPath, const char16_t* a
 
   const zone_probe::GlyphComponents components(card.get());
   const zone_probe::LetterArea area =
-      zone_probe::FindClassLetterArea(components.all(), pixGetWidth(card.get()), pixGetHeight(card.get()));
+      zone_probe::FindClassLetterArea(components, pixGetWidth(card.get()), pixGetHeight(card.get()));
   if (!area.found) return 0;
 
   PixPtr image = PaintArea(components, area);

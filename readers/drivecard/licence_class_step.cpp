@@ -42,9 +42,13 @@ void RecogniseClassArea(const ClassStepFiles& files) {
 
 }  // namespace
 
+void PrepareClassAreaInput(const char16_t* imagePath, const std::u16string& trimmed, const std::u16string& bitonal) {
+  StraightenScan(imagePath, trimmed);
+  SaveBitonal(trimmed, bitonal);
+}
+
 void ReadClassFromScan(const char16_t* imagePath, const ClassStepFiles& files) {
-  StraightenScan(imagePath, files.trimmed);
-  SaveBitonal(files.trimmed, files.bitonal);
+  PrepareClassAreaInput(imagePath, files.trimmed, files.bitonal);
   const int32_t found = DetectMicrAreaEx(files.bitonal.c_str(), files.area.c_str());
   DeleteWide(files.bitonal);
   if (found == 0) return;

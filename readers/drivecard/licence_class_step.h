@@ -12,6 +12,11 @@ struct ClassStepFiles {
   std::u16string rtf;      // the engine's reading of the area (".rtf")
 };
 
+// The area-detection library's input: the scan at `imagePath` straightened
+// (AutoSkew 0, 1) into `trimmed`, then thresholded at 110 and tagged 300 dpi
+// into the BMP `bitonal`.
+void PrepareClassAreaInput(const char16_t* imagePath, const std::u16string& trimmed, const std::u16string& bitonal);
+
 // Straightens the scan at `imagePath` (AutoSkew 0, 1) into files.trimmed,
 // thresholds it at 110 into files.bitonal, and has the area-detection
 // library find the class area. When it is found, the area is recognised and
