@@ -146,12 +146,14 @@ int main(int argc, char** argv) {
   std::string error;
   if (!RegisterEnginesInRoot(bin, root, &error)) return Refuse(error);
 
-  run.identityReady = PrepareReader(bin, "libCitizenCardU.so", "fnCitizenCard", "ID4123.ini",
+  // A kind left out by --kind is neither measured nor needed in the bin folder.
+  run.identityReady = run.options.identity &&
+                      PrepareReader(bin, "libCitizenCardU.so", "fnCitizenCard", "ID4123.ini",
                                     {"ID4123WF.ini", "ID4123WB.ini", "ID4123MF.ini", "ID4123MB.ini"}, root,
                                     &run.identityReader);
-  run.licenceReady = PrepareReader(bin, "libDriveCardU.so", "fnDriveCard", "DL4123.ini",
-                                   {"DL4123F.ini", "DL4123B.ini"}, root, &run.licenceReader);
-  if (!run.identityReady && !run.licenceReady) return Refuse("neither reader library is in " + bin);
+  run.licenceReady = run.options.licence && PrepareReader(bin, "libDriveCardU.so", "fnDriveCard", "DL4123.ini",
+                                                          {"DL4123F.ini", "DL4123B.ini"}, root, &run.licenceReader);
+  if (!run.identityReady && !run.licenceReady) return Refuse("no reader to measure in " + bin);
   if (run.options.anchor) {
     run.tesseract = run.options.tesseract.empty() ? FindTesseract() : run.options.tesseract;
     if (run.tesseract.empty()) return Refuse("no tesseract in PATH; give --tesseract or --no-anchor");

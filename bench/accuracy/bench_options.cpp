@@ -23,13 +23,14 @@ std::string WithoutTrailingSlash(std::string folder) {
 
 const char* Usage() {
   return "usage: accuracy [--per-set N] [--bin DIR] [--tesseract PROGRAM] [--no-anchor]\n"
-         "                [--examples N] [--failing-fields N]\n"
+         "                [--examples N] [--failing-fields N] [--kind identity|licence|both]\n"
          "  --per-set N         scans per kind, side and level (1 to 500, default 20)\n"
          "  --bin DIR           build's bin folder with the readers and engines (default: beside accuracy)\n"
          "  --tesseract PROGRAM absolute path of the raw-OCR anchor's tesseract (default: from PATH)\n"
          "  --no-anchor         skip the raw-OCR anchor\n"
          "  --examples N        misreadings shown per failing field (default 3)\n"
-         "  --failing-fields N  failing fields listed per kind and level (default 5)\n";
+         "  --failing-fields N  failing fields listed per kind and level (default 5)\n"
+         "  --kind KIND         identity, licence or both (default both)\n";
 }
 
 std::optional<BenchOptions> ParseOptions(int argc, char** argv, std::string* error, bool* help) {
@@ -46,7 +47,7 @@ std::optional<BenchOptions> ParseOptions(int argc, char** argv, std::string* err
       continue;
     }
     if (name != "--per-set" && name != "--bin" && name != "--tesseract" && name != "--examples" &&
-        name != "--failing-fields") {
+        name != "--failing-fields" && name != "--kind") {
       *error = "unknown option '" + name + "'";
       return std::nullopt;
     }
@@ -59,10 +60,15 @@ std::optional<BenchOptions> ParseOptions(int argc, char** argv, std::string* err
     if (name == "--per-set") good = ParseCount(value, 1, 500, &options.perSet);
     else if (name == "--examples") good = ParseCount(value, 0, 100, &options.examples);
     else if (name == "--failing-fields") good = ParseCount(value, 0, 100, &options.failingFields);
-    else if (name == "--bin") options.binFolder = WithoutTrailingSlash(value);
+    else if (name == "--kind") {
+      good = value == "identity" || value == "licence" || value == "both";
+      options.identity = value != "licence";
+      options.licence = value != "identity";
+    } else if (name == "--bin") options.binFolder = WithoutTrailingSlash(value);
     else options.tesseract = value;
     if (!good) {
-      *error = "option " + name + " takes a whole number in its range, not '" + value + "'";
+      *error = name == "--kind" ? "option --kind takes identity, licence or both, not '" + value + "'"
+                                : "option " + name + " takes a whole number in its range, not '" + value + "'";
       return std::nullopt;
     }
   }

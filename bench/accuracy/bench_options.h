@@ -12,6 +12,8 @@ struct BenchOptions {
   bool anchor = true;      // run the raw-OCR anchor
   int examples = 3;        // misreadings shown per failing field
   int failingFields = 5;   // failing fields listed per kind and level
+  bool identity = true;    // measure identity cards (--kind identity or both)
+  bool licence = true;     // measure licences (--kind licence or both)
 };
 
 /// Parses argv. On a bad command line returns nullopt and puts the message
