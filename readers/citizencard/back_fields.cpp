@@ -148,6 +148,7 @@ bool ExtractBackFields(std::u16string_view text, std::size_t n, FieldList& field
     if (s + 2 < lines.size()) ReadRegisterNumbers(lines[s + 2], found);
     if (s + 3 < lines.size()) ReadIssue(lines[s + 3], found);
   }
+  for (std::u16string& value : found) TrimValueBlanks(value);
   fields.assign(std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
   return enoughLines;
 }

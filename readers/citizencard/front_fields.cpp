@@ -99,6 +99,20 @@ std::u16string SerialFromWords(std::u16string_view line, std::ptrdiff_t lastDigi
   return {};
 }
 
+// The serial starts with a letter; a digit there is OCR's reading of the
+// letter it resembles ("0" has always stood for "B").
+char16_t SerialLetterForDigit(char16_t c) {
+  switch (c) {
+    case u'0': case u'8': return u'B';
+    case u'1': return u'I';
+    case u'2': case u'7': return u'Z';
+    case u'4': return u'A';
+    case u'5': return u'S';
+    case u'6': return u'G';
+    default: return c;
+  }
+}
+
 bool SerialHasItsDigits(const std::u16string& serial) {
   return serial.size() >= kSerialLength && (IsDigit(serial[1]) || IsDigit(serial[2]));
 }
@@ -138,7 +152,7 @@ void ReadSerialAndDocumentNumber(const FieldList& lines, std::size_t idLine, std
   serial = SerialFromWords(serialLine, lastDigit);
   bool final = false;
   if (!SerialHasItsDigits(serial) && lastDigit - 5 > 0) final = SerialFromDigitPair(serialLine, lastDigit, serial);
-  if (!final && !serial.empty() && serial[0] == u'0') serial[0] = u'B';
+  if (!final && !serial.empty()) serial[0] = SerialLetterForDigit(serial[0]);
 }
 
 // Birthplace and date of birth from the last line: a place, a blank, a date.
@@ -213,6 +227,7 @@ bool ExtractFrontFields(std::u16string_view text, std::size_t n, std::u16string&
   }
 
   for (std::size_t i = 0; i < kFrontFieldCount; ++i) {
+    TrimValueBlanks(found[i]);
     if (found[i].size() >= kFieldUnits[i]) found[i].resize(kFieldUnits[i] - 1);
     fields.push_back(std::move(found[i]));
   }

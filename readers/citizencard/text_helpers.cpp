@@ -70,6 +70,17 @@ std::u16string& TrimRight(std::u16string& value) {
   return value;
 }
 
+std::u16string& TrimValueBlanks(std::u16string& value) {
+  const std::size_t first = value.find_first_not_of(u' ');
+  if (first == std::u16string::npos) {
+    value.clear();
+    return value;
+  }
+  value.erase(value.find_last_not_of(u' ') + 1);
+  value.erase(0, first);
+  return value;
+}
+
 std::u16string& CollapseBlankRuns(std::u16string& text) {
   const auto end = std::unique(text.begin(), text.end(), [](char16_t a, char16_t b) { return a == u' ' && b == u' '; });
   text.erase(end, text.end());

@@ -29,6 +29,12 @@ std::u16string& TrimLeft(std::u16string& value);
 // made only of blanks is left as it is.
 std::u16string& TrimRight(std::u16string& value);
 
+// Removes the blanks (U+0020) at both ends of a field value in place and
+// returns it; a value made only of blanks becomes empty. Blanks at a value's
+// ends come from the page layout or from noise that the line cleaning
+// blanked, never from the card.
+std::u16string& TrimValueBlanks(std::u16string& value);
+
 // Turns every run of blanks (U+0020) into one blank, in place. The page
 // text extractor lays words out in columns with runs of blanks; the
 // extractors measure lines and split words at single blanks.

@@ -61,6 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"OverlongNumberPartsAreNotTaken",
                  u"EVLİ İSLAM\nİZMİR KONAK\nALSANCAK\n12 1234567890 5\nKONAK İLK\n", true,
                  {u"EVLİ", u"İSLAM", u"İZMİR", u"KONAK", u"ALSANCAK", u"12", u"", u"5", u"KONAK", u"İLK", u"1234567890", u""}},
+        // Noise that the line cleaning blanked ("|", "_") leaves blanks at
+        // the ends of whole-line values; they are no part of the values.
+        BackCase{"BlanksLeftByNoiseAtValueEnds",
+                 u"EVLİ İSLAM\nİSTANBUL KADIKÖY\n| CAFERAĞA _\n12 34 56\n_KADIKÖY YENİLEME\n123 15.06.2010\n", true,
+                 {u"EVLİ", u"İSLAM", u"İSTANBUL", u"KADIKÖY", u"CAFERAĞA", u"12", u"34", u"56", u"KADIKÖY",
+                  u"YENİLEME", u"123", u"15.06.2010"}},
         BackCase{"FourLinesOnly", u"EVLİ İSLAM\nİSTANBUL KADIKÖY\nCAFERAĞA\n12 34 56\n", false, FieldList(12)},
         BackCase{"EmptyText", u"", false, FieldList(12)}),
     [](const auto& info) { return info.param.name; });

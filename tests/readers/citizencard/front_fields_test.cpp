@@ -94,6 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
         // than land in the wrong fields.
         FrontCase{"TooFewNameWords", u"A07 123456\n12345678950\nYILMAZ AYŞE\nMEHMET\nANKARA 12.03.1985\n", true,
                   {u"A07", u"123456", u"12345678950", u"", u"", u"", u"", u"ANKARA", u"12.03.1985"}},
+        // The serial's letter read as the digit it resembles; blanks that
+        // noise left at a value's ends are no part of it.
+        FrontCase{"SerialLetterReadAsDigitAndBlanksAtValueEnds",
+                  u"225 123456\n12345678950\n|YILMAZ\nAYŞE |\nMEHMET\nFATMA\n| ANKARA 12.03.1985\n", true,
+                  {u"Z25", u"123456", u"12345678950", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA", u"ANKARA",
+                   u"12.03.1985"}},
+        FrontCase{"SerialFiveForS", u"533 123456\n12345678950\nYILMAZ\nAYŞE\nMEHMET\nFATMA\nANKARA 12.03.1985\n",
+                  true,
+                  {u"S33", u"123456", u"12345678950", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA", u"ANKARA",
+                   u"12.03.1985"}},
         FrontCase{"EmptyText", u"", false, kNineEmpty}),
     [](const auto& info) { return info.param.name; });
 

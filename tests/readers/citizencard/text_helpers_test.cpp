@@ -67,6 +67,12 @@ TEST(TrimTest, RemovesBlanksOnOneSideAndLeavesAllBlankValues) {
   }
 }
 
+TEST(TrimTest, ValueBlanksGoFromBothEndsAndAnAllBlankValueBecomesEmpty) {
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"  ÇANAKKALE ", u"ÇANAKKALE"}, {u" ÜÇPINAR KÖYÜ", u"ÜÇPINAR KÖYÜ"}, {u"   ", u""}, {u"", u""}, {u"A", u"A"}};
+  for (auto [value, expected] : cases) EXPECT_EQ(TrimValueBlanks(value), expected);
+}
+
 struct RebuildCase {
   const char* name;
   std::u16string text;
