@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <tesseract/baseapi.h>
 #include <tesseract/renderer.h>
+#include <tesseract/resultiterator.h>
 #include <unistd.h>
+
+#include <string>
+#include <vector>
 
 #include "engines/tess_engine/rtf_text.h"
 #include "platform/files.h"
@@ -19,6 +23,15 @@ constexpr int kAssumedDpi = 300;
 // garbage, while Tesseract's own orientation check confuses 0 and 180
 // degrees on text printed in capitals.
 constexpr int kGoodConfidence = 70;
+// A word read at least this surely counts its letters as sure ones.
+constexpr float kSureWordConfidence = 60.0f;
+// Another turn replaces the page as given only when it reads at least
+// twice as many sure letters, and a few more: the caller has usually
+// stood the page upright already, and a faint or broken upright page reads
+// badly in every turn (Tesseract also finds sideways lines on its own, so
+// a quarter turn reads about as well as the page as given).
+constexpr int kTurnWinFactor = 2;
+constexpr int kTurnWinMargin = 5;
 
 struct PixDeleter {
   void operator()(Pix* pix) const { pixDestroy(&pix); }
@@ -29,6 +42,26 @@ int WordCount(tesseract::TessBaseAPI& api) {
   std::unique_ptr<int[]> confidences(api.AllWordConfidences());
   int count = 0;
   while (confidences && confidences[count] >= 0) ++count;
+  return count;
+}
+
+int CharacterCount(const char* utf8) {
+  int count = 0;
+  for (const char* c = utf8; *c; ++c) count += (static_cast<unsigned char>(*c) & 0xC0) != 0x80;
+  return count;
+}
+
+// Letters of the words read with confidence: a fairer measure of a turn
+// than the mean confidence, which a few short garbage words can lift.
+int SureLetterCount(tesseract::TessBaseAPI& api) {
+  const std::unique_ptr<tesseract::ResultIterator> words(api.GetIterator());
+  if (!words || words->Empty(tesseract::RIL_WORD)) return 0;
+  int count = 0;
+  do {
+    if (words->Confidence(tesseract::RIL_WORD) < kSureWordConfidence) continue;
+    const std::unique_ptr<char[]> text(words->GetUTF8Text(tesseract::RIL_WORD));
+    if (text) count += CharacterCount(text.get());
+  } while (words->Next(tesseract::RIL_WORD));
   return count;
 }
 
@@ -68,11 +101,18 @@ struct PageReader::Reading {
   int turn = 0;
   int confidence = 0;
   int words = 0;
+  int sureLetters = 0;
+
+  bool ClearlyBetterThan(const Reading& other) const {
+    return sureLetters >= kTurnWinFactor * other.sureLetters && sureLetters >= other.sureLetters + kTurnWinMargin;
+  }
 };
 
 PageReader::PageReader() {
-  // Leptonica's notes ("rotate by shear") are not for the engine's users.
-  setMsgSeverity(L_SEVERITY_WARNING);
+  // Leptonica's and Tesseract's notes ("rotate by shear", "Empty page!!",
+  // "Estimating resolution as ...") would reach the host through our
+  // standard error; the engine reports its own failures.
+  setMsgSeverity(L_SEVERITY_NONE);
 }
 
 PageReader::~PageReader() {
@@ -83,7 +123,15 @@ PageReader::~PageReader() {
 bool PageReader::UseLanguage(const std::string& languageCode) {
   if (api_ && languageCode == languageCode_) return true;
   auto api = std::make_unique<tesseract::TessBaseAPI>();
-  if (api->Init(nullptr, languageCode.c_str()) != 0) return false;
+  // Tesseract's debug output goes to this file; /dev/null silences it.
+  api->SetVariable("debug_file", "/dev/null");
+  // Names, numbers and codes are not dictionary words: the word lists only
+  // pull readings towards common words (and take time to load).
+  std::vector<std::string> names = {"load_system_dawg", "load_freq_dawg"};
+  std::vector<std::string> values = {"0", "0"};
+  if (api->Init(nullptr, languageCode.c_str(), tesseract::OEM_DEFAULT, nullptr, 0, &names, &values, false) != 0) {
+    return false;
+  }
   // Cards carry fields at fixed line positions: let Tesseract find the
   // blocks and their lines itself, without its orientation check.
   api->SetPageSegMode(tesseract::PSM_AUTO);
@@ -103,6 +151,7 @@ PageReader::Reading PageReader::ReadTurned(Pix* upright, int turn) {
   api_->Recognize(nullptr);
   reading.confidence = api_->MeanTextConf();
   reading.words = WordCount(*api_);
+  reading.sureLetters = SureLetterCount(*api_);
   return reading;
 }
 
@@ -133,7 +182,7 @@ bool PageReader::ReadFile(const std::string& imagePath, const ReadOptions& optio
     for (const int turn : {180, 90, 270}) {
       Reading candidate = ReadTurned(page.get(), turn);
       lastRead = turn;
-      if (candidate.confidence > best.confidence) best = std::move(candidate);
+      if (candidate.ClearlyBetterThan(best)) best = std::move(candidate);
       if (best.confidence >= kGoodConfidence) break;
     }
     if (lastRead != best.turn) best = ReadTurned(page.get(), best.turn);

@@ -2,11 +2,17 @@
 // line, ReadIris over the DDE stand-in; PDF read back with CPageText.
 #include <gtest/gtest.h>
 
+#include <allheaders.h>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 
 #include "engines/support/rendered_text.h"
 #include "outside/page_text.h"
 #include "platform/dde_client.h"
+#include "platform/files.h"
 #include "platform/machine_root.h"
 #include "platform/process.h"
 #include "platform/registry.h"
@@ -25,6 +31,20 @@ class EnginePrograms : public ::testing::Test {
     EXPECT_TRUE(child);
     return child ? child->Wait() : platform::WaitResult{};
   }
+  // Runs sprint with its standard error going to a file; returns what it wrote there.
+  std::string RunSprintCapturingErrors(const std::vector<std::string>& args, platform::WaitResult* result) {
+    const std::string errors = work_.Join("stderr.txt");
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const int file = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    EXPECT_GE(file, 0);
+    ::dup2(file, 2);
+    ::close(file);
+    *result = RunSprint(args);
+    ::dup2(saved, 2);
+    ::close(saved);
+    return test_support::ReadBytes(errors);
+  }
   std::string PdfText(const std::string& path) {
     return platform::ToUtf8(ReadPdfText(platform::FromUtf8(path).c_str()));
   }
@@ -42,6 +62,37 @@ TEST_F(EnginePrograms, SprintWritesAPdfWhoseTextReadsBack) {
   EXPECT_EQ(result.code, 0);
   const std::string text = PdfText(output);
   EXPECT_TRUE(MismatchedLines(text, TurkishCardLines()).empty()) << text;
+}
+
+// The host shows whatever the engine prints; the library's notes ("Empty
+// page!!", "Detected 12 diacritics", Leptonica's errors) must not get there,
+// while the engine's own reason for a failure must.
+TEST_F(EnginePrograms, SprintKeepsLibraryChatterOffStandardError) {
+  const std::string card = work_.Join("kart.tif");
+  ocr_test_images::SaveTextPage(TurkishCardLines(), card);
+  const std::string blank = work_.Join("blank.tif");
+  Pix* white = pixCreate(900, 600, 1);
+  pixSetResolution(white, 300, 300);
+  ASSERT_EQ(pixWrite(blank.c_str(), white, IFF_TIFF_G4), 0);
+  pixDestroy(&white);
+  struct Case {
+    std::string input;
+    int code;
+    const char* errors;
+  };
+  for (const Case& c : {Case{card, 0, ""}, Case{blank, 0, ""},
+                        Case{work_.Join("missing.tif"), 1, "sprint: cannot read the image"}}) {
+    SCOPED_TRACE(c.input);
+    const std::string output = work_.Join("out.pdf");
+    platform::WaitResult result;
+    const std::string errors = RunSprintCapturingErrors({c.input, "/Lang", "Turkish", "/out", output}, &result);
+    EXPECT_EQ(result.outcome, platform::WaitOutcome::Exited);
+    EXPECT_EQ(result.code, c.code);
+    EXPECT_EQ(errors.substr(0, std::string(c.errors).size()), c.errors);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), c.code == 0 ? 0 : 1) << errors;
+    EXPECT_EQ(test_support::FileExists(output), c.code == 0);
+    platform::DeleteFileIfExists(output);
+  }
 }
 
 TEST_F(EnginePrograms, SprintReadsTurnedPagesTheRightWayUp) {
