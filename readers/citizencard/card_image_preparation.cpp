@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "plumbline/image_skew.h"
 #include "plumbline/image_special_calc.h"
+#include "readers/citizencard/card_image_cleaning.h"
 #include "readers/citizencard/card_paths.h"
 
 namespace {
@@ -86,8 +87,22 @@ void RunConfiguredSteps(CImageSpecialCalc& image, const SideSettings& settings, 
     image.SplitRGB(channel);
     debug.Save(image, 6);
   }
+  // Additions to the chain, each off unless its key is 1: background
+  // flattening before the threshold (image 8), clearing ink at the edges
+  // after it (image 9).
+  if (settings.Int(u"n") == 1 && image.GetXImage() && FlattenBackground(*image.GetXImage())) debug.Save(image, 8);
+  // Hysteresis ("e2" above "e"): the same picture cut at the higher level,
+  // for the dark ink to grow into.
+  CkrvImage faintInk;
+  const int faintLevel = settings.Int(u"e2");
+  if (faintLevel > 0 && faintLevel <= 255 && image.GetXImage()) {
+    faintInk.Copy(*image.GetXImage());
+    faintInk.ConvertToBW(static_cast<uint8_t>(faintLevel));
+  }
   image.Threshold(settings.Int(u"e", 110));
+  if (faintInk.IsValid() && image.GetXImage()) GrowInkIntoFaintStrokes(*image.GetXImage(), faintInk);
   debug.Save(image, 7);
+  if (settings.Int(u"o") == 1 && image.GetXImage() && ClearInkAtEdges(*image.GetXImage())) debug.Save(image, 9);
   if (settings.Int(u"q") == 1) {
     image.AutoPixelSharp(kSharpenStrength);
     debug.Save(image, 5);

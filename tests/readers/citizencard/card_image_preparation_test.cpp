@@ -33,6 +33,23 @@ class CardImagePreparationTest : public ::testing::Test {
     pixGetPixel(pix, pixGetWidth(pix) / 2, pixGetHeight(pix) / 2, &value);
     return value == 1;
   }
+  // A card painted by `greyAt(x, y)` (y from the top), saved as a 24-bit BMP.
+  template <typename GreyAt>
+  void WritePaintedCard(int width, int height, GreyAt greyAt) {
+    Pix* pix = pixCreate(width, height, 32);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const l_int32 grey = greyAt(x, y);
+        composeRGBPixel(grey, grey, grey, &pix->data[y * pix->wpl + x]);
+      }
+    ASSERT_EQ(pixWrite(trimmed_.c_str(), pix, IFF_BMP), 0);
+    pixDestroy(&pix);
+  }
+  static bool IsInk(Pix* pix, int x, int y) {
+    l_uint32 value = 0;
+    pixGetPixel(pix, x, y, &value);
+    return value == 1;
+  }
   std::string Debug(int number) const { return folder_.Join("20080808F-" + std::to_string(number) + ".bmp"); }
 
   test_support::ScopedTempFolder folder_;
@@ -90,6 +107,63 @@ TEST_F(CardImagePreparationTest, KeysRunOnlyForTheirValuesAndSharpeningComesAfte
     EXPECT_EQ(pixGetDepth(debug) == 1 ? 1 : pixGetDepth(debug) == 8 ? 8 : 32, depth) << number;
     pixDestroy(&debug);
   }
+}
+
+// The added steps, each off unless its key is 1 (or, for "e2", a level).
+TEST_F(CardImagePreparationTest, AddedStepsFlattenLightGrowFaintStrokesAndClearEdgeInk) {
+  // Paper that darkens from 240 on the left to 130 on the right, under
+  // marks 90 levels darker than the paper around them: one at each side.
+  auto paper = [](int x) { return 240 - 110 * x / 199; };
+  WritePaintedCard(200, 120, [&](int x, int y) {
+    const bool mark = y >= 50 && y < 70 && ((x >= 20 && x < 40) || (x >= 160 && x < 180));
+    return paper(x) - (mark ? 90 : 0);
+  });
+  Pix* plain = Prepare("[cfg]\ne=150\n");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_TRUE(IsInk(plain, 190, 10)) << "without flattening the dark side's paper is cut as ink";
+  pixDestroy(&plain);
+  Pix* flat = Prepare("[cfg]\nz=1\nn=1\ne=150\n");
+  ASSERT_NE(flat, nullptr);
+  EXPECT_FALSE(IsInk(flat, 190, 10)) << "flattened paper is paper everywhere";
+  EXPECT_FALSE(IsInk(flat, 10, 10));
+  EXPECT_TRUE(IsInk(flat, 30, 60)) << "the mark on the light side";
+  EXPECT_TRUE(IsInk(flat, 170, 60)) << "the mark on the dark side";
+  pixDestroy(&flat);
+  EXPECT_TRUE(test_support::FileExists(Debug(8)));
+
+  // A stroke with a dark core and a faint tail, and a faint patch alone.
+  WritePaintedCard(200, 120, [](int x, int y) {
+    if (y >= 50 && y < 54 && x >= 20 && x < 40) return 60;   // dark core
+    if (y >= 50 && y < 54 && x >= 40 && x < 80) return 130;  // its faint tail
+    if (y >= 50 && y < 54 && x >= 120 && x < 160) return 130; // faint on its own
+    return 230;
+  });
+  Pix* grown = Prepare("[cfg]\ne=100\ne2=150\n");
+  ASSERT_NE(grown, nullptr);
+  EXPECT_TRUE(IsInk(grown, 30, 51));
+  EXPECT_TRUE(IsInk(grown, 70, 51)) << "the tail grows from the core";
+  EXPECT_FALSE(IsInk(grown, 140, 51)) << "faint print without a dark pixel stays paper";
+  pixDestroy(&grown);
+
+  // Scanner background left along the left edge and in a corner, and a mark
+  // inside the card.
+  WritePaintedCard(200, 120, [](int x, int y) {
+    if (x < 6 || (x < 20 && y < 20)) return 20;
+    if (y >= 50 && y < 70 && x >= 90 && x < 110) return 40;
+    return 230;
+  });
+  Pix* kept = Prepare("[cfg]\n");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_TRUE(IsInk(kept, 2, 60)) << "without \"o\" the background stays";
+  pixDestroy(&kept);
+  Pix* cleared = Prepare("[cfg]\nz=1\no=1\n");
+  ASSERT_NE(cleared, nullptr);
+  EXPECT_FALSE(IsInk(cleared, 2, 60));
+  EXPECT_FALSE(IsInk(cleared, 15, 10));
+  EXPECT_TRUE(IsInk(cleared, 100, 60)) << "ink clear of the edge stays";
+  EXPECT_EQ(pixGetXRes(cleared), 300);
+  pixDestroy(&cleared);
+  EXPECT_TRUE(test_support::FileExists(Debug(9)));
 }
 
 TEST_F(CardImagePreparationTest, ATrimmedImageThatDoesNotLoadLeavesNoTiff) {

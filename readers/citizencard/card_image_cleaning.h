@@ -1,0 +1,32 @@
+#pragma once
+// Leptonica steps of the card image preparation that the tone operations
+// lack: evening out uneven light before the threshold, and clearing what the
+// trimming leaves of the dark scanner background after it. Each is switched
+// on by its own settings key and is off by default.
+class CkrvImage;
+
+/// Evens out uneven light and paper tone: estimates the paper level around
+/// every pixel from a closed (dark marks removed), reduced copy and scales
+/// the pixel so that paper comes out at 200 everywhere, while ink keeps its
+/// darkness relative to the paper around it. Works on grey and colour
+/// images (each channel alone); other depths, and an empty image, are left
+/// as they are. Returns true when the image was changed.
+bool FlattenBackground(CkrvImage& image);
+
+/// Hysteresis threshold: `ink` is a two-level image cut at a low level, in
+/// which faint strokes (thin typewriter faces, worn ribbons, uneven light)
+/// fall apart; `faintInk` is the same picture cut at a higher level, which
+/// also catches the lighter label print. `ink` grows into every patch of
+/// `faintInk` that it touches (8-connected), so characters come back whole
+/// while patches without a single dark pixel stay paper. Both must be
+/// two-level images of one size; otherwise nothing changes and false comes
+/// back.
+bool GrowInkIntoFaintStrokes(CkrvImage& ink, const CkrvImage& faintInk);
+
+/// On a two-level image (ink = 1), whitens every patch of ink that touches
+/// the image's edge: the dark scanner background that trimming leaves at a
+/// card's rounded corners and along a slanted edge, which OCR reads as stray
+/// marks in front of the values. Printed text keeps clear of a card's edge.
+/// Other depths and an empty image are left as they are. Returns true when
+/// the image was changed.
+bool ClearInkAtEdges(CkrvImage& image);
