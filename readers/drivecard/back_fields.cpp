@@ -109,9 +109,10 @@ std::u16string BloodGroup(const std::u16string& line, int32_t numberPosition) {
   for (char16_t& c : group) {
     if (c == u'4') c = u'A';
     else if (c == u'2') c = u'Z';
+    else if (c == u'0') c = u'O';  // the zero group, like the others, in letters
     else if (c == u'.') c = u' ';
   }
-  return CorrectBloodGroup(RemoveSpaces(group));
+  return CorrectBloodGroup(RestoreRhesusPlus(RemoveSpaces(group)));
 }
 
 }  // namespace
@@ -165,6 +166,25 @@ std::u16string KeepLetterWords(std::u16string_view value, int minLetters) {
     if (std::count_if(word.begin(), word.end(), IsLetter) > minLetters) kept.append(word).append(u" ");
   }
   return kept;
+}
+
+std::u16string RestoreRhesusPlus(std::u16string group) {
+  const std::size_t size = group.size();
+  if (size >= 3 && EqualsIgnoringAsciiCase(std::u16string_view(group).substr(size - 3, 2), u"RH") &&
+      (group[size - 1] == u'T' || group[size - 1] == u't')) {
+    group[size - 1] = u'+';
+  }
+  return group;
+}
+
+std::u16string& RestorePlusAfterRhesus(std::u16string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'*') continue;
+    std::size_t before = i;
+    while (before > 0 && text[before - 1] == u' ') --before;
+    if (before >= 2 && EqualsIgnoringAsciiCase(std::u16string_view(text).substr(before - 2, 2), u"RH")) text[i] = u'+';
+  }
+  return text;
 }
 
 std::u16string CorrectBloodGroup(const std::u16string& group) {

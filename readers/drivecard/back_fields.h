@@ -54,6 +54,15 @@ int32_t FindNumberToken(std::u16string_view line, std::u16string& tokenOut);
 // one blank, in order.
 std::u16string KeepLetterWords(std::u16string_view value, int minLetters);
 
+// A blood group whose Rh sign was read as a "T" ("ARHT") gets its "+"
+// back; any other value as it is.
+std::u16string RestoreRhesusPlus(std::u16string group);
+
+// The page text with every "*" that follows "RH" (blanks between allowed,
+// case ignored) made a "+": the engine's reading of the Rh plus sign, which
+// the line cleaner would otherwise blank.
+std::u16string& RestorePlusAfterRhesus(std::u16string& text);
+
 // A blood group with the known misreadings corrected (letters A to Z
 // compared without regard to case); any other value as it is.
 std::u16string CorrectBloodGroup(const std::u16string& group);

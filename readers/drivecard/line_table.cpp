@@ -1,5 +1,8 @@
 #include "readers/drivecard/line_table.h"
 
+#include <algorithm>
+
+#include "readers/citizencard/char_classes.h"
 #include "readers/citizencard/field_list.h"
 #include "readers/citizencard/text_helpers.h"
 
@@ -32,6 +35,36 @@ char16_t RepairNumberChar(char16_t c, char16_t before, char16_t after) {
     case u'G': return u'0';
     default: return c;
   }
+}
+
+// Words for the repairs: runs between blanks, hyphens and slashes, the
+// separators of places and dates on a licence.
+template <typename Visit>
+void ForEachWord(std::u16string_view line, Visit visit) {
+  constexpr std::u16string_view kSeparators = u" -/";
+  std::size_t start = line.find_first_not_of(kSeparators);
+  while (start != std::u16string_view::npos) {
+    std::size_t end = line.find_first_of(kSeparators, start);
+    if (end == std::u16string_view::npos) end = line.size();
+    visit(start, end);
+    start = line.find_first_not_of(kSeparators, end);
+  }
+}
+
+// A letter the number repairs never take for a digit.
+bool IsWordOnlyLetter(char16_t c) {
+  return IsLetter(c) && RepairNumberChar(c, u' ', u' ') == c && c != u'O' && c != u'B';
+}
+
+// A word of letters alone, at least one of them no digit look-alike.
+bool IsPlainWord(std::u16string_view word) {
+  return std::none_of(word.begin(), word.end(), IsAsciiDigit) && std::any_of(word.begin(), word.end(), IsWordOnlyLetter);
+}
+
+// Two digits or more, and at most one character that is none.
+bool IsNumberWord(std::u16string_view word) {
+  const auto digits = std::count_if(word.begin(), word.end(), IsAsciiDigit);
+  return digits >= 2 && static_cast<std::size_t>(digits) + 1 >= word.size();
 }
 
 // The short lines of `text`, each repaired by its kind, joined with CR LF;
@@ -104,23 +137,34 @@ int32_t ClassifyLine(std::u16string_view line, float& ratioOut) {
 
 void RepairNumberLine(std::u16string& line) {
   const std::u16string read = line;  // neighbours are judged as read
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char16_t before = i > 0 ? read[i - 1] : u'\0';
-    const char16_t after = i + 1 < read.size() ? read[i + 1] : u'\0';
-    line[i] = RepairNumberChar(read[i], before, after);
-  }
+  ForEachWord(read, [&](std::size_t start, std::size_t end) {
+    // A place name beside a date ("KIRŞEHİR-16.11.1951") is no misread
+    // number: its I would become 1 and come back as a dotted İ.
+    if (IsPlainWord(std::u16string_view(read).substr(start, end - start))) return;
+    for (std::size_t i = start; i < end; ++i) {
+      const char16_t before = i > 0 ? read[i - 1] : u'\0';
+      const char16_t after = i + 1 < read.size() ? read[i + 1] : u'\0';
+      line[i] = RepairNumberChar(read[i], before, after);
+    }
+  });
 }
 
 void RepairTextLine(std::u16string& line) {
-  for (char16_t& c : line) {
-    if (c == u'3') {
-      c = u'B';
-    } else if (c == u'2') {
-      c = u'Z';
-    } else if (c == u'"' || c == u'\'') {
-      c = u' ';
+  const std::u16string read = line;
+  ForEachWord(read, [&](std::size_t start, std::size_t end) {
+    // A number beside a name or a blood group ("ABRH+ 35") keeps its digits.
+    const bool number = IsNumberWord(std::u16string_view(read).substr(start, end - start));
+    for (std::size_t i = start; i < end; ++i) {
+      char16_t& c = line[i];
+      if (c == u'3' && !number) {
+        c = u'B';
+      } else if (c == u'2' && !number) {
+        c = u'Z';
+      } else if (c == u'"' || c == u'\'') {
+        c = u' ';
+      }
     }
-  }
+  });
 }
 
 std::u16string& PrepareBackText(std::u16string& text) {

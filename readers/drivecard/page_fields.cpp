@@ -47,7 +47,7 @@ int32_t ExtractPageTextFields(std::u16string text, FieldList& fieldList, bool fr
   const std::size_t pageTextLength = text.size();
 
   if (!front) {
-    PrepareBackText(text);
+    PrepareBackText(RestorePlusAfterRhesus(text));
     return ExtractLicenceBackFields(text, SplitterCount(pageTextLength, text), fieldList);
   }
   std::u16string licenceNumber;

@@ -82,6 +82,12 @@ TEST(BackFields, BloodGroupAndIssuerLine) {
       {u"0 RH- 34", u"", u"0"},
       {u"AB RH-", u"", u""},
       {u"4B.RH+ 06", u"ABRH+", u"06"},
+      // the plus sign read as "*" or "T", the zero group read as a digit
+      {u"BRH* 49322", u"BRH+", u"49322"},
+      {u"A Rh * 12", u"ARH+", u"12"},
+      {u"ABRHT 35", u"ABRH+", u"35"},
+      {u"0RH- 34", u"ORH-", u"34"},
+      {u"ORH- 34", u"ORH-", u"34"},
   };
   for (const Case& c : cases) {
     FieldList fields;

@@ -47,6 +47,9 @@ TEST(RepairLines, MapsConfusedCharactersByKind) {
       {u"o6O", u"66O"},
       {u"A1Il\u0130i,L", u"411111.."},
       {u"fDG", u"600"},
+      // words of plain letters beside the numbers stay as read
+      {u"KIRŞEHİR-16.11.I95l", u"KIRŞEHİR-16.11.1951"},
+      {u"ARH+ 43S8 KODA ODA", u"ARH+ 43S8 KODA O04"},
   };
   for (const Case& c : numberCases) {
     std::u16string line = c.read;
@@ -57,6 +60,9 @@ TEST(RepairLines, MapsConfusedCharactersByKind) {
       {u"2ONGULDAK", u"ZONGULDAK"},
       {u"3URSA", u"BURSA"},
       {u"O'NE\"IL", u"O NE IL"},
+      // numbers beside the words keep their digits
+      {u"ABRH+ 35 2ONGULDAK/3URSA", u"ABRH+ 35 ZONGULDAK/BURSA"},
+      {u"ALİ 2 3A", u"ALİ Z BA"},
   };
   for (const Case& c : textCases) {
     std::u16string line = c.read;
