@@ -2,13 +2,15 @@
 // truncated or claim a huge size; engines that crash, write nothing, write
 // no PDF or die in the middle of a DDE conversation; a result folder that
 // refuses writes; a full disk; awkward paths; two readers in two processes.
-// Every case checks for a clear code (or message), no crash, no temporary
-// file left behind (TMPDIR points at a folder of the test) and no earlier
-// result file damaged.
+// Every case checks for the reader's code, no crash and no temporary file
+// left behind (TMPDIR points at a folder of the test); a refusal must leave
+// the caller's buffer and an earlier result file as they were, and a read
+// that recognised nothing must write no value.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -120,12 +122,12 @@ class ReaderFaults : public testing::TestWithParam<ReaderKind> {
   }
   void RegisterFaultyEngines() { RegisterEngines(FAULT_ENGINES_DIR); }
 
-  // Writes the scan (or `bytes`) at `path` and an earlier result file
-  // beside it, where this read will put its result.
+  // Writes the generated scan of `seed` at `path`.
   std::string PlaceScan(const std::string& path, uint64_t seed = 1) {
     WriteBytes(path, ScanBytes(kind(), seed));
     return path;
   }
+  // Where a read of `scan` puts its result, and an earlier one placed there.
   static std::string EarlierResultPath(const std::string& scan) {
     return fs::path(scan).replace_extension(".txt").string();
   }
@@ -181,8 +183,8 @@ class ReaderFaults : public testing::TestWithParam<ReaderKind> {
     EXPECT_TRUE(left.empty()) << "left in TMPDIR: " << testing::PrintToString(left);
   }
 
-  // Runs reader_host from `host` (a copy of it, or the build's own) and
-  // returns its code and result; `err` receives its standard error.
+  // Starts reader_host from `host` (a copy of it, or the build's own); its
+  // code and result go to `report`, its standard error to report + ".err".
   static platform::ChildProcess StartHost(const std::string& host, const std::string& kindName,
                                           const std::string& scan, const std::string& ini,
                                           const std::string& report) {
@@ -190,6 +192,7 @@ class ReaderFaults : public testing::TestWithParam<ReaderKind> {
     if (!child) throw std::runtime_error("cannot start " + host);
     return std::move(*child);
   }
+  // The code and result in a report; code INT32_MIN when there is none.
   static Outcome HostOutcome(const std::string& report) {
     std::istringstream in(ReadBytes(report));
     Outcome outcome;
