@@ -7,6 +7,7 @@
 #include <tesseract/resultiterator.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,31 @@ int SureLetterCount(tesseract::TessBaseAPI& api) {
     if (text) count += CharacterCount(text.get());
   } while (words->Next(tesseract::RIL_WORD));
   return count;
+}
+
+// Specks smaller than this (in both directions) are dust unless they sit
+// near a larger mark: dots and cedillas just above or below their letter,
+// full stops and commas beside digits (in a typewriter face the stop sits
+// in the middle of a full-width cell).
+constexpr double kSpeckMillimetres = 0.5;
+constexpr double kSpeckReachAcrossMillimetres = 2.5;
+constexpr double kSpeckReachUpDownMillimetres = 1.0;
+
+int PixelsFor(double millimetres, int dpi) { return std::max(1, static_cast<int>(millimetres * dpi / 25.4 + 0.5)); }
+
+// The page without isolated specks: Tesseract reads scanner dust and paper
+// fibres beside a value as extra marks ("." or "-") that end up in fields.
+PixPtr WithoutLooseSpecks(Pix* page, int dpi) {
+  if (pixGetDepth(page) != 1) return PixPtr(pixClone(page));
+  const int speck = PixelsFor(kSpeckMillimetres, dpi);
+  const int across = PixelsFor(kSpeckReachAcrossMillimetres, dpi);
+  const int upDown = PixelsFor(kSpeckReachUpDownMillimetres, dpi);
+  const PixPtr marks(pixSelectBySize(page, speck, speck, 8, L_SELECT_IF_EITHER, L_SELECT_IF_GT, nullptr));
+  if (!marks) return PixPtr(pixClone(page));
+  const PixPtr nearMarks(pixDilateBrick(nullptr, marks.get(), 2 * across + 1, 2 * upDown + 1));
+  PixPtr kept(pixAnd(nullptr, page, nearMarks.get()));  // specks near marks, and the marks themselves
+  if (!kept) return PixPtr(pixClone(page));
+  return kept;
 }
 
 PixPtr Straightened(Pix* page) {
@@ -168,7 +194,8 @@ bool PageReader::ReadFile(const std::string& imagePath, const ReadOptions& optio
   }
   const int fileDpi = pixGetYRes(raw.get());
   resolution_ = (options.force300Dpi || fileDpi <= 0) ? kAssumedDpi : fileDpi;
-  const PixPtr page = options.straighten ? Straightened(raw.get()) : PixPtr(pixClone(raw.get()));
+  const PixPtr straight = options.straighten ? Straightened(raw.get()) : PixPtr(pixClone(raw.get()));
+  const PixPtr page = WithoutLooseSpecks(straight.get(), resolution_);
 
   Reading best = ReadTurned(page.get(), 0);
   if (best.words == 0) {
