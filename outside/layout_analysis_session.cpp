@@ -39,6 +39,9 @@ bool LayoutAnalysisSession::Analyse() {
     // Layout only: no language model is needed to find blocks.
     tesseract_->InitForAnalysePage();
     tesseract_->SetPageSegMode(tesseract::PSM_AUTO_ONLY);
+    // The library runs inside the reader's host: its chatter ("Empty
+    // page!!", diacritics counts) must not reach the host's error stream.
+    tesseract_->SetVariable("debug_file", "/dev/null");
   }
   tesseract_->SetImage(image_);
   // Text lines of the text blocks: how Tesseract groups a card's field
