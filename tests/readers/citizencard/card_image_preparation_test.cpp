@@ -166,6 +166,30 @@ TEST_F(CardImagePreparationTest, AddedStepsFlattenLightGrowFaintStrokesAndClearE
   EXPECT_TRUE(test_support::FileExists(Debug(9)));
 }
 
+// The shipped front settings keep a thin face whole: a light stroke joined
+// to a dark one is ink, a patch of the same light grey alone (label print)
+// stays paper. Grey in every channel, so the kept channel does not matter;
+// black and white fill enough of the card that automatic levels change
+// little.
+TEST_F(CardImagePreparationTest, ShippedFrontSettingsKeepThinStrokesAndDropLabelGrey) {
+  WritePaintedCard(200, 120, [](int x, int y) {
+    if (y >= 50 && y < 53 && x >= 20 && x < 40) return 20;    // a stem's black core
+    if (y >= 50 && y < 53 && x >= 40 && x < 80) return 135;   // its thin hairline
+    if (y >= 50 && y < 53 && x >= 120 && x < 160) return 135; // label print alone
+    if (y >= 80 && y < 110 && x >= 100 && x < 180) return 20; // a photo's dark part
+    return 240;
+  });
+  for (const char* side : {"ID4123MF.ini", "ID4123WF.ini"}) {
+    SCOPED_TRACE(side);
+    Pix* working = Prepare(test_support::ReadBytes(test_support::SourcePath(std::string("readers/citizencard/settings/") + side)));
+    ASSERT_NE(working, nullptr);
+    EXPECT_TRUE(IsInk(working, 30, 51));
+    EXPECT_TRUE(IsInk(working, 70, 51)) << "the hairline stays joined to its stem";
+    EXPECT_FALSE(IsInk(working, 140, 51)) << "label grey without a dark stroke stays paper";
+    pixDestroy(&working);
+  }
+}
+
 TEST_F(CardImagePreparationTest, ATrimmedImageThatDoesNotLoadLeavesNoTiff) {
   test_support::WriteBytes(trimmed_, "not an image");
   Pix* pix = Prepare("[cfg]\nz=1\n");
