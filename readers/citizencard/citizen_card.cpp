@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ocrbridge/ocr_engine.h"
 #include "platform/files.h"
 #include "platform/modules.h"
-#include "platform/profile.h"
 #include "platform/temp_files.h"
 #include "platform/text.h"
 #include "plumbline/image_special_calc.h"
@@ -18,11 +16,11 @@
 #include "readers/citizencard/card_paths.h"
 #include "readers/citizencard/layout_analysis_library.h"
 #include "readers/citizencard/ocr_pdf_fields.h"
+#include "readers/citizencard/reader_steps.h"
 #include "readers/citizencard/result_writers.h"
 
 namespace {
 
-constexpr char16_t kSection[] = u"cfg";
 constexpr int32_t kFrontStripLeft = 50;  // the card's edge pattern on the left of the front
 
 std::string Utf8(std::u16string_view path) { return platform::ToUtf8(path); }
@@ -84,23 +82,14 @@ void CropToFields(CImageSpecialCalc& working, const std::u16string& tiff, bool f
   SaveWorking(working, tiff);
 }
 
-void RecogniseFields(const WorkFiles& files, bool front, FieldList& fields) {
-  COcrEngine engine;
-  engine.SetLanguage(u"Turkish");
-  engine.Recognize(files.working.c_str(), files.pdf.c_str());
-  ReadOcrPdfFields(files.pdf.c_str(), fields, front);
-  engine.Close();
-}
-
 // This library's own folder. Taken from a hidden function: the exported
 // entry's address may resolve to another copy of the reader in the process.
 std::string ReaderFolder() { return platform::ModuleDirOf(reinterpret_cast<const void*>(&ReaderFolder)); }
 
-int32_t WriteResult(const std::u16string& path, const FieldList& frontList, const FieldList& backList) {
-  if (!frontList.empty()) return WriteFrontResult(path, frontList);
-  if (!backList.empty()) return WriteBackResult(path, backList);
-  return -1;
-}
+constexpr ReaderEntryCodes kCodes{kCitizenCardPathTooLong, kCitizenCardFailed};
+constexpr ResultWriters kWriters{
+    [](const std::u16string& path, const FieldList& fields) -> int32_t { return WriteFrontResult(path, fields); },
+    [](const std::u16string& path, const FieldList& fields) -> int32_t { return WriteBackResult(path, fields); }};
 
 int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_t* resultPath,
                  uint32_t resultCount) {
@@ -128,33 +117,17 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
 
   CropToFields(working, files.working, front);
   FieldList frontList, backList;
-  RecogniseFields(files, front, front ? frontList : backList);
-
-  const auto key = [&](std::u16string_view name) { return platform::GetProfileInt(settingsFile, kSection, name, 0); };
-  if (key(u"f") == 1) CopyWorkingTiffBesideImage(files.working, imagePath);
-  platform::DeleteFileIfExists(Utf8(files.working));
-  platform::DeleteFileIfExists(Utf8(files.pdf));
-
-  const std::u16string result =
-      ReaderResultPath(imagePath, key(u"OFN") != 0, g_szLastIdNumber, !frontList.empty(), !backList.empty());
-  if (!FitsReaderPath(result)) return kCitizenCardPathTooLong;
-  const int32_t code = WriteResult(result, frontList, backList);
-  HandBackPath(result, resultPath, resultCount);
-  return code;
+  FieldList& fields = front ? frontList : backList;
+  RecognisePage(files.working, files.pdf, [&] { ReadOcrPdfFields(files.pdf.c_str(), fields, front); });
+  return FinishReading({imagePath, settingsFile, files.working, files.pdf, g_szLastIdNumber, &frontList, &backList},
+                       kWriters, kCodes, resultPath, resultCount);
 }
 
 }  // namespace
 
 extern "C" SCANDESK_EXPORT int32_t fnCitizenCard(const char16_t* imagePath, const char16_t* iniPath,
                                                  char16_t* resultPath, uint32_t resultCount) {
-  const std::u16string_view image = platform::WideView(imagePath);
-  // A path that does not fit the reader's buffers is refused, never cut:
-  // a cut path names another file.
-  if (!FitsReaderPath(image) || !FitsReaderPath(platform::WideView(iniPath))) return kCitizenCardPathTooLong;
-  if (image.empty() || !platform::IsReadableFile(Utf8(image))) return -2;
-  try {
+  return GuardedReaderEntry(imagePath, iniPath, kCodes, [&](std::u16string_view image) {
     return ReadCard(image, iniPath, resultPath, resultCount);
-  } catch (...) {
-    return kCitizenCardFailed;  // nothing may cross the library's edge
-  }
+  });
 }

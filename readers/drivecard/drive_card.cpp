@@ -5,14 +5,13 @@
 
 #include <string>
 
-#include "ocrbridge/ocr_engine.h"
 #include "platform/files.h"
-#include "platform/profile.h"
 #include "platform/temp_files.h"
 #include "platform/text.h"
 #include "plumbline/image_special_calc.h"
 #include "readers/citizencard/card_image_preparation.h"
 #include "readers/citizencard/card_paths.h"
+#include "readers/citizencard/reader_steps.h"
 #include "readers/drivecard/licence_class_step.h"
 #include "readers/drivecard/licence_orientation.h"
 #include "readers/drivecard/licence_state.h"
@@ -20,8 +19,6 @@
 #include "readers/drivecard/result_writers.h"
 
 namespace {
-
-constexpr char16_t kSection[] = u"cfg";
 
 std::string Utf8(std::u16string_view path) { return platform::ToUtf8(path); }
 
@@ -62,19 +59,14 @@ void OrientWorkingImage(const std::u16string& tiff, bool front) {
   SaveWorking(working, tiff);
 }
 
-void RecogniseFields(const WorkFiles& files, bool front, FieldList& fields) {
-  COcrEngine engine;
-  engine.SetLanguage(u"Turkish");
-  engine.Recognize(files.working.c_str(), files.pdf.c_str());
-  ExtractPageFields(files.pdf.c_str(), fields, front);
-  engine.Close();
-}
-
-int32_t WriteResult(const std::u16string& path, const FieldList& frontList, const FieldList& backList) {
-  if (!frontList.empty()) return WriteLicenceFrontResult(path.c_str(), frontList);
-  if (!backList.empty()) return WriteLicenceBackResult(path.c_str(), backList);
-  return -1;
-}
+constexpr ReaderEntryCodes kCodes{kDriveCardPathTooLong, kDriveCardFailed};
+constexpr ResultWriters kWriters{
+    [](const std::u16string& path, const FieldList& fields) -> int32_t {
+      return WriteLicenceFrontResult(path.c_str(), fields);
+    },
+    [](const std::u16string& path, const FieldList& fields) -> int32_t {
+      return WriteLicenceBackResult(path.c_str(), fields);
+    }};
 
 int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char16_t* resultPath,
                     uint32_t resultCount) {
@@ -93,33 +85,17 @@ int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char
 
   OrientWorkingImage(files.working, front);
   FieldList frontList, backList;
-  RecogniseFields(files, front, front ? frontList : backList);
-
-  const auto key = [&](std::u16string_view name) { return platform::GetProfileInt(settingsFile, kSection, name, 0); };
-  if (key(u"f") == 1) CopyWorkingTiffBesideImage(files.working, imagePath);
-  platform::DeleteFileIfExists(Utf8(files.working));
-  platform::DeleteFileIfExists(Utf8(files.pdf));
-
-  const std::u16string result = ReaderResultPath(imagePath, key(u"OFN") != 0, g_szLastLicenceNumber,
-                                                 !frontList.empty(), !backList.empty());
-  if (!FitsReaderPath(result)) return kDriveCardPathTooLong;
-  const int32_t code = WriteResult(result, frontList, backList);
-  HandBackPath(result, resultPath, resultCount);
-  return code;
+  FieldList& fields = front ? frontList : backList;
+  RecognisePage(files.working, files.pdf, [&] { ExtractPageFields(files.pdf.c_str(), fields, front); });
+  return FinishReading({imagePath, settingsFile, files.working, files.pdf, g_szLastLicenceNumber, &frontList, &backList},
+                       kWriters, kCodes, resultPath, resultCount);
 }
 
 }  // namespace
 
 extern "C" SCANDESK_EXPORT int32_t fnDriveCard(const char16_t* imagePath, const char16_t* iniPath,
                                                char16_t* resultPath, uint32_t resultCount) {
-  const std::u16string_view image = platform::WideView(imagePath);
-  // A path that does not fit the reader's buffers is refused, never cut:
-  // a cut path names another file.
-  if (!FitsReaderPath(image) || !FitsReaderPath(platform::WideView(iniPath))) return kDriveCardPathTooLong;
-  if (image.empty() || !platform::IsReadableFile(Utf8(image))) return -2;
-  try {
+  return GuardedReaderEntry(imagePath, iniPath, kCodes, [&](std::u16string_view image) {
     return ReadLicence(image, iniPath, resultPath, resultCount);
-  } catch (...) {
-    return kDriveCardFailed;  // nothing may cross the library's edge
-  }
+  });
 }

@@ -1,0 +1,53 @@
+#pragma once
+// The steps every card reader's entry shares around its own pipeline: the
+// guard at the library's edge, the OCR call, and the end of a call from the
+// filled field lists to the result file and the hand-back.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "readers/citizencard/field_list.h"
+
+/// Codes an entry gives for its own failures (both readers use the same).
+struct ReaderEntryCodes {
+  int32_t pathTooLong;  // a path does not fit the readers' buffers
+  int32_t failed;       // an unexpected failure, such as lack of memory
+};
+
+/// The checks every reader entry makes before reading: a path that does not
+/// fit the buffers is refused (never cut: a cut path names another file),
+/// a scan that cannot be opened for reading gives -2 with the caller's
+/// buffer untouched, and no exception crosses the library's edge.
+int32_t GuardedReaderEntry(const char16_t* imagePath, const char16_t* iniPath, const ReaderEntryCodes& codes,
+                           const std::function<int32_t(std::u16string_view imagePath)>& read);
+
+/// Has the installed OCR engine read `workingTiff` into `pdfPath` (language
+/// "Turkish"), then runs `extract` on the PDF before the engine is closed.
+void RecognisePage(const std::u16string& workingTiff, const std::u16string& pdfPath,
+                   const std::function<void()>& extract);
+
+/// A reader's two result writers: path and list to a result code.
+struct ResultWriters {
+  int32_t (*front)(const std::u16string& path, const FieldList& fields);
+  int32_t (*back)(const std::u16string& path, const FieldList& fields);
+};
+
+/// What the end of a reader call works with.
+struct FilledReading {
+  std::u16string_view imagePath;
+  std::string settingsFile;   // the side settings file (UTF-8), keys "f" and "OFN"
+  std::u16string workingTiff;  // deleted here, copied beside the scan first when "f" is 1
+  std::u16string pdf;          // deleted here
+  std::u16string_view lastNumber;  // names the result file when "OFN" is set
+  const FieldList* front;
+  const FieldList* back;
+};
+
+/// Ends a reader call: the optional TIFF copy, the temporary TIFF and PDF
+/// deleted, the result file named and written by the side's writer (-1 when
+/// neither list has entries) and its path handed back into `resultPath`.
+/// A result path that does not fit the buffers gives `codes.pathTooLong`
+/// and writes nothing.
+int32_t FinishReading(const FilledReading& reading, const ResultWriters& writers, const ReaderEntryCodes& codes,
+                      char16_t* resultPath, uint32_t resultCount);
