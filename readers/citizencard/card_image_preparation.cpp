@@ -9,6 +9,7 @@
 #include "plumbline/image_special_calc.h"
 #include "readers/citizencard/card_image_cleaning.h"
 #include "readers/citizencard/card_paths.h"
+#include "readers/citizencard/small_print_lines.h"
 
 namespace {
 
@@ -103,6 +104,11 @@ void RunConfiguredSteps(CImageSpecialCalc& image, const SideSettings& settings, 
   if (faintInk.IsValid() && image.GetXImage()) GrowInkIntoFaintStrokes(*image.GetXImage(), faintInk);
   debug.Save(image, 7);
   if (settings.Int(u"o") == 1 && image.GetXImage() && ClearInkAtEdges(*image.GetXImage())) debug.Save(image, 9);
+  // Label print that survived the threshold: lines of letters below "s"
+  // percent of the values' height (image 10).
+  if (const int percent = settings.Int(u"s"); percent != 0 && image.GetXImage() &&
+                                               ClearSmallPrintLines(*image.GetXImage(), percent))
+    debug.Save(image, 10);
   if (settings.Int(u"q") == 1) {
     image.AutoPixelSharp(kSharpenStrength);
     debug.Save(image, 5);

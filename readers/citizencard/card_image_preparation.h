@@ -12,15 +12,17 @@
 // Added steps, off by default: "n" 0 (1: flatten the background before the
 // threshold, debugging image 8), "e2" 0 (1..255: hysteresis, the ink of
 // threshold "e" grows into touching pixels darker than "e2"), "o" 0 (1: clear ink that touches the
-// image's edge after the threshold, debugging image 9).
+// image's edge after the threshold, debugging image 9), "s" 0 (1..99: after
+// the threshold, clear whole text lines whose letters are below that
+// percentage of the values' height, debugging image 10).
 
 /// Prepares `trimmedImage` for OCR and writes the result to `workingTiff`.
 /// With a readable `settingsPath` the steps run in this order, each when its
 /// key asks for it: colour levels, lighten, contrast, saturation, colour
 /// change, channel, [background flattening], threshold, [edge clearing],
-/// sharpening. With "z" 1 each writes
+/// [small print clearing], sharpening. With "z" 1 each writes
 /// <folder><stem>-N.bmp beside `imagePath` (the scan as given to the reader),
-/// N being 0, 1, 2, 3, 4, 6, [8], 7, [9] and 5 in that order. Without a settings file
+/// N being 0, 1, 2, 3, 4, 6, [8], 7, [9], [10] and 5 in that order. Without a settings file
 /// a built-in recipe runs (saturation 30, blue channel, threshold 113) and no
 /// debugging image is written. The image is then tagged 300 dpi and saved as
 /// TIFF. Always returns 1; a trimmed image that does not load leaves no TIFF.

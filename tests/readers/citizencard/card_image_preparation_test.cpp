@@ -166,6 +166,57 @@ TEST_F(CardImagePreparationTest, AddedStepsFlattenLightGrowFaintStrokesAndClearE
   EXPECT_TRUE(test_support::FileExists(Debug(9)));
 }
 
+// Label print smaller than the values goes line by line: two value lines
+// (one with the dot of an İ and a full stop, one with a cedilla under a
+// letter) and between them a line of letters a little over half their
+// height.
+TEST_F(CardImagePreparationTest, SmallPrintLinesGoWholeWhileDotsAndCedillasStay) {
+  auto inBlock = [](int x, int y, int left, int top, int width, int height) {
+    return x >= left && x < left + width && y >= top && y < top + height;
+  };
+  WritePaintedCard(300, 240, [&](int x, int y) {
+    for (int k = 0; k < 6; ++k) {
+      if (inBlock(x, y, 20 + 24 * k, 30, 14, 30)) return 20;  // value letters
+      if (inBlock(x, y, 20 + 14 * k, 80, 8, 16)) return 20;   // label letters
+    }
+    for (int k = 0; k < 5; ++k)
+      if (inBlock(x, y, 20 + 24 * k, 120, 14, 30)) return 20;
+    if (inBlock(x, y, 23, 22, 5, 4)) return 20;    // the dot above the first letter
+    if (inBlock(x, y, 166, 55, 5, 5)) return 20;   // a full stop
+    if (inBlock(x, y, 24, 153, 5, 5)) return 20;   // a cedilla
+    if (inBlock(x, y, 250, 200, 3, 3)) return 20;  // a lone speck
+    return 240;
+  });
+  struct Point { int x, y; const char* what; };
+  const Point kept[] = {{25, 45, "value letter"}, {25, 24, "dot"}, {168, 57, "full stop"},
+                        {26, 155, "cedilla"},     {251, 201, "lone speck"}};
+  const Point label{24, 88, "label letter"};
+
+  Pix* plain = Prepare("[cfg]\nz=1\n");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_TRUE(IsInk(plain, label.x, label.y)) << "without \"s\" the label stays";
+  pixDestroy(&plain);
+  EXPECT_FALSE(test_support::FileExists(Debug(10)));
+  Pix* outOfRange = Prepare("[cfg]\ns=100\n");
+  ASSERT_NE(outOfRange, nullptr);
+  EXPECT_TRUE(IsInk(outOfRange, label.x, label.y)) << "a percentage of 100 or more clears nothing";
+  pixDestroy(&outOfRange);
+
+  Pix* cleaned = Prepare("[cfg]\nz=1\ns=70\n");
+  ASSERT_NE(cleaned, nullptr);
+  for (int k = 0; k < 6; ++k) EXPECT_FALSE(IsInk(cleaned, 24 + 14 * k, 88)) << "label letter " << k;
+  for (const Point& point : kept) EXPECT_TRUE(IsInk(cleaned, point.x, point.y)) << point.what;
+  EXPECT_EQ(pixGetXRes(cleaned), 300);
+  pixDestroy(&cleaned);
+  EXPECT_TRUE(test_support::FileExists(Debug(10)));
+
+  // Below half the values' height the label line is not small enough.
+  Pix* lenient = Prepare("[cfg]\ns=50\n");
+  ASSERT_NE(lenient, nullptr);
+  EXPECT_TRUE(IsInk(lenient, label.x, label.y));
+  pixDestroy(&lenient);
+}
+
 // The shipped front settings keep a thin face whole: a light stroke joined
 // to a dark one is ink, a patch of the same light grey alone (label print)
 // stays paper. Grey in every channel, so the kept channel does not matter;
