@@ -18,9 +18,11 @@ constexpr l_int32 kWordGapInHeights = 3;
 // A mark at most this share of a line's height in both directions, lying
 // just above or below it (the dot of İ, a cedilla, an accent), belongs to it.
 constexpr double kAccentShare = 0.35;
-// Lines of fewer marks (a speck, a lone dash) are never cleared; the value
+// Lines of fewer letters (a speck, a lone dash) are never cleared; the value
 // height is taken from lines of a few letters, not from scattered specks.
 constexpr size_t kFewestMarksInLine = 2;
+// A mark counts as one of a line's letters from this share of its tallest.
+constexpr double kLetterShare = 0.4;
 constexpr size_t kFewestMarksInValueLine = 3;
 
 struct Mark {
@@ -43,10 +45,13 @@ struct TextLine {
   l_int32 HorizontalGap(const Mark& mark) const {
     return std::max<l_int32>({0, mark.x - right, left - mark.Right()});
   }
-  void Add(const Mark& mark, bool asLetter) {
+  // Marks well below the line's tallest letter (full stops, hyphens, the
+  // specks a broken-up label leaves beside a value) neither set its height
+  // nor widen it upwards or downwards.
+  void Add(const Mark& mark, bool inLetterBand) {
     left = std::min(left, mark.x);
     right = std::max(right, mark.Right());
-    if (asLetter) {
+    if (inLetterBand && mark.h >= kLetterShare * seedHeight) {
       top = std::min(top, mark.y);
       bottom = std::max(bottom, mark.Bottom());
       letterHeights.push_back(mark.h);
@@ -104,7 +109,7 @@ std::vector<TextLine> GroupIntoLines(const std::vector<Mark>& marks) {
 l_int32 ValueHeight(const std::vector<TextLine>& lines) {
   std::vector<l_int32> heights;
   for (const TextLine& line : lines)
-    if (line.marks.size() >= kFewestMarksInValueLine) heights.push_back(line.LetterHeight());
+    if (line.letterHeights.size() >= kFewestMarksInValueLine) heights.push_back(line.LetterHeight());
   if (heights.size() < 2) return 0;
   std::sort(heights.begin(), heights.end());
   return heights[heights.size() * 3 / 4];
@@ -141,7 +146,7 @@ bool ClearSmallPrintLines(CkrvImage& image, int percent) {
   const l_int32 valueHeight = ValueHeight(lines);
   bool cleared = false;
   for (const TextLine& line : lines) {
-    if (valueHeight == 0 || line.marks.size() < kFewestMarksInLine) continue;
+    if (valueHeight == 0 || line.letterHeights.size() < kFewestMarksInLine) continue;
     if (line.LetterHeight() * 100 >= valueHeight * percent) continue;
     for (const Mark* mark : line.marks) Erase(pix, pieces, *mark);
     cleared = true;

@@ -9,7 +9,7 @@ class CkrvImage;
 /// marks side by side that overlap vertically; accents, dots and cedillas
 /// join the line they sit on), takes each line's letter height (the median
 /// of its marks' heights) and the page's value height (an upper quartile of
-/// the line heights), and whitens every line of at least two marks whose
+/// the line heights), and whitens every line of at least two letters whose
 /// letter height is below `percent` of the value height. Lines are judged
 /// whole, never single marks, so dots and full stops stay with their line.
 /// Marks taller than a sixth of the image (photo, seal) are left alone and
