@@ -125,6 +125,7 @@ class StagingFolder {
 struct PageReader::Reading {
   PixPtr pix;
   int turn = 0;
+  tesseract::PageSegMode mode = tesseract::PSM_AUTO;
   int confidence = 0;
   int words = 0;
   int sureLetters = 0;
@@ -158,9 +159,6 @@ bool PageReader::UseLanguage(const std::string& languageCode) {
   if (api->Init(nullptr, languageCode.c_str(), tesseract::OEM_DEFAULT, nullptr, 0, &names, &values, false) != 0) {
     return false;
   }
-  // Cards carry fields at fixed line positions: let Tesseract find the
-  // blocks and their lines itself, without its orientation check.
-  api->SetPageSegMode(tesseract::PSM_AUTO);
   if (api_) api_->End();
   api_ = std::move(api);
   languageCode_ = languageCode;
@@ -168,10 +166,12 @@ bool PageReader::UseLanguage(const std::string& languageCode) {
   return true;
 }
 
-PageReader::Reading PageReader::ReadTurned(Pix* upright, int turn) {
+PageReader::Reading PageReader::ReadTurned(Pix* upright, int turn, tesseract::PageSegMode mode) {
   Reading reading;
   reading.turn = turn;
+  reading.mode = mode;
   reading.pix.reset(turn == 0 ? pixClone(upright) : pixRotateOrth(upright, turn / 90));
+  api_->SetPageSegMode(mode);
   api_->SetImage(reading.pix.get());
   api_->SetSourceResolution(resolution_);
   api_->Recognize(nullptr);
@@ -179,6 +179,21 @@ PageReader::Reading PageReader::ReadTurned(Pix* upright, int turn) {
   reading.words = WordCount(*api_);
   reading.sureLetters = SureLetterCount(*api_);
   return reading;
+}
+
+PageReader::Reading PageReader::ReadLoneMark(Pix* page) {
+  // A page holding only a large letter or two (a licence's class area) has
+  // no block for the page layout to find, and a single-block reading still
+  // loses a lone bold or serif capital; reading the page as one line, one
+  // word or one character does not. Only pages that gave no words come
+  // here, so ordinary pages pay nothing.
+  Reading best;
+  for (const tesseract::PageSegMode mode :
+       {tesseract::PSM_SINGLE_LINE, tesseract::PSM_SINGLE_WORD, tesseract::PSM_SINGLE_CHAR}) {
+    best = ReadTurned(page, 0, mode);
+    if (best.words > 0) break;
+  }
+  return best;
 }
 
 bool PageReader::ReadFile(const std::string& imagePath, const ReadOptions& options, std::string* error) {
@@ -197,22 +212,20 @@ bool PageReader::ReadFile(const std::string& imagePath, const ReadOptions& optio
   const PixPtr straight = options.straighten ? Straightened(raw.get()) : PixPtr(pixClone(raw.get()));
   const PixPtr page = WithoutLooseSpecks(straight.get(), resolution_);
 
-  Reading best = ReadTurned(page.get(), 0);
-  if (best.words == 0) {
-    // A lone large letter (a class area) is missed by the page layout.
-    api_->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
-    best = ReadTurned(page.get(), 0);
-    api_->SetPageSegMode(tesseract::PSM_AUTO);
-  }
+  // Cards carry fields at fixed line positions: Tesseract finds the blocks
+  // and their lines itself, without its orientation check.
+  Reading best = ReadTurned(page.get(), 0, tesseract::PSM_AUTO);
+  if (best.words == 0) best = ReadLoneMark(page.get());
   if (options.orient && best.words > 0 && best.confidence < kGoodConfidence) {
     int lastRead = 0;
     for (const int turn : {180, 90, 270}) {
-      Reading candidate = ReadTurned(page.get(), turn);
+      Reading candidate = ReadTurned(page.get(), turn, best.mode);
       lastRead = turn;
       if (candidate.ClearlyBetterThan(best)) best = std::move(candidate);
       if (best.confidence >= kGoodConfidence) break;
     }
-    if (lastRead != best.turn) best = ReadTurned(page.get(), best.turn);
+    // The document is written from Tesseract's last recognition.
+    if (lastRead != best.turn) best = ReadTurned(page.get(), best.turn, best.mode);
   }
 
   if (page_) pixDestroy(&page_);

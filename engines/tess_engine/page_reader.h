@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <tesseract/publictypes.h>
+
 #include "engines/tess_engine/output_format.h"
 
 struct Pix;
@@ -44,7 +46,11 @@ class PageReader {
 
  private:
   struct Reading;
-  Reading ReadTurned(Pix* upright, int turn);
+  // Recognises the page turned clockwise by `turn` degrees in the given
+  // segmentation mode; Tesseract keeps the result for WriteDocument.
+  Reading ReadTurned(Pix* upright, int turn, tesseract::PageSegMode mode);
+  // Reads a page that gave no words as a lone line, word or character.
+  Reading ReadLoneMark(Pix* page);
 
   std::unique_ptr<tesseract::TessBaseAPI> api_;
   std::string languageCode_;

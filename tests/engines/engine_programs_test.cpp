@@ -116,6 +116,29 @@ TEST_F(EnginePrograms, SprintReadsTurnedPagesTheRightWayUp) {
   }
 }
 
+// A licence's class area holds only its letter(s), large, with a margin:
+// no block of text for the page layout to find, yet the letter must be read.
+TEST_F(EnginePrograms, SprintReadsALoneLargeLetter) {
+  struct Case {
+    const char* text;
+    const char* family;
+    bool bold;
+    const char* output;
+  };
+  for (const Case& c : {Case{"B", "DejaVu Serif", true, "class.rtf"}, Case{"E", "Liberation Serif", false, "class.rtf"},
+                        Case{"E", "DejaVu Serif", false, "class.txt"}, Case{"A2", "DejaVu Sans", true, "class.rtf"}}) {
+    SCOPED_TRACE(std::string(c.text) + " in " + c.family + (c.bold ? " bold" : ""));
+    const std::string input = work_.Join("class.bmp");
+    ocr_test_images::SaveLoneLetter(c.text, c.family, c.bold, input);
+    EXPECT_EQ(RunSprint({input, "/Lang", "Turkish", "/out", work_.Join(c.output)}).code, 0);
+    const std::string written = test_support::ReadBytes(work_.Join(c.output));
+    const std::size_t start = std::string(c.output).ends_with(".rtf") ? written.find("\\fs24 ") + 6 : 0;
+    EXPECT_EQ(written.substr(start, std::string(c.text).size() + 1), std::string(c.text) + (start ? "\\" : "\n"))
+        << written;
+    platform::DeleteFileIfExists(work_.Join(c.output));
+  }
+}
+
 TEST_F(EnginePrograms, SprintRefusesBadCallsAndWritesNothing) {
   const std::string output = work_.Join("out.pdf");
   EXPECT_EQ(RunSprint({work_.Join("missing.tif"), "/Lang", "Turkish", "/out", output}).code, 1);

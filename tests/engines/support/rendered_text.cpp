@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -73,6 +74,29 @@ void SaveTextPage(const std::vector<std::string>& lines, const std::string& path
   }
   const bool tiff = path.size() > 4 && path.compare(path.size() - 4, 4, ".tif") == 0;
   const int failed = pixWrite(path.c_str(), page, tiff ? IFF_TIFF_G4 : IFF_BMP);
+  pixDestroy(&page);
+  if (failed) Abort("cannot write " + path);
+}
+
+void SaveLoneLetter(const std::string& text, const std::string& family, bool bold, const std::string& path) {
+  EnsureGuiApplication();
+  constexpr int kLetterPixels = 96;
+  constexpr int kSide = 40;
+  QFont font(QString::fromStdString(family));
+  font.setPixelSize(kLetterPixels);
+  font.setBold(bold);
+  const QFontMetrics metrics(font);
+  const QRect ink = metrics.tightBoundingRect(QString::fromStdString(text));
+  QImage image(ink.width() + 2 * kSide, ink.height() + 2 * kSide, QImage::Format_Grayscale8);
+  image.fill(255);
+  {
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(kSide - ink.left(), kSide - ink.top(), QString::fromStdString(text));
+  }
+  Pix* page = ToBinaryPix(image);
+  const int failed = pixWrite(path.c_str(), page, IFF_BMP);
   pixDestroy(&page);
   if (failed) Abort("cannot write " + path);
 }

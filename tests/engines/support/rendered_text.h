@@ -11,6 +11,12 @@ namespace ocr_test_images {
 // other extension as BMP. Aborts the test program when it cannot.
 void SaveTextPage(const std::vector<std::string>& lines, const std::string& path, int turn = 0);
 
+// Draws `text` alone, large (cap height about 6 mm at 300 dpi), in the
+// named font family (bold when asked), black on a small white page with a
+// margin, and saves it as a two-level 300-dpi BMP: the look of a card's
+// class area. Aborts the test program when it cannot.
+void SaveLoneLetter(const std::string& text, const std::string& family, bool bold, const std::string& path);
+
 // A few lines of card-like Turkish text in capitals, dotted I and all.
 const std::vector<std::string>& TurkishCardLines();
 
