@@ -9,7 +9,7 @@ using K = RtfKeywordKind;
 using P = RtfProperty;
 
 constexpr int Prop(P p) { return static_cast<int>(p); }
-constexpr int Spec(RtfSpecial s) { return static_cast<int>(s); }
+constexpr int SpecialCode(RtfSpecial s) { return static_cast<int>(s); }
 
 // Defaults are the customary RTF ones (a page of 12240 x 15480 twips,
 // margins of 1800 and 1440), so documents read the way their writers expect.
@@ -54,9 +54,9 @@ constexpr std::array<RtfKeyword, 81> kTable = {{
     {"tab", 0, false, K::kChar, 0x09},
     {"ldblquote", 0, false, K::kChar, '"'},
     {"rdblquote", 0, false, K::kChar, '"'},
-    {"bin", 0, false, K::kSpecial, Spec(RtfSpecial::kBinary)},
-    {"*", 0, false, K::kSpecial, Spec(RtfSpecial::kSkipUnknownDestination)},
-    {"'", 0, false, K::kSpecial, Spec(RtfSpecial::kHexCharacter)},
+    {"bin", 0, false, K::kSpecial, SpecialCode(RtfSpecial::kBinary)},
+    {"*", 0, false, K::kSpecial, SpecialCode(RtfSpecial::kSkipUnknownDestination)},
+    {"'", 0, false, K::kSpecial, SpecialCode(RtfSpecial::kHexCharacter)},
     {"author", 0, false, K::kDestination, 0},
     {"buptim", 0, false, K::kDestination, 0},
     {"colortbl", 0, false, K::kDestination, 0},
