@@ -9,6 +9,7 @@
 #include <leptonica/allheaders.h>
 
 #include "card_scans.h"
+#include "readers/citizencard/reader_end_to_end.h"
 #include "engines/register/engine_registration.h"
 #include "outside/layout_analysis.h"
 #include "platform/modules.h"
@@ -21,45 +22,9 @@ namespace {
 using cardgen::CardRequest;
 using cardgen::CardSide;
 
-constexpr uint32_t kBufferUnits = 255;
-
-class CitizenCardTest : public ::testing::Test {
+class CitizenCardTest : public ReaderEndToEndTest {
  protected:
-  static void SetUpTestSuite() { cardgen::EnsureGuiApplication(); }
-
-  void SetUp() override {
-    std::string error;
-    const std::string bin = test_support::BinPath("");
-    ASSERT_TRUE(engine_registration::RegisterEngines(bin.substr(0, bin.size() - 1), &error)) << error;
-    std::fill(std::begin(buffer_), std::end(buffer_), u'#');
-  }
-  void TearDown() override {
-    EXPECT_TRUE(std::filesystem::is_empty(temp_.path())) << "a temporary file was left behind";
-  }
-
-  // The shipped side settings files copied into the work folder, each with
-  // `extra` appended; returns the INI argument that leads to them.
-  std::string ShippedSettingsWith(const std::string& extra) {
-    for (const char* side : {"WF", "WB", "MF", "MB"}) {
-      const std::string name = std::string("ID4123") + side + ".ini";
-      test_support::WriteBytes(work_.Join(name), test_support::ReadBytes(test_support::BinPath(name)) + "\n" + extra);
-    }
-    return work_.Join("ID4123.ini");
-  }
-  int32_t Read(const std::string& image, const std::string& ini, uint32_t count = kBufferUnits) {
-    const std::u16string wideImage = platform::FromUtf8(image), wideIni = platform::FromUtf8(ini);
-    return fnCitizenCard(wideImage.c_str(), ini.empty() ? nullptr : wideIni.c_str(), buffer_, count);
-  }
-  bool BufferUntouched() const {
-    return std::all_of(std::begin(buffer_), std::end(buffer_), [](char16_t c) { return c == u'#'; });
-  }
-  std::string Buffer() const { return platform::ToUtf8(buffer_); }
-
-  test_support::ScopedMachineRoot root_;
-  test_support::ScopedTempFolder work_;  // scans, settings and result files
-  test_support::ScopedTempFolder temp_;  // TMPDIR: must be empty after every call
-  test_support::ScopedEnvironment tmpdir_{"TMPDIR", temp_.path()};
-  char16_t buffer_[kBufferUnits + 1];
+  CitizenCardTest() : ReaderEndToEndTest(fnCitizenCard, "ID4123", {"WF", "WB", "MF", "MB"}) {}
 };
 
 // Field values equal to the truth, counted over every side read.

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "readers/citizencard/card_scans.h"
+#include "readers/citizencard/reader_end_to_end.h"
 #include "engines/register/engine_registration.h"
 #include "platform/text.h"
 #include "readers/citizencard/card_paths.h"
@@ -18,8 +19,6 @@ namespace {
 using cardgen::CardRequest;
 using cardgen::CardSide;
 
-constexpr uint32_t kBufferUnits = 255;
-
 const std::vector<std::string> kFrontLabels = {
     "ADI-NAME / ", "SOYADI-SURNAME / ", "VER. İL İLÇE ISSUED AT PROVINCE COUNTY / ", "BELGE NO-LICENCE NUMBER / ",
     "VER. TARIH - DATE OF ISSUE / ", "KULLANDIĞI CiHAZ VE PROTEZLER / ", "SINIF-CLASS / "};
@@ -27,28 +26,10 @@ const std::vector<std::string> kBackLabels = {
     "İL-İLÇE / ", "MAHALLE-KÖY / ", "CİLT / ", "SAYFA / ", "KÜTÜK / ", "BABA ADI / ", "ANA ADI / ",
     "DOĞUM YERİ-TARİHİ / ", "KAN GRUBU / ", "DüZENLEYEN / ", "TC Kimlik No / "};
 
-class DriveCardTest : public ::testing::Test {
+class DriveCardTest : public ReaderEndToEndTest {
  protected:
-  static void SetUpTestSuite() { cardgen::EnsureGuiApplication(); }
+  DriveCardTest() : ReaderEndToEndTest(fnDriveCard, "DL4123", {"F", "B"}) {}
 
-  void SetUp() override {
-    std::string error;
-    const std::string bin = test_support::BinPath("");
-    ASSERT_TRUE(engine_registration::RegisterEngines(bin.substr(0, bin.size() - 1), &error)) << error;
-    std::fill(std::begin(buffer_), std::end(buffer_), u'#');
-  }
-  void TearDown() override {
-    EXPECT_TRUE(std::filesystem::is_empty(temp_.path())) << "a temporary file was left behind";
-  }
-
-  // The shipped side settings files copied into the work folder with
-  // `extra` appended; returns the INI argument that leads to them.
-  std::string ShippedSettingsWith(const std::string& extra) {
-    for (const char* name : {"DL4123F.ini", "DL4123B.ini"}) {
-      test_support::WriteBytes(work_.Join(name), test_support::ReadBytes(test_support::BinPath(name)) + "\n" + extra);
-    }
-    return work_.Join("DL4123.ini");
-  }
   std::vector<cardgen::TruthField> WriteLicence(CardSide side, uint64_t seed, int turn, const std::string& path) {
     CardRequest request;
     request.kind = cardgen::CardKind::Licence;
@@ -57,20 +38,6 @@ class DriveCardTest : public ::testing::Test {
     request.turnDegrees = turn;
     return card_scans::WriteCard(request, path);
   }
-  int32_t Read(const std::string& image, const std::string& ini, uint32_t count = kBufferUnits) {
-    const std::u16string wideImage = platform::FromUtf8(image), wideIni = platform::FromUtf8(ini);
-    return fnDriveCard(wideImage.c_str(), ini.empty() ? nullptr : wideIni.c_str(), buffer_, count);
-  }
-  bool BufferUntouched() const {
-    return std::all_of(std::begin(buffer_), std::end(buffer_), [](char16_t c) { return c == u'#'; });
-  }
-  std::string Buffer() const { return platform::ToUtf8(buffer_); }
-
-  test_support::ScopedMachineRoot root_;
-  test_support::ScopedTempFolder work_;  // scans, settings and result files
-  test_support::ScopedTempFolder temp_;  // TMPDIR: must be empty after every call
-  test_support::ScopedEnvironment tmpdir_{"TMPDIR", temp_.path()};
-  char16_t buffer_[kBufferUnits + 1];
 };
 
 // The labels of the result lines, each line cut after its " / ".
