@@ -100,19 +100,92 @@ std::u16string ProvinceDistrict(std::u16string line) {
   return KeepLetterWords(line, kProvinceMinLetters);
 }
 
-// The blood group is the text before the issuer's number.
-std::u16string BloodGroup(const std::u16string& line, int32_t numberPosition) {
-  if (numberPosition <= 0) return {};
-  std::u16string group = line.substr(0, static_cast<std::size_t>(numberPosition));
-  TrimLeft(group);
-  TrimRight(group);
+// The group letters as the engine reads them on a line it may have taken
+// for a number line: "4" for A, "8" for B, a zero or a round letter for O.
+char16_t GroupLetter(char16_t c) {
+  switch (c) {
+    case u'4': return u'A';
+    case u'8':
+    case u'3': return u'B';
+    case u'0':
+    case u'6':
+    case u'D':
+    case u'Q':
+    case 0x00D6: return u'O';  // Ö
+    default: return c;
+  }
+}
+
+// The sign after "RH": a minus read as any dash, everything else (the plus
+// sign read as "*", "4", "T", "I" or lost) as the plus printed most.
+char16_t RhesusSign(std::u16string_view afterRh) {
+  constexpr std::u16string_view kDashes = u"-_~\u2010\u2012\u2013\u2014\u2015\u2212";
+  if (!afterRh.empty() && kDashes.find(afterRh.front()) != std::u16string_view::npos) return u'-';
+  return u'+';
+}
+
+// "A", "B", "AB" or "O" at the end of `letters`; the group printed most
+// ("A") when nothing is left of it; empty when what is left is no group.
+std::u16string GroupAtEnd(const std::u16string& letters) {
+  if (letters.empty()) return u"A";
+  if (letters.size() >= 2 && letters.compare(letters.size() - 2, 2, u"AB") == 0) return u"AB";
+  const char16_t last = letters.back();
+  if (last == u'A' || last == u'B' || last == u'O') return std::u16string(1, last);
+  return {};
+}
+
+// The old reading of a group without a readable "RH": digits mapped to the
+// letters they stand for and the known misreadings corrected.
+std::u16string GroupWithoutRhesus(std::u16string group) {
   for (char16_t& c : group) {
     if (c == u'4') c = u'A';
     else if (c == u'2') c = u'Z';
-    else if (c == u'0') c = u'O';  // the zero group, like the others, in letters
-    else if (c == u'.') c = u' ';
+    else if (c == u'0') c = u'O';
   }
-  return CorrectBloodGroup(RestoreRhesusPlus(RemoveSpaces(group)));
+  return CorrectBloodGroup(RestoreRhesusPlus(group));
+}
+
+// The issuer's number is the last number on the line: the group before it
+// can itself look like a number once the line counts as a number line
+// ("4B RH+ 042" for AB Rh+).
+int32_t FindIssuerToken(std::u16string_view line, std::u16string& tokenOut) {
+  FieldList words;
+  SplitTokens(line, line.size(), u" ", words);
+  for (auto word = words.rbegin(); word != words.rend(); ++word) {
+    if (IsMostlyDigits(*word)) {
+      tokenOut = *word;
+      return static_cast<int32_t>(line.rfind(*word));
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::u16string ReadBloodGroup(std::u16string_view text) {
+  std::u16string packed;
+  for (char16_t c : text) {
+    if (c == u' ' || c == u'.' || c == u',') continue;
+    packed.push_back((c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c);
+  }
+  if (packed.empty()) return {};
+  const std::size_t rh = packed.rfind(u"RH");
+  if (rh == std::u16string::npos) return GroupWithoutRhesus(packed);
+  std::u16string letters = packed.substr(0, rh);
+  for (char16_t& c : letters) c = GroupLetter(c);
+  const std::u16string group = GroupAtEnd(letters);
+  if (group.empty()) return GroupWithoutRhesus(packed);
+  return group + u"RH" + RhesusSign(std::u16string_view(packed).substr(rh + 2));
+}
+
+namespace {
+
+// Blood group and issuer share a line: the issuer's number last, the group
+// before it.
+void ReadBloodLine(const std::u16string& line, FieldList& fieldList) {
+  const int32_t numberPosition = FindIssuerToken(line, fieldList[kBackIssuer]);
+  const std::size_t groupEnd = numberPosition < 0 ? line.size() : static_cast<std::size_t>(numberPosition);
+  fieldList[kBackBloodGroup] = ReadBloodGroup(std::u16string_view(line).substr(0, groupEnd));
 }
 
 }  // namespace
@@ -227,8 +300,6 @@ int32_t ExtractLicenceBackFields(std::u16string_view text, std::size_t n, FieldL
 
   fieldList[kBackBirthPlaceDate] = RemoveSpaces(RepairPlaceDate(LineAt(lines, anchor + 2)));
 
-  const std::u16string bloodLine = LineAt(lines, anchor + 3);
-  const int32_t numberPosition = FindNumberToken(bloodLine, fieldList[kBackIssuer]);
-  fieldList[kBackBloodGroup] = BloodGroup(bloodLine, numberPosition);
+  ReadBloodLine(LineAt(lines, anchor + 3), fieldList);
   return 1;
 }

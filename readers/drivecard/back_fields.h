@@ -63,6 +63,13 @@ std::u16string RestoreRhesusPlus(std::u16string group);
 // the line cleaner would otherwise blank.
 std::u16string& RestorePlusAfterRhesus(std::u16string& text);
 
+// The blood group in the text before the issuer's number, in the form the
+// result file carries ("ARH+", "ABRH-", "ORH+"): blanks and stops dropped,
+// digits read for group letters mapped back ("4" A, "8" B, "0" O), any dash
+// after "RH" a minus and any other sign, or none, the plus. Text without
+// "RH", or with no group before it, goes through the old repairs instead.
+std::u16string ReadBloodGroup(std::u16string_view text);
+
 // A blood group with the known misreadings corrected (letters A to Z
 // compared without regard to case); any other value as it is.
 std::u16string CorrectBloodGroup(const std::u16string& group);

@@ -79,8 +79,15 @@ TEST(BackFields, BloodGroupAndIssuerLine) {
       {u"RH 56", u"ARH+", u"56"},
       {u"ht 56", u"ARH+", u"56"},
       {u"56", u"", u"56"},
-      {u"0 RH- 34", u"", u"0"},
-      {u"AB RH-", u"", u""},
+      {u"0 RH- 34", u"ORH-", u"34"},
+      {u"AB RH-", u"ABRH-", u""},
+      // a group that makes the line a number line: its letters read as digits
+      {u"AB RH* 042", u"ABRH+", u"042"},
+      {u"A RH4 4075", u"ARH+", u"4075"},
+      // the sign lost, set apart, or followed by a stray letter
+      {u"B RH 118", u"BRH+", u"118"},
+      {u"A RH - 12", u"ARH-", u"12"},
+      {u"ORH+A 55", u"ORH+", u"55"},
       {u"4B.RH+ 06", u"ABRH+", u"06"},
       // the plus sign read as "*" or "T", the zero group read as a digit
       {u"BRH* 49322", u"BRH+", u"49322"},
