@@ -2,6 +2,8 @@
 
 #include <leptonica/allheaders.h>
 
+#include <algorithm>
+
 #include "outside/krv_image.h"
 
 namespace {
@@ -13,6 +15,15 @@ constexpr l_int32 kReduction = 4;
 constexpr l_int32 kClosingSize = 15;
 constexpr l_int32 kPaperLevel = 200;
 constexpr l_int32 kEdgeConnectivity = 8;
+
+// Letter-sized marks: from a thirtieth to an eighth of the card's short
+// side (values print at 2 to 6 mm on a card 54 mm high).
+constexpr l_int32 kShortestLetterShare = 30;
+constexpr l_int32 kTallestLetterShare = 8;
+// Every card side prints more value letters than this; a page with fewer
+// has broken them up.
+constexpr int kEnoughLetters = 30;
+constexpr int kLevelStep = 15;
 
 // Colormapped images are turned into plain grey or colour first.
 Pix* WithoutColormap(Pix* pix) { return pixRemoveColormap(pix, REMOVE_CMAP_BASED_ON_SRC); }
@@ -56,4 +67,47 @@ bool GrowInkIntoFaintStrokes(CkrvImage& ink, const CkrvImage& faintInk) {
   pixCopyResolution(grown, seed);
   ink.TakePix(grown);
   return true;
+}
+
+int CountLetterSizedMarks(const CkrvImage& image) {
+  Pix* pix = image.GetPix();
+  if (!pix || pixGetDepth(pix) != 1) return 0;
+  Boxa* boxes = pixConnComp(pix, nullptr, kEdgeConnectivity);
+  if (!boxes) return 0;
+  // The card may still lie either way: its short side sets the scale.
+  const l_int32 side = std::min(pixGetWidth(pix), pixGetHeight(pix));
+  const l_int32 shortest = std::max<l_int32>(2, side / kShortestLetterShare);
+  const l_int32 tallest = side / kTallestLetterShare;
+  int letters = 0;
+  // The lines may run either way: a mark counts by its longer extent.
+  for (l_int32 i = 0; i < boxaGetCount(boxes); ++i) {
+    l_int32 x, y, w, h;
+    if (boxaGetBoxGeometry(boxes, i, &x, &y, &w, &h) != 0) continue;
+    const l_int32 extent = std::max(w, h);
+    if (extent >= shortest && extent <= tallest) ++letters;
+  }
+  boxaDestroy(&boxes);
+  return letters;
+}
+
+int LevelKeepingLettersWhole(const CkrvImage& image, int level, int highest) {
+  auto lettersAt = [&](int candidate) {
+    CkrvImage twoLevel;
+    twoLevel.Copy(image);
+    return twoLevel.ConvertToBW(static_cast<uint8_t>(candidate)) ? CountLetterSizedMarks(twoLevel) : 0;
+  };
+  if (!image.GetPix() || level < 0 || highest > 255 || highest <= level) return level;
+  const int atLevel = lettersAt(level);
+  if (atLevel >= kEnoughLetters) return level;
+  int best = level;
+  int bestLetters = atLevel;
+  for (int candidate = level + kLevelStep; candidate <= highest; candidate += kLevelStep) {
+    const int letters = lettersAt(candidate);
+    if (letters >= kEnoughLetters) return candidate;
+    if (letters > bestLetters) {
+      best = candidate;
+      bestLetters = letters;
+    }
+  }
+  return 2 * bestLetters >= 3 * atLevel ? best : level;
 }

@@ -30,3 +30,19 @@ bool GrowInkIntoFaintStrokes(CkrvImage& ink, const CkrvImage& faintInk);
 /// Other depths and an empty image are left as they are. Returns true when
 /// the image was changed.
 bool ClearInkAtEdges(CkrvImage& image);
+
+/// Counts the marks of a two-level image (ink = 1) that have the size of a
+/// value's letter: a longer extent from a thirtieth to an eighth of the
+/// image's short side (the card's height), whichever way the card lies.
+/// Broken strokes, specks and label print fall below; pictures and lines
+/// above.
+/// Other depths and an empty image give 0.
+int CountLetterSizedMarks(const CkrvImage& image);
+
+/// The threshold level from `level` up to `highest`, in steps, at which the
+/// grey `image` first gives enough letter-sized marks: a thin or light face
+/// falls apart into specks at a level tuned for bold print and comes back
+/// whole a little higher, while a page that is whole at `level` keeps it.
+/// When no level gives enough, the level with clearly the most letters
+/// (half as many again as at `level`), or `level` itself.
+int LevelKeepingLettersWhole(const CkrvImage& image, int level, int highest);

@@ -100,7 +100,12 @@ void RunConfiguredSteps(CImageSpecialCalc& image, const SideSettings& settings, 
     faintInk.Copy(*image.GetXImage());
     faintInk.ConvertToBW(static_cast<uint8_t>(faintLevel));
   }
-  image.Threshold(settings.Int(u"e", 110));
+  // "e3" above "e": the level may rise that far when the page's letters
+  // fall apart at "e" (thin and light faces).
+  int level = settings.Int(u"e", 110);
+  if (const int highest = settings.Int(u"e3"); highest > level && image.GetXImage())
+    level = LevelKeepingLettersWhole(*image.GetXImage(), level, highest);
+  image.Threshold(level);
   if (faintInk.IsValid() && image.GetXImage()) GrowInkIntoFaintStrokes(*image.GetXImage(), faintInk);
   debug.Save(image, 7);
   if (settings.Int(u"o") == 1 && image.GetXImage() && ClearInkAtEdges(*image.GetXImage())) debug.Save(image, 9);

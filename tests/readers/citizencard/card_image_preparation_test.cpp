@@ -217,6 +217,39 @@ TEST_F(CardImagePreparationTest, SmallPrintLinesGoWholeWhileDotsAndCedillasStay)
   pixDestroy(&lenient);
 }
 
+// "e3": a light face that is all paper at "e" is cut higher, up to "e3";
+// a page whose letters are whole at "e" is cut at "e", so light label print
+// beside them stays paper.
+TEST_F(CardImagePreparationTest, ThresholdRisesOnlyWhenTheLettersFallApart) {
+  auto paintCard = [&](int letterGrey) {
+    WritePaintedCard(400, 250, [&](int x, int y) {
+      const int column = (x - 10) / 19, row = (y - 10) / 40;
+      const int cx = (x - 10) % 19, cy = (y - 10) % 40;
+      const bool letter = x >= 10 && column < 20 && y >= 10 && row < 3 && cx < 12 && cy < 20 &&
+                          (cx < 2 || cx >= 10 || cy < 2 || cy >= 18);  // 60 hollow letters
+      if (letter) return letterGrey;
+      if (y >= 200 && y < 220 && x >= 20 && x < 200) return 135;  // light label print
+      return 240;
+    });
+  };
+  paintCard(130);
+  Pix* light = Prepare("[cfg]\ne=95\ne3=170\n");
+  ASSERT_NE(light, nullptr);
+  EXPECT_TRUE(IsInk(light, 10, 15)) << "the light letters are ink at a higher level";
+  pixDestroy(&light);
+  Pix* fixed = Prepare("[cfg]\ne=95\n");
+  ASSERT_NE(fixed, nullptr);
+  EXPECT_FALSE(IsInk(fixed, 10, 15)) << "without \"e3\" the level stays";
+  pixDestroy(&fixed);
+
+  paintCard(20);
+  Pix* bold = Prepare("[cfg]\ne=95\ne3=170\n");
+  ASSERT_NE(bold, nullptr);
+  EXPECT_TRUE(IsInk(bold, 10, 15));
+  EXPECT_FALSE(IsInk(bold, 100, 210)) << "whole letters at \"e\": the label grey stays paper";
+  pixDestroy(&bold);
+}
+
 // The shipped front settings keep a thin face whole: a light stroke joined
 // to a dark one is ink, a patch of the same light grey alone (label print)
 // stays paper. Grey in every channel, so the kept channel does not matter;
