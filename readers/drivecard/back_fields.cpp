@@ -94,6 +94,16 @@ std::u16string LineAt(const FieldList& lines, std::ptrdiff_t index) {
   return lines[static_cast<std::size_t>(index)];
 }
 
+// Marks OCR adds after the year of a date ("İSTANBUL-16.08.1979E") go.
+std::u16string EndAtYear(std::u16string value) {
+  constexpr std::size_t kYearDigits = 4;
+  const std::size_t stop = value.rfind(u'.');
+  if (stop == std::u16string::npos || stop + kYearDigits >= value.size()) return value;
+  const auto year = value.begin() + static_cast<std::ptrdiff_t>(stop + 1);
+  if (std::all_of(year, year + kYearDigits, IsDigit)) value.resize(stop + 1 + kYearDigits);
+  return value;
+}
+
 std::u16string ProvinceDistrict(std::u16string line) {
   TrimLeft(line);
   TrimRight(line);
@@ -289,16 +299,18 @@ int32_t ExtractLicenceBackFields(std::u16string_view text, std::size_t n, FieldL
   fieldList[kBackVolume] = ZeroForO(numbers.slots[0]);
   fieldList[kBackPage] = ZeroForO(numbers.slots[1]);
   fieldList[kBackRegister] = RemoveSpaces(RepairDigitContext(ZeroForO(numbers.slots[2])));
-  fieldList[kBackNeighbourhood] = LineAt(lines, anchor - 1);
+  fieldList[kBackNeighbourhood] = WithoutStrayMarks(LineAt(lines, anchor - 1));
   fieldList[kBackProvinceDistrict] = ProvinceDistrict(LineAt(lines, anchor - 2));
 
+  // Marks between the names ("HALİL - ŞEYMA") are no names.
   FieldList names;
   const std::u16string nameLine = LineAt(lines, anchor + 1);
   SplitTokens(nameLine, nameLine.size(), u" ", names);
+  std::erase_if(names, [](const std::u16string& word) { return std::none_of(word.begin(), word.end(), IsLetterOrDigit); });
   if (names.size() > 0) fieldList[kBackFather] = names[0];
   if (names.size() > 1) fieldList[kBackMother] = names[1];
 
-  fieldList[kBackBirthPlaceDate] = RemoveSpaces(RepairPlaceDate(LineAt(lines, anchor + 2)));
+  fieldList[kBackBirthPlaceDate] = EndAtYear(RemoveSpaces(RepairPlaceDate(LineAt(lines, anchor + 2))));
 
   ReadBloodLine(LineAt(lines, anchor + 3), fieldList);
   return 1;

@@ -96,12 +96,13 @@ int32_t ExtractLicenceFrontFields(std::u16string_view text, std::size_t n, std::
   std::u16string place = LineAt(text, lines, i - 1);
   fieldList[kFrontName] = LineAt(text, lines, i - 3);
   fieldList[kFrontSurname] = LineAt(text, lines, i - 2);
-  DropTrailingLetter(fieldList[kFrontName]);
-  DropTrailingLetter(fieldList[kFrontSurname]);
-  fieldList[kFrontPlaceOfIssue] = CorrectPlaceOfIssue(RemoveSpaces(DropTrailingLetter(place)));
+  // Names are never cut short with a stop.
+  fieldList[kFrontName] = WithoutStrayMarks(DropTrailingLetter(fieldList[kFrontName]), false);
+  fieldList[kFrontSurname] = WithoutStrayMarks(DropTrailingLetter(fieldList[kFrontSurname]), false);
+  fieldList[kFrontPlaceOfIssue] = CorrectPlaceOfIssue(RemoveSpaces(WithoutStrayMarks(DropTrailingLetter(place))));
   fieldList[kFrontLicenceNumber] = std::move(number);
   fieldList[kFrontDateOfIssue] = LineAt(text, lines, i + 1);
   fieldList[kFrontDevices] = LineAt(text, lines, i + 2);
-  DropTrailingLetter(fieldList[kFrontDevices]);
+  fieldList[kFrontDevices] = WithoutStrayMarks(DropTrailingLetter(fieldList[kFrontDevices]));
   return 1;
 }

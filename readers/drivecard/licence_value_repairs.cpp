@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "readers/citizencard/char_classes.h"
+#include "readers/citizencard/field_list.h"
 #include "readers/citizencard/text_helpers.h"
 
 namespace {
 
 char16_t AsciiUpper(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c; }
+
+bool IsEndMark(char16_t c) {
+  constexpr std::u16string_view kMarks = u".,;:-_'\"|\u2013\u2014";
+  return kMarks.find(c) != std::u16string_view::npos;
+}
 
 }  // namespace
 
@@ -26,4 +33,25 @@ std::u16string& DropTrailingLetter(std::u16string& value) {
 bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](char16_t x, char16_t y) { return AsciiUpper(x) == AsciiUpper(y); });
+}
+
+std::u16string WithoutStrayMarks(std::u16string_view value, bool finalStop) {
+  FieldList words;
+  SplitTokens(value, value.size(), u" ", words);
+  auto hasLetterOrDigit = [](const std::u16string& word) { return std::any_of(word.begin(), word.end(), IsLetterOrDigit); };
+  const auto firstWord = std::find_if(words.begin(), words.end(), hasLetterOrDigit);
+  const auto lastWord = std::find_if(words.rbegin(), words.rend(), hasLetterOrDigit).base();
+  std::u16string kept;
+  for (auto word = firstWord; word < lastWord; ++word) {
+    if (!kept.empty()) kept.push_back(u' ');
+    kept += *word;
+  }
+  const auto first = std::find_if_not(kept.begin(), kept.end(), IsEndMark);
+  auto last = std::find_if_not(kept.rbegin(), kept.rend(), IsEndMark).base();
+  if (finalStop && last != kept.end() && *last == u'.') ++last;
+  std::u16string trimmed = first < last ? std::u16string(first, last) : std::u16string();
+  for (char16_t& c : trimmed) {
+    if (c == 0x2013 || c == 0x2014) c = u'-';
+  }
+  return trimmed;
 }

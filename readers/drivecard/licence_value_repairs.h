@@ -15,3 +15,11 @@ std::u16string& DropTrailingLetter(std::u16string& value);
 // without regard to case (other characters, Turkish letters among them,
 // exactly).
 bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
+
+// The value without the marks OCR makes of specks and label remains beside
+// it: at both ends, words of no letter or digit ("-", ".", "|") are dropped
+// and stops, commas, dashes and quotes trimmed, a final stop only when
+// `finalStop` is false (an abbreviation such as "MAH." keeps it); a long
+// dash inside the value becomes "-". Words are joined by one blank.
+// Marks between words ("İZMİR / BUCA") stay.
+std::u16string WithoutStrayMarks(std::u16string_view value, bool finalStop = true);

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "readers/drivecard/licence_value_repairs.h"
 #include "readers/drivecard/page_fields.h"
 
 namespace {
@@ -105,6 +106,16 @@ TEST(BackFields, BloodGroupAndIssuerLine) {
   }
 }
 
+TEST(BackFields, StrayMarksAroundTheRegistryLineValues) {
+  FieldList fields;
+  ExtractPageTextFields(u"- KIZILAY MAH.\n12 34 56\n- HAL\u0130L - \u015eEYMA\n\u0130STANBUL-16.08.1979E\nA RH+ 06\n", fields,
+                        false);
+  EXPECT_EQ(fields[kBackNeighbourhood], u"KIZILAY MAH.");
+  EXPECT_EQ(fields[kBackFather], u"HAL\u0130L");
+  EXPECT_EQ(fields[kBackMother], u"\u015eEYMA");
+  EXPECT_EQ(fields[kBackBirthPlaceDate], u"\u0130STANBUL-16.08.1979");
+}
+
 TEST(BackFields, ValueRepairs) {
   EXPECT_EQ(RepairPlaceDate(u"1ZM1R-01.D1.19B0"), u"\u0130ZM\u0130R-01.01.1980");
   EXPECT_EQ(RepairPlaceDate(u"ANKARA 01.1980"), u"ANKARA D\u0130 \u013098D");  // no separator: all place
@@ -119,6 +130,14 @@ TEST(BackFields, ValueRepairs) {
   token.clear();
   EXPECT_EQ(FindNumberToken(u"RH+", token), -1);
   EXPECT_EQ(token, u"");
+
+  // Specks and label remains read as marks beside a value.
+  EXPECT_EQ(WithoutStrayMarks(u"- \u00dc\u00c7PINAR K\u00d6Y\u00dc"), u"\u00dc\u00c7PINAR K\u00d6Y\u00dc");
+  EXPECT_EQ(WithoutStrayMarks(u"KIZILAY MAH."), u"KIZILAY MAH.");
+  EXPECT_EQ(WithoutStrayMarks(u"\u00dcM\u0130T.", false), u"\u00dcM\u0130T");
+  EXPECT_EQ(WithoutStrayMarks(u"\u0130ZM\u0130R\u2014BUCA |"), u"\u0130ZM\u0130R-BUCA");
+  EXPECT_EQ(WithoutStrayMarks(u"\u0130ST / KADIK\u00d6Y"), u"\u0130ST / KADIK\u00d6Y");
+  EXPECT_EQ(WithoutStrayMarks(u" - . "), u"");
 
   EXPECT_EQ(KeepLetterWords(u"A BC D\u0130 E1 1234", 1), u"BC D\u0130 ");
   EXPECT_EQ(KeepLetterWords(u"", 1), u"");
