@@ -84,9 +84,8 @@ TEST_F(DriveCardTest, ReadsGeneratedLicencesWhicheverWayTheyLie) {
       }
     }
   }
-  // Blood groups lose their "+" to the engine ("*" or "t") and thin
-  // typewriter faces lose letters; the rest reads exactly.
-  EXPECT_GE(equal * 100, total * 85) << equal << " of " << total << " values equal the truth:" << misses;
+  // The engine now and then misreads a letter or a sign; the rest reads exactly.
+  EXPECT_GE(equal * 100, total * 95) << equal << " of " << total << " values equal the truth:" << misses;
 }
 
 TEST_F(DriveCardTest, NamesTheResultAfterTheLicenceNumberWithOfnAndCopiesTheTiff) {
