@@ -25,6 +25,24 @@ constexpr l_int32 kTallestLetterShare = 8;
 constexpr int kEnoughLetters = 30;
 constexpr int kLevelStep = 15;
 
+// Colour fringes are looked for this far (in pixels) around removed print.
+constexpr l_int32 kFringeReach = 2;
+
+bool IsWhite(l_uint32 word) { return (word >> 8) == 0xFFFFFFu; }
+
+// Value ink, however tinted by the scanner, keeps every channel below this;
+// the edges of coloured print are lighter.
+constexpr l_int32 kInkBrightest = 120;
+
+// A fringe pixel: lighter than ink in some channel and its channels spread
+// by at least `chroma` levels (any grey spreads by none).
+bool IsColourFringe(l_uint32 word, int chroma) {
+  l_int32 r, g, b;
+  extractRGBValues(word, &r, &g, &b);
+  const l_int32 brightest = std::max({r, g, b});
+  return brightest >= kInkBrightest && brightest - std::min({r, g, b}) >= chroma;
+}
+
 // Colormapped images are turned into plain grey or colour first.
 Pix* WithoutColormap(Pix* pix) { return pixRemoveColormap(pix, REMOVE_CMAP_BASED_ON_SRC); }
 
@@ -110,4 +128,36 @@ int LevelKeepingLettersWhole(const CkrvImage& image, int level, int highest) {
     }
   }
   return 2 * bestLetters >= 3 * atLevel ? best : level;
+}
+
+bool WhitenColourFringes(CkrvImage& image, const CkrvImage& beforeRemoval, int chroma) {
+  Pix* pix = image.GetPix();
+  Pix* before = beforeRemoval.GetPix();
+  if (!pix || !before || pixGetDepth(pix) != 32 || pixGetDepth(before) != 32 || !pixSizesEqual(pix, before) ||
+      chroma < 1)
+    return false;
+  const l_int32 width = pixGetWidth(pix), height = pixGetHeight(pix);
+  Pix* removed = pixCreate(width, height, 1);
+  if (!removed) return false;
+  const l_int32 wpl = pixGetWpl(pix), beforeWpl = pixGetWpl(before), maskWpl = pixGetWpl(removed);
+  l_uint32* data = pixGetData(pix);
+  const l_uint32* beforeData = pixGetData(before);
+  l_uint32* maskData = pixGetData(removed);
+  for (l_int32 y = 0; y < height; ++y)
+    for (l_int32 x = 0; x < width; ++x)
+      if (IsWhite(data[y * wpl + x]) && !IsWhite(beforeData[y * beforeWpl + x])) SET_DATA_BIT(maskData + y * maskWpl, x);
+  Pix* near = pixDilateBrick(nullptr, removed, 2 * kFringeReach + 1, 2 * kFringeReach + 1);
+  pixDestroy(&removed);
+  if (!near) return false;
+  const l_uint32* nearData = pixGetData(near);
+  bool changed = false;
+  for (l_int32 y = 0; y < height; ++y)
+    for (l_int32 x = 0; x < width; ++x) {
+      l_uint32& word = data[y * wpl + x];
+      if (!GET_DATA_BIT(nearData + y * maskWpl, x) || IsWhite(word) || !IsColourFringe(word, chroma)) continue;
+      word |= 0xFFFFFF00u;  // white, the fourth byte kept
+      changed = true;
+    }
+  pixDestroy(&near);
+  return changed;
 }

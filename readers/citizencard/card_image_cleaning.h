@@ -46,3 +46,13 @@ int CountLetterSizedMarks(const CkrvImage& image);
 /// When no level gives enough, the level with clearly the most letters
 /// (half as many again as at `level`), or `level` itself.
 int LevelKeepingLettersWhole(const CkrvImage& image, int level, int highest);
+
+/// Whitens the fringes that colour removal leaves around coloured print:
+/// the half-mixed edge pixels of a label fail the colour test and come out
+/// of the threshold as specks that OCR reads as marks beside the values. A
+/// pixel within two pixels of one that colour removal turned white, whose
+/// channels still spread by at least `chroma` levels, goes white too; black
+/// and grey value ink has no such spread and stays. `beforeRemoval` is the
+/// image as it was before colour removal; both must be 32-bit colour images
+/// of one size, otherwise nothing changes and false comes back.
+bool WhitenColourFringes(CkrvImage& image, const CkrvImage& beforeRemoval, int chroma);

@@ -81,8 +81,14 @@ void RunConfiguredSteps(CImageSpecialCalc& image, const SideSettings& settings, 
     debug.Save(image, 3);
   }
   if (settings.Int(u"h") == 1) {
+    // "h4": the half-mixed edges of the removed print go too (image 11).
+    CkrvImage beforeRemoval;
+    const int fringeChroma = settings.Int(u"h4");
+    if (fringeChroma > 0 && image.GetXImage()) beforeRemoval.Copy(*image.GetXImage());
     image.ColorChange(settings.Int(u"h1", 30), settings.Int(u"h2", 30), settings.Int(u"h3", 30));
     debug.Save(image, 4);
+    if (beforeRemoval.IsValid() && WhitenColourFringes(*image.GetXImage(), beforeRemoval, fringeChroma))
+      debug.Save(image, 11);
   }
   if (const int channel = settings.Int(u"d"); channel != 0) {
     image.SplitRGB(channel);

@@ -250,6 +250,38 @@ TEST_F(CardImagePreparationTest, ThresholdRisesOnlyWhenTheLettersFallApart) {
   pixDestroy(&bold);
 }
 
+// "h4": the half-mixed edge of coloured label print, which colour removal
+// leaves behind, goes white; black value ink beside it stays.
+TEST_F(CardImagePreparationTest, ColourFringesGoWithTheirPrint) {
+  Pix* card = pixCreate(200, 120, 32);
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 200; ++x) {
+      l_int32 r = 240, g = 240, b = 240;
+      const bool label = x >= 20 && x < 60 && y >= 50 && y < 70;
+      const bool fringe = x >= 18 && x < 62 && y >= 48 && y < 72;
+      if (label) r = 220, g = 30, b = 30;
+      else if (fringe) r = 200, g = 90, b = 90;
+      if (x >= 100 && x < 140 && y >= 50 && y < 70) r = g = b = 20;  // value ink
+      composeRGBPixel(r, g, b, &card->data[y * card->wpl + x]);
+    }
+  ASSERT_EQ(pixWrite(trimmed_.c_str(), card, IFF_BMP), 0);
+  pixDestroy(&card);
+
+  Pix* plain = Prepare("[cfg]\nh=1\nh1=25\nh2=25\nh3=25\ne=130\n");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_FALSE(IsInk(plain, 40, 60)) << "the label's own colour goes";
+  EXPECT_TRUE(IsInk(plain, 19, 60)) << "without \"h4\" its edge stays as ink";
+  pixDestroy(&plain);
+
+  Pix* cleaned = Prepare("[cfg]\nz=1\nh=1\nh1=25\nh2=25\nh3=25\nh4=80\ne=130\n");
+  ASSERT_NE(cleaned, nullptr);
+  EXPECT_FALSE(IsInk(cleaned, 19, 60));
+  EXPECT_FALSE(IsInk(cleaned, 40, 49));
+  EXPECT_TRUE(IsInk(cleaned, 120, 60)) << "black value ink stays";
+  pixDestroy(&cleaned);
+  EXPECT_TRUE(test_support::FileExists(Debug(11)));
+}
+
 // The shipped front settings keep a thin face whole: a light stroke joined
 // to a dark one is ink, a patch of the same light grey alone (label print)
 // stays paper. Grey in every channel, so the kept channel does not matter;
