@@ -67,6 +67,36 @@ bool IsNumberWord(std::u16string_view word) {
   return digits >= 2 && static_cast<std::size_t>(digits) + 1 >= word.size();
 }
 
+// A line's length as its words make it: runs of blanks count as one, and
+// marks standing alone ("-", ".", the remains of specks) not at all, so
+// that a long value read with noise beside it is not taken for a noise line.
+std::size_t WordsLength(std::u16string_view line) {
+  std::size_t length = 0;
+  ForEachWord(line, [&](std::size_t start, std::size_t end) {
+    const std::u16string_view word = line.substr(start, end - start);
+    if (std::none_of(word.begin(), word.end(), IsLetterOrDigit)) return;
+    length += (length == 0 ? 0 : 1) + word.size();
+  });
+  return length;
+}
+
+// The engine reads a wide blank between two values now and then as a
+// bracket and a letter ("344  (o 2308"); a word of at most two characters
+// with a bracket and no digit in it is no value and becomes blanks. A
+// bracket beside a digit ("0)", "5(3") is left for the number repairs.
+void BlankBracketScraps(std::u16string& line) {
+  constexpr std::size_t kLongestScrap = 2;
+  std::size_t start = line.find_first_not_of(u' ');
+  while (start != std::u16string::npos) {
+    const std::size_t end = std::min(line.find(u' ', start), line.size());
+    const std::u16string_view word = std::u16string_view(line).substr(start, end - start);
+    if (word.size() <= kLongestScrap && word.find_first_of(u"()[]{}") != std::u16string_view::npos &&
+        std::none_of(word.begin(), word.end(), IsAsciiDigit))
+      std::fill(line.begin() + static_cast<std::ptrdiff_t>(start), line.begin() + static_cast<std::ptrdiff_t>(end), u' ');
+    start = line.find_first_not_of(u' ', end);
+  }
+}
+
 // The short lines of `text`, each repaired by its kind, joined with CR LF;
 // the table describes them.
 std::u16string BuildPreparedText(std::u16string_view text, std::vector<LineInfo>& table) {
@@ -75,7 +105,8 @@ std::u16string BuildPreparedText(std::u16string_view text, std::vector<LineInfo>
   std::u16string prepared;
   table.clear();
   for (std::u16string& line : lines) {
-    if (line.size() >= kLongLineLength) continue;
+    BlankBracketScraps(line);
+    if (WordsLength(line) >= (HoldsDate(line) ? kLongDateLineLength : kLongLineLength)) continue;
     LineInfo info;
     info.kind = ClassifyLine(line, info.digitRatio);
     info.start = prepared.size();
@@ -115,6 +146,26 @@ void RemoveNoiseLine(std::u16string& text, std::size_t index) {
 }
 
 }  // namespace
+
+bool HoldsDate(std::u16string_view line) {
+  // Digit runs between the full stops: 1-2, 1-2, then 4.
+  auto digitsFrom = [&](std::size_t at) {
+    std::size_t end = at;
+    while (end < line.size() && IsAsciiDigit(line[end])) ++end;
+    return end - at;
+  };
+  for (std::size_t start = 0; start < line.size(); ++start) {
+    if (!IsAsciiDigit(line[start]) || (start > 0 && IsAsciiDigit(line[start - 1]))) continue;
+    const std::size_t day = digitsFrom(start);
+    std::size_t at = start + day;
+    if (day > 2 || at >= line.size() || line[at] != u'.') continue;
+    const std::size_t month = digitsFrom(at + 1);
+    at += 1 + month;
+    if (month < 1 || month > 2 || at >= line.size() || line[at] != u'.') continue;
+    if (digitsFrom(at + 1) == 4) return true;
+  }
+  return false;
+}
 
 std::u16string_view LineText(std::u16string_view prepared, const LineInfo& line) {
   if (line.start >= prepared.size() || line.length <= 0) return {};

@@ -12,8 +12,11 @@
 constexpr int32_t kNumberLine = 1;
 constexpr int32_t kTextLine = 2;
 
-// Lines of this many characters or more are no field of a licence.
+// Lines of this many characters or more are no field of a licence, unless
+// they hold a date: a long place of birth with its date ("AFYONKARAHİSAR -
+// 07.05.1956") runs to kLongDateLineLength.
 constexpr std::size_t kLongLineLength = 25;
+constexpr std::size_t kLongDateLineLength = 40;
 
 // One line of the prepared text.
 struct LineInfo {
@@ -43,12 +46,17 @@ int32_t ClassifyLine(std::u16string_view line, float& ratioOut);
 // "G" 0.
 void RepairNumberLine(std::u16string& line);
 
+// True when `line` holds a date: one or two digits, a full stop, one or two
+// digits, a full stop and four digits.
+bool HoldsDate(std::u16string_view line);
+
 // Digits and quotes OCR reads in place of letters on a text line: "3" B,
 // "2" Z, double quote and apostrophe a blank.
 void RepairTextLine(std::u16string& line);
 
 // Rebuilds `text` from its lines (CR and LF separate them; empty lines go)
-// that are shorter than kLongLineLength, each repaired by its kind and
+// that are shorter than kLongLineLength (kLongDateLineLength for a line
+// with a date such as 07.05.1956 in it), each repaired by its kind and
 // followed by CR LF, and rebuilds g_aLines to match. Returns `text`.
 std::u16string& PrepareBackText(std::u16string& text);
 

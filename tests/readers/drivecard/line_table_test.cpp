@@ -85,6 +85,38 @@ TEST(PrepareBackText, KeepsShortLinesRepairedWithCrLf) {
   EXPECT_EQ(g_aLines[2].kind, kNumberLine);
 }
 
+// A long place of birth with its date is a field, and so is a long value
+// with stray marks beside it; other lines of 25 characters or more (blank
+// runs and lone marks not counted) are noise.
+TEST(PrepareBackText, KeepsLongLinesOnlyWhenTheyHoldADate) {
+  std::u16string text = u"AFYONKARAH\u0130SAR - 07.05.1956\n"   // 27, a date: kept
+                        u"AFYONKARAH\u0130SAR SANDIKLI - .\n"  // 27, its words 23: kept
+                        u"AFYONKARAH\u0130SAR - 07.05.195\n"   // no date, words 24: kept
+                        u"AFYONKARAH\u0130SARXYZ - 07.05.195\n"  // no date, words 27: dropped
+                        u"AFYONKARAH\u0130SAR - 7.5.1956 - 1.2.3456 - 1.2.3456 - 1.2\n"  // words 45: dropped
+                        u"06.07.1956\n";
+  PrepareBackText(text);
+  ASSERT_EQ(g_aLines.size(), 4u);
+  EXPECT_EQ(LineText(text, g_aLines[0]), u"AFYONKARAH\u0130SAR - 07.05.1956");
+  EXPECT_EQ(LineText(text, g_aLines[3]), u"06.07.1956");
+
+  EXPECT_TRUE(HoldsDate(u"1.2.1999"));
+  EXPECT_TRUE(HoldsDate(u"X 12.12.2000"));
+  EXPECT_FALSE(HoldsDate(u"123.12.2000"));
+  EXPECT_FALSE(HoldsDate(u"12.123.2000"));
+  EXPECT_FALSE(HoldsDate(u"12.12.20"));
+  EXPECT_FALSE(HoldsDate(u""));
+}
+
+// What the engine makes of a wide blank between two values goes; a bracket
+// beside a digit stays for the number repairs.
+TEST(PrepareBackText, BlanksBracketScrapsBetweenValues) {
+  std::u16string text = u"344   (o 2308   118\nMUSTAFA   (o M\u00dcNEVVER\n0) 12 34\n";
+  PrepareBackText(text);
+  EXPECT_EQ(TableLines(text), (std::vector<std::u16string>{u"344      2308   118", u"MUSTAFA      M\u00dcNEVVER",
+                                                            u"B) 12 34"}));
+}
+
 TEST(PrepareBackText, KeepsEveryLineOfALongPage) {
   std::u16string text;
   for (int i = 0; i < 40; ++i) text += u"LINE " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) + u"\n";
