@@ -12,6 +12,10 @@ namespace {
 
 bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+bool IsSmallLetter(char16_t c) {
+  return (c >= u'a' && c <= u'z') || std::u16string_view(u"\u00e7\u011f\u0131\u00f6\u015f\u00fc").find(c) != std::u16string_view::npos;
+}
+
 // Number lines worth a stray-full-stop check are at least this long.
 constexpr int32_t kMinNumberLineForStopCheck = 12;
 constexpr std::size_t kStopSearchWidth = 5;
@@ -81,19 +85,32 @@ std::size_t WordsLength(std::u16string_view line) {
 }
 
 // The engine reads a wide blank between two values now and then as a
-// bracket and a letter ("344  (o 2308"); a word of at most two characters
-// with a bracket and no digit in it is no value and becomes blanks. A
-// bracket beside a digit ("0)", "5(3") is left for the number repairs.
-void BlankBracketScraps(std::u16string& line) {
+// bracket and a letter, or a small letter alone ("344  (o 2308", "194 1602
+// o 38"). Such scraps (at most two characters, no digit, no capital) become
+// blanks when a bracket is among them or when the line holds three numbers
+// besides: a lone "l" or "o" beside fewer numbers may be a misread digit and
+// is left for the number repairs, as is a bracket beside a digit ("0)").
+void BlankGapScraps(std::u16string& line) {
   constexpr std::size_t kLongestScrap = 2;
-  std::size_t start = line.find_first_not_of(u' ');
-  while (start != std::u16string::npos) {
-    const std::size_t end = std::min(line.find(u' ', start), line.size());
+  constexpr int kNumbersOfARegistryLine = 3;
+  struct Word {
+    std::size_t start, end;
+    bool scrap, bracket, number;
+  };
+  std::vector<Word> words;
+  int numbers = 0;
+  ForEachWord(line, [&](std::size_t start, std::size_t end) {
     const std::u16string_view word = std::u16string_view(line).substr(start, end - start);
-    if (word.size() <= kLongestScrap && word.find_first_of(u"()[]{}") != std::u16string_view::npos &&
-        std::none_of(word.begin(), word.end(), IsAsciiDigit))
-      std::fill(line.begin() + static_cast<std::ptrdiff_t>(start), line.begin() + static_cast<std::ptrdiff_t>(end), u' ');
-    start = line.find_first_not_of(u' ', end);
+    const bool digit = std::any_of(word.begin(), word.end(), IsAsciiDigit);
+    const bool capital = std::any_of(word.begin(), word.end(), [](char16_t c) { return IsLetter(c) && !IsSmallLetter(c); });
+    Word w{start, end, word.size() <= kLongestScrap && !digit && !capital,
+           word.find_first_of(u"()[]{}") != std::u16string_view::npos, digit};
+    numbers += w.number ? 1 : 0;
+    words.push_back(w);
+  });
+  for (const Word& w : words) {
+    if (w.scrap && (w.bracket || numbers >= kNumbersOfARegistryLine))
+      std::fill(line.begin() + static_cast<std::ptrdiff_t>(w.start), line.begin() + static_cast<std::ptrdiff_t>(w.end), u' ');
   }
 }
 
@@ -105,7 +122,7 @@ std::u16string BuildPreparedText(std::u16string_view text, std::vector<LineInfo>
   std::u16string prepared;
   table.clear();
   for (std::u16string& line : lines) {
-    BlankBracketScraps(line);
+    BlankGapScraps(line);
     if (WordsLength(line) >= (HoldsDate(line) ? kLongDateLineLength : kLongLineLength)) continue;
     LineInfo info;
     info.kind = ClassifyLine(line, info.digitRatio);

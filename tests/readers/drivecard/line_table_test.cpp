@@ -109,12 +109,13 @@ TEST(PrepareBackText, KeepsLongLinesOnlyWhenTheyHoldADate) {
 }
 
 // What the engine makes of a wide blank between two values goes; a bracket
-// beside a digit stays for the number repairs.
+// beside a digit, and a lone letter beside fewer than three numbers, stay
+// for the number repairs.
 TEST(PrepareBackText, BlanksBracketScrapsBetweenValues) {
-  std::u16string text = u"344   (o 2308   118\nMUSTAFA   (o M\u00dcNEVVER\n0) 12 34\n";
+  std::u16string text = u"344   (o 2308   118\nMUSTAFA   (o M\u00dcNEVVER\n0) 12 34\n194 1602 o 38\n194 l 38\n";
   PrepareBackText(text);
   EXPECT_EQ(TableLines(text), (std::vector<std::u16string>{u"344      2308   118", u"MUSTAFA      M\u00dcNEVVER",
-                                                            u"B) 12 34"}));
+                                                            u"B) 12 34", u"194 1602   38", u"194 1 38"}));
 }
 
 TEST(PrepareBackText, KeepsEveryLineOfALongPage) {
