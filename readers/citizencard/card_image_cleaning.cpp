@@ -161,3 +161,26 @@ bool WhitenColourFringes(CkrvImage& image, const CkrvImage& beforeRemoval, int c
   pixDestroy(&near);
   return changed;
 }
+
+bool RestoreDarkInk(CkrvImage& image, const CkrvImage& beforeColourSteps, int level) {
+  Pix* pix = image.GetPix();
+  Pix* before = beforeColourSteps.GetPix();
+  if (!pix || !before || pixGetDepth(pix) != 32 || pixGetDepth(before) != 32 || !pixSizesEqual(pix, before) ||
+      level < 1)
+    return false;
+  const l_int32 width = pixGetWidth(pix), height = pixGetHeight(pix);
+  const l_int32 wpl = pixGetWpl(pix), beforeWpl = pixGetWpl(before);
+  l_uint32* data = pixGetData(pix);
+  const l_uint32* beforeData = pixGetData(before);
+  bool changed = false;
+  for (l_int32 y = 0; y < height; ++y)
+    for (l_int32 x = 0; x < width; ++x) {
+      const l_uint32 old = beforeData[y * beforeWpl + x];
+      l_int32 r, g, b;
+      extractRGBValues(old, &r, &g, &b);
+      if (std::max({r, g, b}) >= level || data[y * wpl + x] == old) continue;
+      data[y * wpl + x] = old;
+      changed = true;
+    }
+  return changed;
+}

@@ -56,3 +56,11 @@ int LevelKeepingLettersWhole(const CkrvImage& image, int level, int highest);
 /// image as it was before colour removal; both must be 32-bit colour images
 /// of one size, otherwise nothing changes and false comes back.
 bool WhitenColourFringes(CkrvImage& image, const CkrvImage& beforeRemoval, int chroma);
+
+/// Puts back the dark ink that the colour steps took: a pixel whose
+/// brightest channel was below `level` in `beforeColourSteps` gets its old
+/// value again. Raising saturation turns black print with a slight scanner
+/// cast (16,16,28) into a strong dark blue (3,3,39), which colour removal
+/// then takes for label print. Both must be 32-bit colour images of one
+/// size, otherwise nothing changes and false comes back.
+bool RestoreDarkInk(CkrvImage& image, const CkrvImage& beforeColourSteps, int level);

@@ -76,6 +76,11 @@ void RunConfiguredSteps(CImageSpecialCalc& image, const SideSettings& settings, 
     image.Contrast(amount);
     debug.Save(image, 2);
   }
+  // "h5": ink darker than this in every channel before the colour steps
+  // comes back after them, whatever its cast (image 12).
+  CkrvImage beforeColourSteps;
+  const int darkInk = settings.Int(u"h5");
+  if (darkInk > 0 && image.GetXImage()) beforeColourSteps.Copy(*image.GetXImage());
   if (const int amount = settings.Int(u"c"); amount != 0) {
     image.Saturation(amount);
     debug.Save(image, 3);
@@ -90,6 +95,8 @@ void RunConfiguredSteps(CImageSpecialCalc& image, const SideSettings& settings, 
     if (beforeRemoval.IsValid() && WhitenColourFringes(*image.GetXImage(), beforeRemoval, fringeChroma))
       debug.Save(image, 11);
   }
+  if (beforeColourSteps.IsValid() && RestoreDarkInk(*image.GetXImage(), beforeColourSteps, darkInk))
+    debug.Save(image, 12);
   if (const int channel = settings.Int(u"d"); channel != 0) {
     image.SplitRGB(channel);
     debug.Save(image, 6);

@@ -282,6 +282,34 @@ TEST_F(CardImagePreparationTest, ColourFringesGoWithTheirPrint) {
   EXPECT_TRUE(test_support::FileExists(Debug(11)));
 }
 
+// "h5": black print with a slight blue cast survives raised saturation and
+// colour removal; a red label still goes.
+TEST_F(CardImagePreparationTest, DarkInkWithACastComesBackAfterTheColourSteps) {
+  Pix* card = pixCreate(200, 120, 32);
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 200; ++x) {
+      l_int32 r = 240, g = 235, b = 240;
+      if (y >= 50 && y < 70 && x >= 20 && x < 60) r = 16, g = 16, b = 28;   // value ink, cast blue
+      if (y >= 50 && y < 70 && x >= 100 && x < 140) r = 200, g = 40, b = 40;  // label
+      composeRGBPixel(r, g, b, &card->data[y * card->wpl + x]);
+    }
+  ASSERT_EQ(pixWrite(trimmed_.c_str(), card, IFF_BMP), 0);
+  pixDestroy(&card);
+
+  const std::string steps = "[cfg]\nc=100\nh=1\nh1=25\nh2=25\nh3=25\nd=3\ne=95\n";
+  Pix* lost = Prepare(steps);
+  ASSERT_NE(lost, nullptr);
+  EXPECT_FALSE(IsInk(lost, 40, 60)) << "saturation turns the cast into a colour that is removed";
+  pixDestroy(&lost);
+
+  Pix* kept = Prepare(steps + "z=1\nh5=80\n");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_TRUE(IsInk(kept, 40, 60));
+  EXPECT_FALSE(IsInk(kept, 120, 60)) << "the label still goes";
+  pixDestroy(&kept);
+  EXPECT_TRUE(test_support::FileExists(Debug(12)));
+}
+
 // The shipped front settings keep a thin face whole: a light stroke joined
 // to a dark one is ink, a patch of the same light grey alone (label print)
 // stays paper. Grey in every channel, so the kept channel does not matter;
