@@ -14,7 +14,45 @@ namespace {
 constexpr std::size_t kLastIdUnits = 256;  // terminator included
 constexpr std::size_t kLongFrontLine = 25;
 
+// The engine reads a wide blank between two values now and then as round
+// letters ("BODRUM  Oo  ÇOĞALTMA"). A word of at most three of them beside
+// other words on its line is no value of an identity card and goes.
+constexpr std::size_t kLongestGapScrap = 3;
+
+bool IsGapScrap(std::u16string_view word) {
+  return !word.empty() && word.size() <= kLongestGapScrap &&
+         word.find_first_not_of(u"Oo") == std::u16string_view::npos;
+}
+
+std::u16string WithoutGapScraps(std::u16string_view line) {
+  FieldList words;
+  SplitTokens(line, line.size(), u" ", words);
+  if (words.size() < 2 || std::none_of(words.begin(), words.end(), [](const std::u16string& w) { return IsGapScrap(w); }))
+    return std::u16string(line);
+  std::u16string kept;
+  for (const std::u16string& word : words) {
+    if (IsGapScrap(word)) continue;
+    if (!kept.empty()) kept.push_back(u' ');
+    kept += word;
+  }
+  return kept;
+}
+
 }  // namespace
+
+std::u16string& RemoveGapScraps(std::u16string& text) {
+  std::u16string cleaned;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());
+    cleaned += WithoutGapScraps(std::u16string_view(text).substr(start, end - start));
+    if (end == text.size()) break;
+    cleaned.push_back(text[end]);
+    start = end + 1;
+  }
+  text = std::move(cleaned);
+  return text;
+}
 
 std::u16string& RebuildFrontText(std::u16string& text) {
   FieldList lines;
@@ -37,6 +75,7 @@ bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front) {
   // extractors measure lines and split words at single blanks.
   std::replace(text.begin(), text.end(), u'\f', u'\n');
   CollapseBlankRuns(text);
+  RemoveGapScraps(text);
   if (!front) return ExtractBackFields(text, text.size(), fields);
 
   RebuildFrontText(text);

@@ -20,3 +20,9 @@ bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front);
 // lines of one character come first, glued together, then every other line
 // shorter than 25 characters followed by CR LF; longer lines are dropped.
 std::u16string& RebuildFrontText(std::u16string& text);
+
+// Removes from every line of `text` the words of one to three round letters
+// ("O", "o") that stand beside other words: what the engine now and then
+// reads into a wide blank between two values ("BODRUM  Oo  ÇOĞALTMA").
+// Line ends, and a line of such a word alone, stay as they were.
+std::u16string& RemoveGapScraps(std::u16string& text);

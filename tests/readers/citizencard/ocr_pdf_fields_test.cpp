@@ -95,6 +95,22 @@ TEST_F(OcrPdfFieldsTest, BackPdfWithColumnGapsGivesTheTwelveValuesAndKeepsTheLas
   EXPECT_EQ(g_szLastIdNumber, u"12345678950");
 }
 
+TEST(OcrPdfFieldsWithoutText, RoundLettersReadIntoGapsGo) {
+  struct Case {
+    std::u16string text, expected;
+  };
+  const Case cases[] = {
+      {u"BODRUM Oo \u00c7O\u011eALTMA\r\nZONGULDAK O\n", u"BODRUM \u00c7O\u011eALTMA\r\nZONGULDAK\n"},
+      {u"O\nORDU OSMAN\n", u"O\nORDU OSMAN\n"},  // alone on its line, or part of a name
+      {u"OOOO ORDU\n", u"OOOO ORDU\n"},           // four are no gap scrap
+      {u"", u""},
+  };
+  for (const Case& c : cases) {
+    std::u16string text = c.text;
+    EXPECT_EQ(RemoveGapScraps(text), c.expected);
+  }
+}
+
 TEST(OcrPdfFieldsWithoutText, MissingPdfGivesEmptyValues) {
   test_support::ScopedTempFolder folder;
   const std::u16string missing = platform::FromUtf8(folder.Join("missing.pdf"));
