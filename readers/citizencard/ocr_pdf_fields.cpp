@@ -6,6 +6,7 @@
 #include "readers/citizencard/back_fields.h"
 #include "readers/citizencard/front_fields.h"
 #include "readers/citizencard/text_helpers.h"
+#include "readers/citizencard/value_helpers.h"
 
 std::u16string g_szLastIdNumber;
 
@@ -13,6 +14,9 @@ namespace {
 
 constexpr std::size_t kLastIdUnits = 256;  // terminator included
 constexpr std::size_t kLongFrontLine = 25;
+// A long place of birth with its date ("AFYONKARAHİSAR 28.05.1969") is no
+// noise line.
+constexpr std::size_t kLongFrontDateLine = 40;
 
 // The engine reads a wide blank between two values now and then as round
 // letters ("BODRUM  Oo  ÇOĞALTMA"). A word of at most three of them beside
@@ -62,7 +66,7 @@ std::u16string& RebuildFrontText(std::u16string& text) {
   for (std::u16string& line : lines) {
     TrimRight(TrimLeft(line));
     if (line.size() == 1) singles += line;
-    else if (line.size() < kLongFrontLine) kept.append(line).append(u"\r\n");
+    else if (line.size() < (HoldsDate(line) ? kLongFrontDateLine : kLongFrontLine)) kept.append(line).append(u"\r\n");
   }
   text = singles + kept;
   return text;

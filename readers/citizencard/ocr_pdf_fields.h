@@ -18,7 +18,8 @@ bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front);
 // Rewrites a front page text in place and returns it: every line (between
 // runs of CR and LF), trimmed of blanks at both ends, keeps its order;
 // lines of one character come first, glued together, then every other line
-// shorter than 25 characters followed by CR LF; longer lines are dropped.
+// shorter than 25 characters (40 when it holds a date: a long place of
+// birth with its date) followed by CR LF; longer lines are dropped.
 std::u16string& RebuildFrontText(std::u16string& text);
 
 // Removes from every line of `text` the words of one to three round letters

@@ -69,3 +69,23 @@ std::u16string KeepDigits(std::u16string_view value) {
   }
   return out;
 }
+
+bool HoldsDate(std::u16string_view line) {
+  // Digit runs between the full stops: 1-2, 1-2, then 4.
+  auto digitsFrom = [&](std::size_t at) {
+    std::size_t end = at;
+    while (end < line.size() && IsDigit(line[end])) ++end;
+    return end - at;
+  };
+  for (std::size_t start = 0; start < line.size(); ++start) {
+    if (!IsDigit(line[start]) || (start > 0 && IsDigit(line[start - 1]))) continue;
+    const std::size_t day = digitsFrom(start);
+    std::size_t at = start + day;
+    if (day > 2 || at >= line.size() || line[at] != u'.') continue;
+    const std::size_t month = digitsFrom(at + 1);
+    at += 1 + month;
+    if (month < 1 || month > 2 || at >= line.size() || line[at] != u'.') continue;
+    if (digitsFrom(at + 1) == 4) return true;
+  }
+  return false;
+}

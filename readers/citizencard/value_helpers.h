@@ -27,3 +27,7 @@ std::u16string KeepLetters(std::u16string_view value);
 // The digits of the value in order, with every "Z" read as "7" and every
 // "O" as "0"; everything else is dropped.
 std::u16string KeepDigits(std::u16string_view value);
+
+// True when `line` holds a date: one or two digits, a full stop, one or two
+// digits, a full stop and four digits.
+bool HoldsDate(std::u16string_view line);

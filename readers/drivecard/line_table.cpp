@@ -5,6 +5,7 @@
 #include "readers/citizencard/char_classes.h"
 #include "readers/citizencard/field_list.h"
 #include "readers/citizencard/text_helpers.h"
+#include "readers/citizencard/value_helpers.h"
 
 std::vector<LineInfo> g_aLines;
 
@@ -163,26 +164,6 @@ void RemoveNoiseLine(std::u16string& text, std::size_t index) {
 }
 
 }  // namespace
-
-bool HoldsDate(std::u16string_view line) {
-  // Digit runs between the full stops: 1-2, 1-2, then 4.
-  auto digitsFrom = [&](std::size_t at) {
-    std::size_t end = at;
-    while (end < line.size() && IsAsciiDigit(line[end])) ++end;
-    return end - at;
-  };
-  for (std::size_t start = 0; start < line.size(); ++start) {
-    if (!IsAsciiDigit(line[start]) || (start > 0 && IsAsciiDigit(line[start - 1]))) continue;
-    const std::size_t day = digitsFrom(start);
-    std::size_t at = start + day;
-    if (day > 2 || at >= line.size() || line[at] != u'.') continue;
-    const std::size_t month = digitsFrom(at + 1);
-    at += 1 + month;
-    if (month < 1 || month > 2 || at >= line.size() || line[at] != u'.') continue;
-    if (digitsFrom(at + 1) == 4) return true;
-  }
-  return false;
-}
 
 std::u16string_view LineText(std::u16string_view prepared, const LineInfo& line) {
   if (line.start >= prepared.size() || line.length <= 0) return {};

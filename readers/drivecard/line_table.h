@@ -46,10 +46,6 @@ int32_t ClassifyLine(std::u16string_view line, float& ratioOut);
 // "G" 0.
 void RepairNumberLine(std::u16string& line);
 
-// True when `line` holds a date: one or two digits, a full stop, one or two
-// digits, a full stop and four digits.
-bool HoldsDate(std::u16string_view line);
-
 // Digits and quotes OCR reads in place of letters on a text line: "3" B,
 // "2" Z, double quote and apostrophe a blank.
 void RepairTextLine(std::u16string& line);

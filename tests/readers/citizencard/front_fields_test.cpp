@@ -107,6 +107,17 @@ INSTANTIATE_TEST_SUITE_P(
         FrontCase{"EmptyText", u"", false, kNineEmpty}),
     [](const auto& info) { return info.param.name; });
 
+// A long place of birth with its date is the last field line, not noise.
+TEST(FrontFieldsTest, LongPlaceOfBirthWithItsDateIsKept) {
+  std::u16string text = u"A07 123456\n12345678950\nYILMAZ\nAY\u015eE\nMEHMET\nFATMA\nAFYONKARAH\u0130SAR 28.05.1969\n";
+  RebuildFrontText(text);
+  std::u16string id;
+  FieldList fields;
+  ASSERT_TRUE(ExtractFrontFields(text, text.size(), id, fields));
+  EXPECT_EQ(fields[7], u"AFYONKARAH\u0130SAR");
+  EXPECT_EQ(fields[8], u"28.05.1969");
+}
+
 // More lines than a card has: noise above the fields must not disturb them.
 TEST(FrontFieldsTest, ManyNoiseLinesAboveTheFields) {
   std::u16string text;

@@ -65,4 +65,14 @@ TEST(KeepDigitsTest, ReadsZAndOAsDigitsAndDropsTheRest) {
   EXPECT_EQ(KeepDigits(u"ABC"), u"");
 }
 
+TEST(ValueHelpersTest, HoldsDateFindsDayMonthAndFourDigitYear) {
+  EXPECT_TRUE(HoldsDate(u"1.2.1999"));
+  EXPECT_TRUE(HoldsDate(u"AFYONKARAH\u0130SAR - 12.12.2000"));
+  EXPECT_FALSE(HoldsDate(u"123.12.2000"));
+  EXPECT_FALSE(HoldsDate(u"12.123.2000"));
+  EXPECT_FALSE(HoldsDate(u"12.12.20"));
+  EXPECT_FALSE(HoldsDate(u"12.12.20000"));
+  EXPECT_FALSE(HoldsDate(u""));
+}
+
 }  // namespace

@@ -100,12 +100,6 @@ TEST(PrepareBackText, KeepsLongLinesOnlyWhenTheyHoldADate) {
   EXPECT_EQ(LineText(text, g_aLines[0]), u"AFYONKARAH\u0130SAR - 07.05.1956");
   EXPECT_EQ(LineText(text, g_aLines[3]), u"06.07.1956");
 
-  EXPECT_TRUE(HoldsDate(u"1.2.1999"));
-  EXPECT_TRUE(HoldsDate(u"X 12.12.2000"));
-  EXPECT_FALSE(HoldsDate(u"123.12.2000"));
-  EXPECT_FALSE(HoldsDate(u"12.123.2000"));
-  EXPECT_FALSE(HoldsDate(u"12.12.20"));
-  EXPECT_FALSE(HoldsDate(u""));
 }
 
 // What the engine makes of a wide blank between two values goes; a bracket
