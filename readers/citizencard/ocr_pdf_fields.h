@@ -22,8 +22,11 @@ bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front);
 // birth with its date) followed by CR LF; longer lines are dropped.
 std::u16string& RebuildFrontText(std::u16string& text);
 
-// Removes from every line of `text` the words of one to three round letters
-// ("O", "o") that stand beside other words: what the engine now and then
-// reads into a wide blank between two values ("BODRUM  Oo  ÇOĞALTMA").
-// Line ends, and a line of such a word alone, stay as they were.
+// Removes from every line of `text` the stray words that stand beside other
+// words: one to three round letters ("O", "o"), which the engine now and
+// then reads into a wide blank between two values ("BODRUM  Oo  ÇOĞALTMA"),
+// and label print that survived the image cleaning, told by two or more
+// small letters whose capitals look different ("Kimlık", "baaı": labels
+// are set in small letters, values in capitals). Line ends, and a line of
+// one word alone, stay as they were.
 std::u16string& RemoveGapScraps(std::u16string& text);

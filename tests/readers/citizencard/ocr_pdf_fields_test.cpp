@@ -95,7 +95,7 @@ TEST_F(OcrPdfFieldsTest, BackPdfWithColumnGapsGivesTheTwelveValuesAndKeepsTheLas
   EXPECT_EQ(g_szLastIdNumber, u"12345678950");
 }
 
-TEST(OcrPdfFieldsWithoutText, RoundLettersReadIntoGapsGo) {
+TEST(OcrPdfFieldsWithoutText, StrayWordsBesideValuesGo) {
   struct Case {
     std::u16string text, expected;
   };
@@ -103,6 +103,9 @@ TEST(OcrPdfFieldsWithoutText, RoundLettersReadIntoGapsGo) {
       {u"BODRUM Oo \u00c7O\u011eALTMA\r\nZONGULDAK O\n", u"BODRUM \u00c7O\u011eALTMA\r\nZONGULDAK\n"},
       {u"O\nORDU OSMAN\n", u"O\nORDU OSMAN\n"},  // alone on its line, or part of a name
       {u"OOOO ORDU\n", u"OOOO ORDU\n"},           // four are no gap scrap
+      // label print beside values; small letters alike in both sizes do not count
+      {u"1.6. Kiml\u0131k Na 67862310272\nbaa\u0131 KAD\u0130R\n", u"1.6. Na 67862310272\nKAD\u0130R\n"},
+      {u"Do\u011fum Yeri\nco\u015fkun \u00dcM\u0130T\n", u"\nco\u015fkun \u00dcM\u0130T\n"},
       {u"", u""},
   };
   for (const Case& c : cases) {
