@@ -28,50 +28,11 @@ bool IsGapScrap(std::u16string_view word) {
          word.find_first_not_of(u"Oo") == std::u16string_view::npos;
 }
 
-// Label print that survived the image cleaning beside a value ("Kimlık Na
-// 67862310272", "baaı KADİR"): the card sets its labels in small letters
-// and its values in capitals. Two small letters whose capitals look
-// different make a label word; letters alike in both sizes (c k o p s u v
-// w x z ç ö ş ü) do not count, since OCR reads a capital as either.
-bool IsLabelWord(std::u16string_view word) {
-  constexpr std::u16string_view kDistinctSmallLetters = u"abdefghilmnqrty\u011f\u0131";
-  constexpr long kSmallLettersOfALabel = 2;
-  return std::count_if(word.begin(), word.end(), [&](char16_t c) {
-           return kDistinctSmallLetters.find(c) != std::u16string_view::npos;
-         }) >= kSmallLettersOfALabel;
-}
-
 bool IsStrayWord(std::u16string_view word) { return IsGapScrap(word) || IsLabelWord(word); }
-
-std::u16string WithoutGapScraps(std::u16string_view line) {
-  FieldList words;
-  SplitTokens(line, line.size(), u" ", words);
-  if (words.size() < 2 || std::none_of(words.begin(), words.end(), [](const std::u16string& w) { return IsStrayWord(w); }))
-    return std::u16string(line);
-  std::u16string kept;
-  for (const std::u16string& word : words) {
-    if (IsStrayWord(word)) continue;
-    if (!kept.empty()) kept.push_back(u' ');
-    kept += word;
-  }
-  return kept;
-}
 
 }  // namespace
 
-std::u16string& RemoveGapScraps(std::u16string& text) {
-  std::u16string cleaned;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());
-    cleaned += WithoutGapScraps(std::u16string_view(text).substr(start, end - start));
-    if (end == text.size()) break;
-    cleaned.push_back(text[end]);
-    start = end + 1;
-  }
-  text = std::move(cleaned);
-  return text;
-}
+std::u16string& RemoveStrayIdWords(std::u16string& text) { return RemoveStrayWords(text, IsStrayWord); }
 
 std::u16string& RebuildFrontText(std::u16string& text) {
   FieldList lines;
@@ -94,7 +55,7 @@ bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front) {
   // extractors measure lines and split words at single blanks.
   std::replace(text.begin(), text.end(), u'\f', u'\n');
   CollapseBlankRuns(text);
-  RemoveGapScraps(text);
+  RemoveStrayIdWords(text);
   if (!front) return ExtractBackFields(text, text.size(), fields);
 
   RebuildFrontText(text);

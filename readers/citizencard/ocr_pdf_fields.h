@@ -29,4 +29,4 @@ std::u16string& RebuildFrontText(std::u16string& text);
 // small letters whose capitals look different ("Kimlık", "baaı": labels
 // are set in small letters, values in capitals). Line ends, and a line of
 // one word alone, stay as they were.
-std::u16string& RemoveGapScraps(std::u16string& text);
+std::u16string& RemoveStrayIdWords(std::u16string& text);

@@ -86,3 +86,43 @@ std::u16string& CollapseBlankRuns(std::u16string& text) {
   text.erase(end, text.end());
   return text;
 }
+
+bool IsLabelWord(std::u16string_view word) {
+  constexpr std::u16string_view kDistinctSmallLetters = u"abdefghilmnqrty\u011f\u0131";
+  constexpr long kSmallLettersOfALabel = 2;
+  return std::count_if(word.begin(), word.end(), [&](char16_t c) {
+           return kDistinctSmallLetters.find(c) != std::u16string_view::npos;
+         }) >= kSmallLettersOfALabel;
+}
+
+namespace {
+
+std::u16string WithoutStrayWords(std::u16string_view line, bool (*stray)(std::u16string_view word)) {
+  FieldList words;
+  SplitTokens(line, line.size(), u" ", words);
+  if (words.size() < 2 || std::none_of(words.begin(), words.end(), [&](const std::u16string& w) { return stray(w); }))
+    return std::u16string(line);
+  std::u16string kept;
+  for (const std::u16string& word : words) {
+    if (stray(word)) continue;
+    if (!kept.empty()) kept.push_back(u' ');
+    kept += word;
+  }
+  return kept;
+}
+
+}  // namespace
+
+std::u16string& RemoveStrayWords(std::u16string& text, bool (*stray)(std::u16string_view word)) {
+  std::u16string cleaned;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());
+    cleaned += WithoutStrayWords(std::u16string_view(text).substr(start, end - start), stray);
+    if (end == text.size()) break;
+    cleaned.push_back(text[end]);
+    start = end + 1;
+  }
+  text = std::move(cleaned);
+  return text;
+}

@@ -39,3 +39,16 @@ std::u16string& TrimValueBlanks(std::u16string& value);
 // text extractor lays words out in columns with runs of blanks; the
 // extractors measure lines and split words at single blanks.
 std::u16string& CollapseBlankRuns(std::u16string& text);
+
+// True for label print read beside a value: a word with two or more small
+// letters whose capitals look different (a b d e f g h i l m n q r t y ğ ı).
+// The cards set their labels in small letters and their values in
+// capitals; letters alike in both sizes (c k o p s u v w x z ç ö ş ü) do
+// not count, since OCR reads a capital as either.
+bool IsLabelWord(std::u16string_view word);
+
+// Removes from every line of `text` (lines end at CR or LF) the words for
+// which `stray` is true, when other words stand beside them; the kept words
+// are joined by one blank. Line ends, and a line of one word, stay as they
+// were. Returns `text`.
+std::u16string& RemoveStrayWords(std::u16string& text, bool (*stray)(std::u16string_view word));

@@ -110,7 +110,7 @@ TEST(OcrPdfFieldsWithoutText, StrayWordsBesideValuesGo) {
   };
   for (const Case& c : cases) {
     std::u16string text = c.text;
-    EXPECT_EQ(RemoveGapScraps(text), c.expected);
+    EXPECT_EQ(RemoveStrayIdWords(text), c.expected);
   }
 }
 
