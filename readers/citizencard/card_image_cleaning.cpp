@@ -28,6 +28,11 @@ constexpr int kLevelStep = 15;
 // Colour fringes are looked for this far (in pixels) around removed print.
 constexpr l_int32 kFringeReach = 2;
 
+// Two 32-bit colour images of one size: a picture before and after a step.
+bool AreColourTwins(Pix* a, Pix* b) {
+  return a && b && pixGetDepth(a) == 32 && pixGetDepth(b) == 32 && pixSizesEqual(a, b);
+}
+
 bool IsWhite(l_uint32 word) { return (word >> 8) == 0xFFFFFFu; }
 
 // Value ink, however tinted by the scanner, keeps every channel below this;
@@ -133,9 +138,7 @@ int LevelKeepingLettersWhole(const CkrvImage& image, int level, int highest) {
 bool WhitenColourFringes(CkrvImage& image, const CkrvImage& beforeRemoval, int chroma) {
   Pix* pix = image.GetPix();
   Pix* before = beforeRemoval.GetPix();
-  if (!pix || !before || pixGetDepth(pix) != 32 || pixGetDepth(before) != 32 || !pixSizesEqual(pix, before) ||
-      chroma < 1)
-    return false;
+  if (!AreColourTwins(pix, before) || chroma < 1) return false;
   const l_int32 width = pixGetWidth(pix), height = pixGetHeight(pix);
   Pix* removed = pixCreate(width, height, 1);
   if (!removed) return false;
@@ -165,9 +168,7 @@ bool WhitenColourFringes(CkrvImage& image, const CkrvImage& beforeRemoval, int c
 bool RestoreDarkInk(CkrvImage& image, const CkrvImage& beforeColourSteps, int level) {
   Pix* pix = image.GetPix();
   Pix* before = beforeColourSteps.GetPix();
-  if (!pix || !before || pixGetDepth(pix) != 32 || pixGetDepth(before) != 32 || !pixSizesEqual(pix, before) ||
-      level < 1)
-    return false;
+  if (!AreColourTwins(pix, before) || level < 1) return false;
   const l_int32 width = pixGetWidth(pix), height = pixGetHeight(pix);
   const l_int32 wpl = pixGetWpl(pix), beforeWpl = pixGetWpl(before);
   l_uint32* data = pixGetData(pix);

@@ -33,17 +33,28 @@ class CardImagePreparationTest : public ::testing::Test {
     pixGetPixel(pix, pixGetWidth(pix) / 2, pixGetHeight(pix) / 2, &value);
     return value == 1;
   }
-  // A card painted by `greyAt(x, y)` (y from the top), saved as a 24-bit BMP.
-  template <typename GreyAt>
-  void WritePaintedCard(int width, int height, GreyAt greyAt) {
+  struct Rgb {
+    l_int32 r, g, b;
+  };
+  // A card painted by `colourAt(x, y)` (y from the top), saved as a 24-bit BMP.
+  template <typename ColourAt>
+  void WriteColourCard(int width, int height, ColourAt colourAt) {
     Pix* pix = pixCreate(width, height, 32);
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
-        const l_int32 grey = greyAt(x, y);
-        composeRGBPixel(grey, grey, grey, &pix->data[y * pix->wpl + x]);
+        const Rgb colour = colourAt(x, y);
+        composeRGBPixel(colour.r, colour.g, colour.b, &pix->data[y * pix->wpl + x]);
       }
     ASSERT_EQ(pixWrite(trimmed_.c_str(), pix, IFF_BMP), 0);
     pixDestroy(&pix);
+  }
+  // A card painted by `greyAt(x, y)`, saved as a 24-bit BMP.
+  template <typename GreyAt>
+  void WritePaintedCard(int width, int height, GreyAt greyAt) {
+    WriteColourCard(width, height, [&](int x, int y) {
+      const l_int32 grey = greyAt(x, y);
+      return Rgb{grey, grey, grey};
+    });
   }
   static bool IsInk(Pix* pix, int x, int y) {
     l_uint32 value = 0;
@@ -253,19 +264,12 @@ TEST_F(CardImagePreparationTest, ThresholdRisesOnlyWhenTheLettersFallApart) {
 // "h4": the half-mixed edge of coloured label print, which colour removal
 // leaves behind, goes white; black value ink beside it stays.
 TEST_F(CardImagePreparationTest, ColourFringesGoWithTheirPrint) {
-  Pix* card = pixCreate(200, 120, 32);
-  for (int y = 0; y < 120; ++y)
-    for (int x = 0; x < 200; ++x) {
-      l_int32 r = 240, g = 240, b = 240;
-      const bool label = x >= 20 && x < 60 && y >= 50 && y < 70;
-      const bool fringe = x >= 18 && x < 62 && y >= 48 && y < 72;
-      if (label) r = 220, g = 30, b = 30;
-      else if (fringe) r = 200, g = 90, b = 90;
-      if (x >= 100 && x < 140 && y >= 50 && y < 70) r = g = b = 20;  // value ink
-      composeRGBPixel(r, g, b, &card->data[y * card->wpl + x]);
-    }
-  ASSERT_EQ(pixWrite(trimmed_.c_str(), card, IFF_BMP), 0);
-  pixDestroy(&card);
+  WriteColourCard(200, 120, [](int x, int y) {
+    if (x >= 20 && x < 60 && y >= 50 && y < 70) return Rgb{220, 30, 30};   // label
+    if (x >= 18 && x < 62 && y >= 48 && y < 72) return Rgb{200, 90, 90};   // its fringe
+    if (x >= 100 && x < 140 && y >= 50 && y < 70) return Rgb{20, 20, 20};  // value ink
+    return Rgb{240, 240, 240};
+  });
 
   Pix* plain = Prepare("[cfg]\nh=1\nh1=25\nh2=25\nh3=25\ne=130\n");
   ASSERT_NE(plain, nullptr);
@@ -285,16 +289,11 @@ TEST_F(CardImagePreparationTest, ColourFringesGoWithTheirPrint) {
 // "h5": black print with a slight blue cast survives raised saturation and
 // colour removal; a red label still goes.
 TEST_F(CardImagePreparationTest, DarkInkWithACastComesBackAfterTheColourSteps) {
-  Pix* card = pixCreate(200, 120, 32);
-  for (int y = 0; y < 120; ++y)
-    for (int x = 0; x < 200; ++x) {
-      l_int32 r = 240, g = 235, b = 240;
-      if (y >= 50 && y < 70 && x >= 20 && x < 60) r = 16, g = 16, b = 28;   // value ink, cast blue
-      if (y >= 50 && y < 70 && x >= 100 && x < 140) r = 200, g = 40, b = 40;  // label
-      composeRGBPixel(r, g, b, &card->data[y * card->wpl + x]);
-    }
-  ASSERT_EQ(pixWrite(trimmed_.c_str(), card, IFF_BMP), 0);
-  pixDestroy(&card);
+  WriteColourCard(200, 120, [](int x, int y) {
+    if (y >= 50 && y < 70 && x >= 20 && x < 60) return Rgb{16, 16, 28};    // value ink, cast blue
+    if (y >= 50 && y < 70 && x >= 100 && x < 140) return Rgb{200, 40, 40};  // label
+    return Rgb{240, 235, 240};
+  });
 
   const std::string steps = "[cfg]\nc=100\nh=1\nh1=25\nh2=25\nh3=25\nd=3\ne=95\n";
   Pix* lost = Prepare(steps);
