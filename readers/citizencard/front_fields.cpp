@@ -183,12 +183,26 @@ void ShareNameWords(const FieldList& words, Fields& fields) {
   if (twoWordGivenName && next < words.size()) fields[kMother] += u" " + words[next];
 }
 
+// A name line without the short words in front of the name: what is left
+// of a label printed beside it ("AW ÖMER"). Names have at least three
+// letters; the last word always stays.
+std::u16string WithoutLeadingScraps(const std::u16string& line) {
+  FieldList words;
+  SplitTokens(line, line.size(), u" ", words);
+  std::size_t first = 0;
+  while (first + 1 < words.size() && words[first].size() < kMinNameLength) ++first;
+  if (first == 0) return line;
+  std::u16string kept;
+  for (std::size_t i = first; i < words.size(); ++i) kept += (kept.empty() ? u"" : u" ") + words[i];
+  return kept;
+}
+
 void ReadNames(const FieldList& lines, std::size_t idLine, Fields& fields) {
   if (lines.size() - idLine >= 5) {
-    fields[kSurname] = lines[idLine + 1];
-    fields[kGivenName] = lines[idLine + 2];
-    fields[kFather] = lines[idLine + 3];
-    fields[kMother] = lines[idLine + 4];
+    fields[kSurname] = WithoutLeadingScraps(lines[idLine + 1]);
+    fields[kGivenName] = WithoutLeadingScraps(lines[idLine + 2]);
+    fields[kFather] = WithoutLeadingScraps(lines[idLine + 3]);
+    fields[kMother] = WithoutLeadingScraps(lines[idLine + 4]);
   } else {
     // Fewer lines than names: OCR joined some; share out their words.
     std::u16string joined;

@@ -104,6 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {u"S33", u"123456", u"12345678950", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA", u"ANKARA",
                    u"12.03.1985"}},
+        // What is left of a label printed beside a name: words too short to
+        // be names go; a short word after the name stays.
+        FrontCase{"LabelScrapsBeforeNames",
+                  u"A07 123456\n12345678950\nAW \u00d6MER\nE A ARSLAN\nBh AL\u0130\nFATMA AY\nANKARA 12.03.1985\n", true,
+                  {u"A07", u"123456", u"12345678950", u"\u00d6MER", u"ARSLAN", u"AL\u0130", u"FATMA AY", u"ANKARA",
+                   u"12.03.1985"}},
         FrontCase{"EmptyText", u"", false, kNineEmpty}),
     [](const auto& info) { return info.param.name; });
 
