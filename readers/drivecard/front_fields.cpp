@@ -38,6 +38,23 @@ std::ptrdiff_t FindAnchor(const std::vector<LineInfo>& lines) {
   return -1;
 }
 
+// A text line this short between two number lines is what the engine made
+// of label print left between them ("Sek"), no field.
+constexpr int32_t kLongestScrapLine = 4;
+
+// The table without the scrap lines that stand between two number lines;
+// used only when the table as read has no anchor.
+std::vector<LineInfo> WithoutScrapsBetweenNumbers(const std::vector<LineInfo>& lines) {
+  std::vector<LineInfo> kept;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool between = i > 0 && i + 1 < lines.size() && lines[i - 1].kind == kNumberLine &&
+                         lines[i + 1].kind == kNumberLine;
+    if (between && lines[i].kind == kTextLine && lines[i].length <= kLongestScrapLine) continue;
+    kept.push_back(lines[i]);
+  }
+  return kept;
+}
+
 // The text of table line `index`, or empty when there is no such line.
 std::u16string LineAt(std::u16string_view text, const std::vector<LineInfo>& lines, std::ptrdiff_t index) {
   if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) return {};
@@ -74,14 +91,19 @@ std::u16string CorrectPlaceOfIssue(const std::u16string& place) {
 }
 
 int32_t ExtractLicenceFrontFields(std::u16string_view text, std::size_t n, std::u16string& numberOut,
-                                  FieldList& fieldList, const std::vector<LineInfo>& lines) {
+                                  FieldList& fieldList, const std::vector<LineInfo>& table) {
   fieldList.assign(kFrontFieldCount, std::u16string());
 
   FieldList gate;
   SplitCleanLines(text, n, gate, kGateMinAlnum);
   if (gate.size() < kGateMinLines) return 0;
 
-  const std::ptrdiff_t i = FindAnchor(lines);
+  std::vector<LineInfo> lines = table;
+  std::ptrdiff_t i = FindAnchor(lines);
+  if (i < 0) {
+    lines = WithoutScrapsBetweenNumbers(table);
+    i = FindAnchor(lines);
+  }
   if (i < 0) {
     numberOut = kNoLicenceNumber;
     return 0;

@@ -27,7 +27,8 @@ inline constexpr std::u16string_view kNoLicenceNumber = u"No Found DI_Number";
 // Fills `fieldList` with exactly kFrontFieldCount values from the prepared
 // front text and its line table (`lines`, as PrepareFrontText left them).
 // The anchor is the first of two number lines in a row, the licence number
-// line i; name, surname and place of issue are lines i-3 to i-1, date of
+// line i (when there is none, a text line of at most four characters
+// between two number lines is passed over as a scrap of label print); name, surname and place of issue are lines i-3 to i-1, date of
 // issue and devices lines i+1 and i+2. The first `n` characters of the text
 // must hold at least two lines of three letters or digits, else every value
 // stays empty and numberOut is left alone. numberOut gets the licence number

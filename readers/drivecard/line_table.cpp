@@ -87,8 +87,9 @@ std::size_t WordsLength(std::u16string_view line) {
 
 // The engine reads a wide blank between two values now and then as a
 // bracket and a letter, or a small letter alone ("344  (o 2308", "194 1602
-// o 38"). Such scraps (at most two characters, no digit, no capital) become
-// blanks when a bracket is among them or when the line holds three numbers
+// o 38"). Such scraps (at most two characters, a small letter or a bracket,
+// no digit, no capital; a lone "." or "-" is a separator, not a scrap)
+// become blanks when a bracket is among them or when the line holds three numbers
 // besides: a lone "l" or "o" beside fewer numbers may be a misread digit and
 // is left for the number repairs, as is a bracket beside a digit ("0)").
 void BlankGapScraps(std::u16string& line) {
@@ -104,8 +105,9 @@ void BlankGapScraps(std::u16string& line) {
     const std::u16string_view word = std::u16string_view(line).substr(start, end - start);
     const bool digit = std::any_of(word.begin(), word.end(), IsAsciiDigit);
     const bool capital = std::any_of(word.begin(), word.end(), [](char16_t c) { return IsLetter(c) && !IsSmallLetter(c); });
-    Word w{start, end, word.size() <= kLongestScrap && !digit && !capital,
-           word.find_first_of(u"()[]{}") != std::u16string_view::npos, digit};
+    const bool bracket = word.find_first_of(u"()[]{}") != std::u16string_view::npos;
+    const bool letter = std::any_of(word.begin(), word.end(), IsLetter);
+    Word w{start, end, word.size() <= kLongestScrap && !digit && !capital && (letter || bracket), bracket, digit};
     numbers += w.number ? 1 : 0;
     words.push_back(w);
   });

@@ -61,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"", u"", u"", u"584213", u"14.06.2003", u"YOK"}, u"584213"},
         FrontCase{"AnchorOnSecondLine", u"ANKARA\n584213\n14.06.2003\n", 1,
                   {u"", u"", u"ANKARA", u"584213", u"14.06.2003", u""}, u"584213"},
-        FrontCase{"NoTwoNumberLines", u"MEHMET\nYILMAZ\n584213\nANKARA\n", 0, kNoFields, u"No Found DI_Number"},
+        // A scrap of label print between the two number lines is passed
+        // over; a text line of five characters there is a field.
+        FrontCase{"ScrapBetweenTheNumberLines", u"MEHMET\nYILMAZ\nANKARA\n584213\nSek\n14.06.2003\nYOK\n", 1,
+                  {u"MEHMET", u"YILMAZ", u"ANKARA", u"584213", u"14.06.2003", u"YOK"}, u"584213"},
+        FrontCase{"NoTwoNumberLines", u"MEHMET\nYILMAZ\n584213\nANKARA\n14.06.2003\n", 0, kNoFields,
+                  u"No Found DI_Number"},
         FrontCase{"TooFewLines", u"MEHMET\n", 0, kNoFields, u""},
         FrontCase{"EmptyPage", u"", 0, kNoFields, u""}),
     [](const testing::TestParamInfo<FrontCase>& info) { return info.param.name; });
