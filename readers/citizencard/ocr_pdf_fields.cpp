@@ -56,6 +56,7 @@ bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front) {
   std::replace(text.begin(), text.end(), u'\f', u'\n');
   CollapseBlankRuns(text);
   RemoveStrayIdWords(text);
+  DropScrapLines(text);
   if (!front) return ExtractBackFields(text, text.size(), fields);
 
   RebuildFrontText(text);

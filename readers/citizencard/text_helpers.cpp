@@ -126,3 +126,33 @@ std::u16string& RemoveStrayWords(std::u16string& text, bool (*stray)(std::u16str
   text = std::move(cleaned);
   return text;
 }
+
+namespace {
+
+bool IsSmallLetter(char16_t c) {
+  return (c >= u'a' && c <= u'z') || std::u16string_view(u"\u00e7\u011f\u0131\u00f6\u015f\u00fc").find(c) != std::u16string_view::npos;
+}
+
+bool IsCapitalLetter(char16_t c) { return IsLetter(c) && !IsSmallLetter(c); }
+
+}  // namespace
+
+bool IsScrapLine(std::u16string_view line) {
+  constexpr int kFewestSigns = 2;
+  if (CountLettersAndDigits(line) < kFewestSigns) return true;
+  if (std::any_of(line.begin(), line.end(), IsDigit)) return false;
+  return std::count_if(line.begin(), line.end(), IsSmallLetter) > std::count_if(line.begin(), line.end(), IsCapitalLetter);
+}
+
+std::u16string& DropScrapLines(std::u16string& text) {
+  std::u16string kept;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find(u'\n', start), text.size());
+    const std::u16string_view line = std::u16string_view(text).substr(start, end - start);
+    if (!IsScrapLine(line)) kept.append(line).append(end < text.size() ? u"\n" : u"");
+    start = end + 1;
+  }
+  text = std::move(kept);
+  return text;
+}

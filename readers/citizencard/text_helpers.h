@@ -52,3 +52,13 @@ bool IsLabelWord(std::u16string_view word);
 // are joined by one blank. Line ends, and a line of one word, stay as they
 // were. Returns `text`.
 std::u16string& RemoveStrayWords(std::u16string& text, bool (*stray)(std::u16string_view word));
+
+// True for a line OCR made of specks or label print rather than of a value:
+// fewer than two letters or digits, or no digit and more small letters than
+// capitals (the cards set their values in capitals).
+bool IsScrapLine(std::u16string_view line);
+
+// Removes the scrap lines (IsScrapLine) of `text`, each with the line end
+// that follows it; lines end at LF (a CR before it belongs to the line).
+// Returns `text`.
+std::u16string& DropScrapLines(std::u16string& text);

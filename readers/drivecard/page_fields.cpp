@@ -37,7 +37,10 @@ std::u16string& DropBlanksAtLineStarts(std::u16string& text) {
 }  // namespace
 
 int32_t ExtractPageFields(const char16_t* pdfPath, FieldList& fieldList, bool front) {
-  return ExtractPageTextFields(pdfPath != nullptr ? ReadPdfText(pdfPath) : std::u16string(), fieldList, front);
+  std::u16string text = pdfPath != nullptr ? ReadPdfText(pdfPath) : std::u16string();
+  // Lines the engine made of label print or specks would take a value's
+  // place among the lines counted from the anchor.
+  return ExtractPageTextFields(DropScrapLines(text), fieldList, front);
 }
 
 int32_t ExtractPageTextFields(std::u16string text, FieldList& fieldList, bool front) {

@@ -100,4 +100,22 @@ INSTANTIATE_TEST_SUITE_P(
         RebuildCase{"EmptyTextStaysEmpty", u"", u""}),
     [](const auto& info) { return info.param.name; });
 
+// Lines the engine makes of specks and label print, beside value lines.
+TEST(ScrapLinesTest, LinesOfFewSignsOrMostlySmallLettersGo) {
+  struct Case {
+    std::u16string line;
+    bool scrap;
+  };
+  const Case cases[] = {
+      {u"A ,", true},         {u"\u00bb", true},         {u"e,", true},
+      {u"Tam", true},         {u"Gc. ik a", true},        {u"Do\u011fum Yeri", true},
+      {u"\u0130PEK", false},  {u"ABRH* 167", false},      {u"KARA \u00e7ay", false},
+      {u"12", false},         {u"ab 12", false},          {u"", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsScrapLine(c.line), c.scrap) << c.line.size();
+
+  std::u16string text = u"GAZ\u0130ANTEP\r\n e,\n ABRH* 167\nTam";
+  EXPECT_EQ(DropScrapLines(text), u"GAZ\u0130ANTEP\r\n ABRH* 167\n");
+}
+
 }  // namespace
