@@ -70,7 +70,9 @@ std::u16string KeepDigits(std::u16string_view value) {
   return out;
 }
 
-bool HoldsDate(std::u16string_view line) {
+bool HoldsDate(std::u16string_view line) { return FindDate(line) != std::u16string_view::npos; }
+
+std::size_t FindDate(std::u16string_view line) {
   // Digit runs between the full stops: 1-2, 1-2, then 4.
   auto digitsFrom = [&](std::size_t at) {
     std::size_t end = at;
@@ -85,7 +87,7 @@ bool HoldsDate(std::u16string_view line) {
     const std::size_t month = digitsFrom(at + 1);
     at += 1 + month;
     if (month < 1 || month > 2 || at >= line.size() || line[at] != u'.') continue;
-    if (digitsFrom(at + 1) == 4) return true;
+    if (digitsFrom(at + 1) == 4) return start;
   }
-  return false;
+  return std::u16string_view::npos;
 }

@@ -31,3 +31,6 @@ std::u16string KeepDigits(std::u16string_view value);
 // True when `line` holds a date: one or two digits, a full stop, one or two
 // digits, a full stop and four digits.
 bool HoldsDate(std::u16string_view line);
+
+// Where the first such date starts in `line`, or npos.
+std::size_t FindDate(std::u16string_view line);

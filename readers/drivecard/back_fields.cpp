@@ -94,6 +94,16 @@ std::u16string LineAt(const FieldList& lines, std::ptrdiff_t index) {
   return lines[static_cast<std::size_t>(index)];
 }
 
+// A birth line whose "-" the engine lost, or read as a long dash that the
+// line cleaning blanked ("TİREBOLU 09.02.1944"), gets it back in front of
+// its date; otherwise the date's digits would be taken for the place's
+// letters.
+std::u16string WithPlaceDateSeparator(std::u16string line) {
+  const std::size_t date = FindDate(line);
+  if (date == std::u16string::npos || line.find_first_of(u"-/") < date) return line;
+  return line.substr(0, date) + u"-" + line.substr(date);
+}
+
 // Marks OCR adds after the year of a date ("İSTANBUL-16.08.1979E") go.
 std::u16string EndAtYear(std::u16string value) {
   constexpr std::size_t kYearDigits = 4;
@@ -310,7 +320,7 @@ int32_t ExtractLicenceBackFields(std::u16string_view text, std::size_t n, FieldL
   if (names.size() > 0) fieldList[kBackFather] = names[0];
   if (names.size() > 1) fieldList[kBackMother] = names[1];
 
-  fieldList[kBackBirthPlaceDate] = EndAtYear(RemoveSpaces(RepairPlaceDate(LineAt(lines, anchor + 2))));
+  fieldList[kBackBirthPlaceDate] = EndAtYear(RemoveSpaces(RepairPlaceDate(WithPlaceDateSeparator(LineAt(lines, anchor + 2)))));
 
   ReadBloodLine(LineAt(lines, anchor + 3), fieldList);
   return 1;

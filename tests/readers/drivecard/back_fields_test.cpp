@@ -114,6 +114,10 @@ TEST(BackFields, StrayMarksAroundTheRegistryLineValues) {
   EXPECT_EQ(fields[kBackFather], u"HAL\u0130L");
   EXPECT_EQ(fields[kBackMother], u"\u015eEYMA");
   EXPECT_EQ(fields[kBackBirthPlaceDate], u"\u0130STANBUL-16.08.1979");
+
+  // The hyphen lost between place and date.
+  ExtractPageTextFields(u"12 34 56\nAL\u0130 AY\u015eE\nT\u0130REBOLU 09.02.1944\nA RH+ 06\n", fields, false);
+  EXPECT_EQ(fields[kBackBirthPlaceDate], u"T\u0130REBOLU-09.02.1944");
 }
 
 TEST(BackFields, ValueRepairs) {
