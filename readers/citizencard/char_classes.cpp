@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cwctype>
 #include <locale.h>
+#include <string_view>
 
 namespace {
 
@@ -39,3 +40,10 @@ bool IsVisible(char16_t c) {
   if (locale == locale_t(0)) return c > 0x20 && c < 0x7F;
   return iswgraph_l(static_cast<wint_t>(c), locale) != 0;
 }
+
+bool IsSmallLetter(char16_t c) {
+  constexpr std::u16string_view kTurkishSmallLetters = u"\u00e7\u011f\u0131\u00f6\u015f\u00fc";
+  return (c >= u'a' && c <= u'z') || kTurkishSmallLetters.find(c) != std::u16string_view::npos;
+}
+
+bool IsCapitalLetter(char16_t c) { return IsLetter(c) && !IsSmallLetter(c); }

@@ -11,3 +11,8 @@ bool IsDigit(char16_t c);
 bool IsLetterOrDigit(char16_t c);
 // A visible character: printable and not a blank.
 bool IsVisible(char16_t c);
+// A small letter of the Turkish alphabet and of "a" to "z" (the cards set
+// values in capitals, labels mostly in small letters).
+bool IsSmallLetter(char16_t c);
+// A letter that is no small letter.
+bool IsCapitalLetter(char16_t c);

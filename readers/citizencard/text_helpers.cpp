@@ -127,16 +127,6 @@ std::u16string& RemoveStrayWords(std::u16string& text, bool (*stray)(std::u16str
   return text;
 }
 
-namespace {
-
-bool IsSmallLetter(char16_t c) {
-  return (c >= u'a' && c <= u'z') || std::u16string_view(u"\u00e7\u011f\u0131\u00f6\u015f\u00fc").find(c) != std::u16string_view::npos;
-}
-
-bool IsCapitalLetter(char16_t c) { return IsLetter(c) && !IsSmallLetter(c); }
-
-}  // namespace
-
 bool IsScrapLine(std::u16string_view line) {
   constexpr int kFewestSigns = 2;
   if (CountLettersAndDigits(line) < kFewestSigns) return true;

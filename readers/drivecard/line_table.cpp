@@ -13,10 +13,6 @@ namespace {
 
 bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-bool IsSmallLetter(char16_t c) {
-  return (c >= u'a' && c <= u'z') || std::u16string_view(u"\u00e7\u011f\u0131\u00f6\u015f\u00fc").find(c) != std::u16string_view::npos;
-}
-
 // Number lines worth a stray-full-stop check are at least this long.
 constexpr int32_t kMinNumberLineForStopCheck = 12;
 constexpr std::size_t kStopSearchWidth = 5;
@@ -104,7 +100,7 @@ void BlankGapScraps(std::u16string& line) {
   ForEachWord(line, [&](std::size_t start, std::size_t end) {
     const std::u16string_view word = std::u16string_view(line).substr(start, end - start);
     const bool digit = std::any_of(word.begin(), word.end(), IsAsciiDigit);
-    const bool capital = std::any_of(word.begin(), word.end(), [](char16_t c) { return IsLetter(c) && !IsSmallLetter(c); });
+    const bool capital = std::any_of(word.begin(), word.end(), IsCapitalLetter);
     const bool bracket = word.find_first_of(u"()[]{}") != std::u16string_view::npos;
     const bool letter = std::any_of(word.begin(), word.end(), IsLetter);
     Word w{start, end, word.size() <= kLongestScrap && !digit && !capital && (letter || bracket), bracket, digit};
