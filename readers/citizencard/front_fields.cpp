@@ -192,9 +192,7 @@ std::u16string WithoutLeadingScraps(const std::u16string& line) {
   std::size_t first = 0;
   while (first + 1 < words.size() && words[first].size() < kMinNameLength) ++first;
   if (first == 0) return line;
-  std::u16string kept;
-  for (std::size_t i = first; i < words.size(); ++i) kept += (kept.empty() ? u"" : u" ") + words[i];
-  return kept;
+  return JoinWords(words.begin() + static_cast<std::ptrdiff_t>(first), words.end());
 }
 
 void ReadNames(const FieldList& lines, std::size_t idLine, Fields& fields) {

@@ -102,13 +102,8 @@ std::u16string WithoutStrayWords(std::u16string_view line, bool (*stray)(std::u1
   SplitTokens(line, line.size(), u" ", words);
   if (words.size() < 2 || std::none_of(words.begin(), words.end(), [&](const std::u16string& w) { return stray(w); }))
     return std::u16string(line);
-  std::u16string kept;
-  for (const std::u16string& word : words) {
-    if (stray(word)) continue;
-    if (!kept.empty()) kept.push_back(u' ');
-    kept += word;
-  }
-  return kept;
+  std::erase_if(words, [&](const std::u16string& word) { return stray(word); });
+  return JoinWords(words.begin(), words.end());
 }
 
 }  // namespace

@@ -40,6 +40,18 @@ std::u16string& TrimValueBlanks(std::u16string& value);
 // extractors measure lines and split words at single blanks.
 std::u16string& CollapseBlankRuns(std::u16string& text);
 
+// The words from `first` to `last` (iterators into a word list) joined by
+// one blank each.
+template <typename WordIterator>
+std::u16string JoinWords(WordIterator first, WordIterator last) {
+  std::u16string joined;
+  for (; first != last; ++first) {
+    if (!joined.empty()) joined.push_back(u' ');
+    joined += *first;
+  }
+  return joined;
+}
+
 // True for label print read beside a value: a word with two or more small
 // letters whose capitals look different (a b d e f g h i l m n q r t y ğ ı).
 // The cards set their labels in small letters and their values in

@@ -41,11 +41,7 @@ std::u16string WithoutStrayMarks(std::u16string_view value, bool finalStop) {
   auto hasLetterOrDigit = [](const std::u16string& word) { return std::any_of(word.begin(), word.end(), IsLetterOrDigit); };
   const auto firstWord = std::find_if(words.begin(), words.end(), hasLetterOrDigit);
   const auto lastWord = std::find_if(words.rbegin(), words.rend(), hasLetterOrDigit).base();
-  std::u16string kept;
-  for (auto word = firstWord; word < lastWord; ++word) {
-    if (!kept.empty()) kept.push_back(u' ');
-    kept += *word;
-  }
+  const std::u16string kept = firstWord < lastWord ? JoinWords(firstWord, lastWord) : std::u16string();
   const auto first = std::find_if_not(kept.begin(), kept.end(), IsEndMark);
   auto last = std::find_if_not(kept.rbegin(), kept.rend(), IsEndMark).base();
   if (finalStop && last != kept.end() && *last == u'.') ++last;
