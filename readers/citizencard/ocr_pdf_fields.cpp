@@ -5,6 +5,7 @@
 #include "outside/page_text.h"
 #include "readers/citizencard/back_fields.h"
 #include "readers/citizencard/front_fields.h"
+#include "readers/citizencard/spelling_lexicon.h"
 #include "readers/citizencard/text_helpers.h"
 #include "readers/citizencard/value_helpers.h"
 
@@ -29,6 +30,18 @@ bool IsGapScrap(std::u16string_view word) {
 }
 
 bool IsStrayWord(std::u16string_view word) { return IsGapScrap(word) || IsLabelWord(word); }
+
+// Worn print loses the Turkish letters' marks; names and places come back
+// from the word lists. Front list: surname, given name, father's and
+// mother's name (3 to 6), place of birth (7).
+constexpr std::initializer_list<FieldLexicon> kFrontSpelling = {
+    {3, Lexicon::kPersonNames}, {4, Lexicon::kPersonNames}, {5, Lexicon::kPersonNames},
+    {6, Lexicon::kPersonNames}, {7, Lexicon::kPlaceNames}};
+// Back list: marital status, religion, province, district, neighbourhood
+// (0 to 4), place and reason of issue (8, 9).
+constexpr std::initializer_list<FieldLexicon> kBackSpelling = {
+    {0, Lexicon::kMaritalStatus}, {1, Lexicon::kReligion},   {2, Lexicon::kPlaceNames}, {3, Lexicon::kPlaceNames},
+    {4, Lexicon::kPlaceNames},    {8, Lexicon::kPlaceNames}, {9, Lexicon::kIssueReason}};
 
 }  // namespace
 
@@ -57,7 +70,11 @@ bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front) {
   CollapseBlankRuns(text);
   RemoveStrayIdWords(text);
   DropScrapLines(text);
-  if (!front) return ExtractBackFields(text, text.size(), fields);
+  if (!front) {
+    const bool found = ExtractBackFields(text, text.size(), fields);
+    SpellFields(fields, kBackSpelling);
+    return found;
+  }
 
   RebuildFrontText(text);
   // The rebuilt text can outgrow the page text (CR LF where the page had a
@@ -65,6 +82,7 @@ bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front) {
   // line, which carries the date of birth.
   std::u16string idNumber;
   const bool found = ExtractFrontFields(text, text.size(), idNumber, fields);
+  SpellFields(fields, kFrontSpelling);
   if (idNumber.size() >= kLastIdUnits) idNumber.resize(kLastIdUnits - 1);
   g_szLastIdNumber = idNumber;
   return found;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "outside/page_text.h"
+#include "readers/citizencard/spelling_lexicon.h"
 #include "readers/citizencard/text_helpers.h"
 #include "readers/drivecard/back_fields.h"
 #include "readers/drivecard/front_fields.h"
@@ -34,6 +35,16 @@ std::u16string& DropBlanksAtLineStarts(std::u16string& text) {
   return text;
 }
 
+// Worn print loses the Turkish letters' marks; names and places come back
+// from the word lists.
+constexpr std::initializer_list<FieldLexicon> kFrontSpelling = {
+    {kFrontName, Lexicon::kPersonNames}, {kFrontSurname, Lexicon::kPersonNames},
+    {kFrontPlaceOfIssue, Lexicon::kPlaceNames}};
+constexpr std::initializer_list<FieldLexicon> kBackSpelling = {
+    {kBackProvinceDistrict, Lexicon::kPlaceNames}, {kBackNeighbourhood, Lexicon::kPlaceNames},
+    {kBackFather, Lexicon::kPersonNames},          {kBackMother, Lexicon::kPersonNames},
+    {kBackBirthPlaceDate, Lexicon::kPlaceNames}};
+
 }  // namespace
 
 int32_t ExtractPageFields(const char16_t* pdfPath, FieldList& fieldList, bool front) {
@@ -51,12 +62,15 @@ int32_t ExtractPageTextFields(std::u16string text, FieldList& fieldList, bool fr
 
   if (!front) {
     PrepareBackText(RestorePlusAfterRhesus(text));
-    return ExtractLicenceBackFields(text, SplitterCount(pageTextLength, text), fieldList);
+    const int32_t result = ExtractLicenceBackFields(text, SplitterCount(pageTextLength, text), fieldList);
+    SpellFields(fieldList, kBackSpelling);
+    return result;
   }
   std::u16string licenceNumber;
   PrepareFrontText(text);
   const int32_t result =
       ExtractLicenceFrontFields(text, SplitterCount(pageTextLength, text), licenceNumber, fieldList, g_aLines);
+  SpellFields(fieldList, kFrontSpelling);
   g_szLastLicenceNumber = licenceNumber;
   return result;
 }

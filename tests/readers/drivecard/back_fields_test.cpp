@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                  u"izmir konak x\nALSANCAK MAH.\n12 . 34 5B6\nHASAN AY\u015eE\n1ZM1R-01.D1.19B0\nRH 35\n"
                  u"l2345678901\n",
                  1,
-                 {u"IZMIR KONAK ", u"ALSANCAK MAH.", u"12", u"34", u"586", u"HASAN", u"AY\u015eE",
+                 {u"\u0130ZM\u0130R KONAK ", u"ALSANCAK MAH.", u"12", u"34", u"586", u"HASAN", u"AY\u015eE",
                   u"\u0130ZM\u0130R-01.01.1980", u"ARH+", u"35", u"12345678901"}},
         BackCase{"IdentityNumberOnRegistryLine", u"KONAK\nALSANCAK\n12345678901 12 34 56\nAL\u0130 VEL\u0130\n", 1,
                  {u"KONAK ", u"ALSANCAK", u"12", u"34", u"56", u"AL\u0130", u"VEL\u0130", u"", u"", u"", u"12345678901"}},

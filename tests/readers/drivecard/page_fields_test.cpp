@@ -62,7 +62,8 @@ TEST_F(PageFields, FrontPdfGivesSixValuesAndTheLicenceNumber) {
   g_szLastLicenceNumber.clear();
   FieldList fields;
   EXPECT_EQ(ExtractPageFields(pdf.c_str(), fields, true), 1);
-  EXPECT_EQ(fields, (FieldList{u"MEHMET ALI", u"DEMIRCI", u"KADIKOY", u"584213 14.06.2003", u"14.06.2003", u"YOK"}));
+  // The page font has no Turkish letters; the word lists put them back.
+  EXPECT_EQ(fields, (FieldList{u"MEHMET ALİ", u"DEMİRCİ", u"KADIKÖY", u"584213 14.06.2003", u"14.06.2003", u"YOK"}));
   EXPECT_EQ(g_szLastLicenceNumber, u"584213 14.O6.2003");
 }
 
@@ -74,7 +75,7 @@ TEST_F(PageFields, BackPdfKeepsItsLastLinesAndLeavesTheLicenceNumber) {
   g_szLastLicenceNumber = u"584213";
   FieldList fields;
   EXPECT_EQ(ExtractPageFields(pdf.c_str(), fields, false), 1);
-  EXPECT_EQ(fields, (FieldList{u"ANKARA CANKAYA ", u"KIZILAY MAH.", u"12", u"34", u"56", u"HASAN", u"AYSE",
+  EXPECT_EQ(fields, (FieldList{u"ANKARA ÇANKAYA ", u"KIZILAY MAH.", u"12", u"34", u"56", u"HASAN", u"AYŞE",
                                u"ANKARA-01.01.1980", u"ARH+", u"06", u""}));
   EXPECT_EQ(g_szLastLicenceNumber, u"584213");
 }

@@ -1,0 +1,154 @@
+#include "readers/citizencard/spelling_lexicon.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdlib>
+#include <numeric>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "readers/citizencard/char_classes.h"
+
+namespace {
+
+// The letter OCR leaves when it loses a Turkish letter's mark, and the
+// capital of a small letter (OCR reads some capitals as small ones). Words
+// that differ only so are one word in this folded form. The circumflex
+// letters of older spellings (BEKÂR) fold as well.
+char16_t FoldedLetter(char16_t c) {
+  switch (c) {
+    case u'Ş': case u'ş': return u'S';
+    case u'Ç': case u'ç': return u'C';
+    case u'Ğ': case u'ğ': return u'G';
+    case u'Ü': case u'ü': case u'Û': case u'û': return u'U';
+    case u'Ö': case u'ö': return u'O';
+    case u'İ': case u'ı': case u'Î': case u'î': return u'I';
+    case u'Â': case u'â': return u'A';
+    default: break;
+  }
+  if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - u'a' + u'A');
+  return c;
+}
+
+std::u16string Folded(std::u16string_view word) {
+  std::u16string folded(word);
+  std::transform(folded.begin(), folded.end(), folded.begin(), FoldedLetter);
+  return folded;
+}
+
+// What OnlyEntryWithin and the folded-form index give for no entry and for
+// more than one.
+constexpr int kNoEntry = -2;
+constexpr int kSeveralEntries = -1;
+
+struct LexiconIndex {
+  std::vector<std::u16string_view> entries;
+  std::vector<std::u16string> folded;  // entries[i] folded
+  std::unordered_set<std::u16string_view> words;
+  // Folded form to the index of its entry, or kSeveralEntries.
+  std::unordered_map<std::u16string, int> byFolded;
+};
+
+LexiconIndex BuildIndex(Lexicon lexicon) {
+  LexiconIndex index;
+  index.entries = LexiconEntries(lexicon);
+  for (std::size_t i = 0; i < index.entries.size(); ++i) {
+    index.folded.push_back(Folded(index.entries[i]));
+    index.words.insert(index.entries[i]);
+    auto [it, inserted] = index.byFolded.emplace(index.folded.back(), static_cast<int>(i));
+    if (!inserted) it->second = kSeveralEntries;
+  }
+  return index;
+}
+
+// Built once, on first use, for all the lexicons; the static's
+// initialisation is thread-safe.
+const LexiconIndex& IndexOf(Lexicon lexicon) {
+  static const std::array<LexiconIndex, 5> indexes = {
+      BuildIndex(Lexicon::kPersonNames), BuildIndex(Lexicon::kPlaceNames), BuildIndex(Lexicon::kMaritalStatus),
+      BuildIndex(Lexicon::kReligion), BuildIndex(Lexicon::kIssueReason)};
+  return indexes[static_cast<std::size_t>(lexicon)];
+}
+
+// The Levenshtein distance of `a` and `b` when at most `bound`, otherwise
+// bound + 1; stops as soon as a whole row exceeds the bound. `row` is
+// scratch space kept across calls.
+int BoundedDistance(std::u16string_view a, std::u16string_view b, int bound, std::vector<int>& row) {
+  const int sizeA = static_cast<int>(a.size());
+  const int sizeB = static_cast<int>(b.size());
+  if (std::abs(sizeA - sizeB) > bound) return bound + 1;
+  row.resize(b.size() + 1);
+  std::iota(row.begin(), row.end(), 0);
+  for (int i = 1; i <= sizeA; ++i) {
+    int diagonal = row[0];
+    row[0] = i;
+    int rowMinimum = row[0];
+    for (int j = 1; j <= sizeB; ++j) {
+      const int above = row[j];
+      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+      rowMinimum = std::min(rowMinimum, row[j]);
+    }
+    if (rowMinimum > bound) return bound + 1;
+  }
+  return std::min(row[sizeB], bound + 1);
+}
+
+// The index of the one entry whose folded form is within `bound` edits of
+// `folded`, kNoEntry or kSeveralEntries.
+int OnlyEntryWithin(const LexiconIndex& index, std::u16string_view folded, int bound) {
+  std::vector<int> row;
+  int found = kNoEntry;
+  for (std::size_t i = 0; i < index.folded.size(); ++i) {
+    if (BoundedDistance(folded, index.folded[i], bound, row) > bound) continue;
+    if (found != kNoEntry) return kSeveralEntries;
+    found = static_cast<int>(i);
+  }
+  return found;
+}
+
+}  // namespace
+
+std::u16string SpelledWord(std::u16string_view word, Lexicon lexicon) {
+  const std::u16string unchanged(word);
+  if (word.size() < 3 || !std::all_of(word.begin(), word.end(), IsLetter)) return unchanged;
+  const LexiconIndex& index = IndexOf(lexicon);
+  if (index.words.contains(word)) return unchanged;
+
+  const std::u16string folded = Folded(word);
+  if (auto it = index.byFolded.find(folded); it != index.byFolded.end()) {
+    return it->second == kSeveralEntries ? unchanged : std::u16string(index.entries[it->second]);
+  }
+
+  // Names are an open set: a name one letter away from a listed one is as
+  // likely another real name as a misreading. Short words lie one edit from
+  // too many others.
+  if (lexicon == Lexicon::kPersonNames || word.size() < 5) return unchanged;
+  int match = OnlyEntryWithin(index, folded, 1);
+  // The tiny sets leave a long word few entries to stand for, so two edits
+  // are still safe there.
+  if (match == kNoEntry && lexicon != Lexicon::kPlaceNames && word.size() >= 6) {
+    match = OnlyEntryWithin(index, folded, 2);
+  }
+  return match >= 0 ? std::u16string(index.entries[match]) : unchanged;
+}
+
+std::u16string SpelledValue(std::u16string_view value, Lexicon lexicon) {
+  std::u16string spelled;
+  spelled.reserve(value.size());
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = std::min(value.find_first_of(u" -", start), value.size());
+    spelled += SpelledWord(value.substr(start, end - start), lexicon);
+    if (end == value.size()) return spelled;
+    spelled.push_back(value[end]);
+    start = end + 1;
+  }
+}
+
+void SpellFields(FieldList& fields, std::initializer_list<FieldLexicon> table) {
+  for (const FieldLexicon& entry : table) {
+    if (entry.field < fields.size()) fields[entry.field] = SpelledValue(fields[entry.field], entry.lexicon);
+  }
+}

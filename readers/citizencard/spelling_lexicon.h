@@ -1,0 +1,44 @@
+#pragma once
+// Spelling check of OCR'd card values against closed lists of real Turkish
+// words. Degraded scans lose the Turkish letters (Ş read as S, İ as I ...)
+// and confuse single letters; a word that stands for exactly one list word
+// gets that word back. Conservative: a wrong correction is worse than none.
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "readers/citizencard/field_list.h"
+
+// Which closed word list a value's words are checked against.
+enum class Lexicon { kPersonNames, kPlaceNames, kMaritalStatus, kReligion, kIssueReason };
+
+// The lexicon word the OCR'd word stands for, or the word unchanged. A word
+// of the lexicon, of fewer than 3 units or with any unit that is no letter
+// stays as it is. Otherwise the word and the entries are compared folded
+// (Ş Ç Ğ Ü Ö İ as S C G U O I, small letters as capitals); exactly one
+// entry of the same folded form is the answer. Failing that, in the closed
+// sets other than person names, a word of 5 letters or more gets the one
+// entry at edit distance 1; in the marital status, religion and issue
+// reason sets, a word of 6 letters or more also the one entry within 2.
+std::u16string SpelledWord(std::u16string_view word, Lexicon lexicon);
+
+// Every word of a value through SpelledWord; words end at blanks (U+0020)
+// and hyphens ("MUŞ-28.07.1954", "AFYONKARAHİSAR-SANDIKLI"), which stay as
+// they are.
+std::u16string SpelledValue(std::u16string_view value, Lexicon lexicon);
+
+// A position in a side's field list and the lexicon of its words.
+struct FieldLexicon {
+  std::size_t field;
+  Lexicon lexicon;
+};
+
+// The listed fields through SpelledValue; positions past the list's end are
+// passed over.
+void SpellFields(FieldList& fields, std::initializer_list<FieldLexicon> table);
+
+// The entries of a lexicon: real Turkish words in the capitals the cards
+// print, each once.
+std::vector<std::u16string_view> LexiconEntries(Lexicon lexicon);

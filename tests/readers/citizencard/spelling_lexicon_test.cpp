@@ -1,0 +1,146 @@
+// The spelling check of card values against the built-in word lists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "readers/citizencard/char_classes.h"
+#include "readers/citizencard/spelling_lexicon.h"
+
+namespace {
+
+struct SpellingCase {
+  const char* name;
+  Lexicon lexicon;
+  std::u16string word;
+  std::u16string expected;
+};
+void PrintTo(const SpellingCase& c, std::ostream* out) { *out << c.name; }
+
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+class SpelledWordTest : public ::testing::TestWithParam<SpellingCase> {};
+
+TEST_P(SpelledWordTest, GivesTheLexiconWordOrTheWordUnchanged) {
+  const SpellingCase& c = GetParam();
+  EXPECT_EQ(SpelledWord(c.word, c.lexicon), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RestoresTurkishLetters, SpelledWordTest,
+    ::testing::Values(
+        SpellingCase{"GivenNameUmlaut", Lexicon::kPersonNames, u"GULAY", u"GÜLAY"},
+        SpellingCase{"GivenNameCedillaAndBreve", Lexicon::kPersonNames, u"CIGDEM", u"ÇİĞDEM"},
+        SpellingCase{"SurnameCedilla", Lexicon::kPersonNames, u"SAHİN", u"ŞAHİN"},
+        SpellingCase{"SurnameDotlessIReadDotted", Lexicon::kPersonNames, u"ÇIFTÇİ", u"ÇİFTÇİ"},
+        SpellingCase{"SurnameAllMarksLost", Lexicon::kPersonNames, u"USTUNDAG", u"ÜSTÜNDAĞ"},
+        SpellingCase{"NeighbourhoodDottedCapitalI", Lexicon::kPlaceNames, u"ISTİKLAL", u"İSTİKLAL"},
+        SpellingCase{"Province", Lexicon::kPlaceNames, u"KUTAHYA", u"KÜTAHYA"},
+        SpellingCase{"ProvinceDottedIReadForDotless", Lexicon::kPlaceNames, u"İGDİR", u"IĞDIR"},
+        SpellingCase{"SmallLetterReadForCapital", Lexicon::kPlaceNames, u"GöRELE", u"GÖRELE"},
+        SpellingCase{"MaritalStatus", Lexicon::kMaritalStatus, u"BOSANMIS", u"BOŞANMIŞ"},
+        SpellingCase{"MaritalStatusOlderCircumflex", Lexicon::kMaritalStatus, u"BEKÂR", u"BEKAR"},
+        SpellingCase{"Religion", Lexicon::kReligion, u"ISLAM", u"İSLAM"},
+        SpellingCase{"IssueReason", Lexicon::kIssueReason, u"DEGISIKLIK", u"DEĞİŞİKLİK"}),
+    CaseName<SpellingCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    CorrectsEditsInClosedSets, SpelledWordTest,
+    ::testing::Values(
+        SpellingCase{"PlaceSubstitution", Lexicon::kPlaceNames, u"GİSESUN", u"GİRESUN"},
+        SpellingCase{"PlaceSubstitutionOfALatinLetter", Lexicon::kPlaceNames, u"ÇANAKXALE", u"ÇANAKKALE"},
+        SpellingCase{"PlaceInsertion", Lexicon::kPlaceNames, u"TİREBOLUU", u"TİREBOLU"},
+        SpellingCase{"PlaceDeletion", Lexicon::kPlaceNames, u"SANDKLI", u"SANDIKLI"},
+        SpellingCase{"PlaceEditAndLostMark", Lexicon::kPlaceNames, u"GORELF", u"GÖRELE"},
+        SpellingCase{"MaritalStatusFiveLetters", Lexicon::kMaritalStatus, u"BEKAP", u"BEKAR"},
+        SpellingCase{"MaritalStatusTwoEdits", Lexicon::kMaritalStatus, u"BOSAMNIS", u"BOŞANMIŞ"},
+        SpellingCase{"ReligionTwoEdits", Lexicon::kReligion, u"QRTODOKZ", u"ORTODOKS"},
+        SpellingCase{"IssueReasonLostLetter", Lexicon::kIssueReason, u"COĞALMA", u"ÇOĞALTMA"},
+        SpellingCase{"IssueReasonStrayLetter", Lexicon::kIssueReason, u"OEVLENME", u"EVLENME"},
+        SpellingCase{"IssueReasonTwoEdits", Lexicon::kIssueReason, u"TAHRIPAF", u"TAHRİBAT"}),
+    CaseName<SpellingCase>);
+
+// Names are an open set: one letter off a listed name may be another name.
+INSTANTIATE_TEST_SUITE_P(
+    NoEditsInPersonNames, SpelledWordTest,
+    ::testing::Values(SpellingCase{"Substitution", Lexicon::kPersonNames, u"MEHNET", u"MEHNET"},
+                      SpellingCase{"Insertion", Lexicon::kPersonNames, u"ZEYNNEP", u"ZEYNNEP"},
+                      SpellingCase{"SubstitutionAndLostMark", Lexicon::kPersonNames, u"OZTURX", u"OZTURX"}),
+    CaseName<SpellingCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    LeavesAlone, SpelledWordTest,
+    ::testing::Values(
+        SpellingCase{"NameInTheLexicon", Lexicon::kPersonNames, u"ŞAHİN", u"ŞAHİN"},
+        SpellingCase{"PlaceInTheLexiconOneEditFromAnother", Lexicon::kPlaceNames, u"HAVZA", u"HAVZA"},
+        SpellingCase{"IssueReasonInTheLexiconOneEditFromAnother", Lexicon::kIssueReason, u"KAYIT", u"KAYIT"},
+        SpellingCase{"EmptyWord", Lexicon::kPlaceNames, u"", u""},
+        SpellingCase{"TwoLetters", Lexicon::kPersonNames, u"GU", u"GU"},
+        SpellingCase{"FourLettersOneEditFromAPlace", Lexicon::kPlaceNames, u"KARC", u"KARC"},
+        SpellingCase{"FiveLettersTwoEditsFromAMaritalStatus", Lexicon::kMaritalStatus, u"BEKPP", u"BEKPP"},
+        SpellingCase{"WithADigit", Lexicon::kPlaceNames, u"G1RESUN", u"G1RESUN"},
+        SpellingCase{"WithADot", Lexicon::kPlaceNames, u"K.MARAS", u"K.MARAS"},
+        SpellingCase{"WithADash", Lexicon::kPlaceNames, u"ÇANAK-KALE", u"ÇANAK-KALE"},
+        SpellingCase{"FoldSharedByTwoNames", Lexicon::kPersonNames, u"GULSEN", u"GULSEN"},
+        SpellingCase{"FoldSharedByTwoSpellings", Lexicon::kPersonNames, u"ABDULKADIR", u"ABDULKADIR"},
+        SpellingCase{"OneEditFromTwoPlaces", Lexicon::kPlaceNames, u"HAVCA", u"HAVCA"},
+        SpellingCase{"OneEditFromTwoIssueReasons", Lexicon::kIssueReason, u"KAYIF", u"KAYIF"},
+        SpellingCase{"TwoEditsFromAPlace", Lexicon::kPlaceNames, u"GİSESUM", u"GİSESUM"},
+        SpellingCase{"WordOfAnotherLexicon", Lexicon::kReligion, u"GIRESUN", u"GIRESUN"}),
+    CaseName<SpellingCase>);
+
+struct ValueCase {
+  const char* name;
+  Lexicon lexicon;
+  std::u16string value;
+  std::u16string expected;
+};
+void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.name; }
+
+class SpelledValueTest : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(SpelledValueTest, SpellsEveryWordAndKeepsTheBlanks) {
+  const ValueCase& c = GetParam();
+  EXPECT_EQ(SpelledValue(c.value, c.lexicon), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpelledValueTest,
+    ::testing::Values(
+        ValueCase{"RunOfBlanksBetweenWords", Lexicon::kPlaceNames, u"GİSESUN  GORELE", u"GİRESUN  GÖRELE"},
+        ValueCase{"BlanksAtBothEnds", Lexicon::kPersonNames, u" AYSE SAHIN ", u" AYŞE ŞAHİN "},
+        ValueCase{"WordsLeftAloneStayAsTheyWere", Lexicon::kPlaceNames, u"K.MARAS ELBISTAN", u"K.MARAS ELBİSTAN"},
+        ValueCase{"PlaceBeforeHyphenAndDate", Lexicon::kPlaceNames, u"MUS-28.07.1954", u"MUŞ-28.07.1954"},
+        ValueCase{"ProvinceHyphenDistrict", Lexicon::kPlaceNames, u"KUTAHYA - SIMAV", u"KÜTAHYA - SİMAV"},
+        ValueCase{"OnlyBlanks", Lexicon::kPlaceNames, u"   ", u"   "},
+        ValueCase{"Empty", Lexicon::kReligion, u"", u""}),
+    CaseName<ValueCase>);
+
+TEST(SpellFieldsTest, SpellsTheListedFieldsOnlyAndPassesOverMissingOnes) {
+  FieldList fields = {u"SAHIN", u"SAHIN", u"KUTAHYA"};
+  SpellFields(fields, {{0, Lexicon::kPersonNames}, {2, Lexicon::kPlaceNames}, {7, Lexicon::kPlaceNames}});
+  EXPECT_EQ(fields, (FieldList{u"ŞAHİN", u"SAHIN", u"KÜTAHYA"}));
+}
+
+TEST(LexiconEntriesTest, EveryEntryIsOneWordInCapitalsAndListedOnce) {
+  for (Lexicon lexicon : {Lexicon::kPersonNames, Lexicon::kPlaceNames, Lexicon::kMaritalStatus, Lexicon::kReligion,
+                          Lexicon::kIssueReason}) {
+    SCOPED_TRACE(static_cast<int>(lexicon));
+    const std::vector<std::u16string_view> entries = LexiconEntries(lexicon);
+    EXPECT_FALSE(entries.empty());
+    std::set<std::u16string_view> seen;
+    for (std::u16string_view entry : entries) {
+      const std::string shown = ::testing::PrintToString(std::u16string(entry));
+      EXPECT_FALSE(entry.empty());
+      EXPECT_TRUE(std::all_of(entry.begin(), entry.end(), IsCapitalLetter)) << shown;
+      EXPECT_TRUE(seen.insert(entry).second) << "listed twice: " << shown;
+    }
+  }
+}
+
+}  // namespace
