@@ -43,6 +43,18 @@ constexpr std::initializer_list<FieldLexicon> kBackSpelling = {
     {0, Lexicon::kMaritalStatus}, {1, Lexicon::kReligion},   {2, Lexicon::kPlaceNames}, {3, Lexicon::kPlaceNames},
     {4, Lexicon::kPlaceNames},    {8, Lexicon::kPlaceNames}, {9, Lexicon::kIssueReason}};
 
+// Without the gap between them, province and district come out as one
+// word in the district's place.
+void SeparateProvinceFromDistrict(FieldList& fields) {
+  constexpr std::size_t kProvince = 2;
+  constexpr std::size_t kDistrict = 3;
+  if (fields.size() <= kDistrict || !fields[kProvince].empty()) return;
+  std::u16string province, district;
+  if (!SplitJoinedPlaces(fields[kDistrict], province, district)) return;
+  fields[kProvince] = std::move(province);
+  fields[kDistrict] = std::move(district);
+}
+
 }  // namespace
 
 std::u16string& RemoveStrayIdWords(std::u16string& text) { return RemoveStrayWords(text, IsStrayWord); }
@@ -73,6 +85,7 @@ bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front) {
   if (!front) {
     const bool found = ExtractBackFields(text, text.size(), fields);
     SpellFields(fields, kBackSpelling);
+    SeparateProvinceFromDistrict(fields);
     return found;
   }
 

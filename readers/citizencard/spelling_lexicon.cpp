@@ -42,6 +42,13 @@ std::u16string Folded(std::u16string_view word) {
 constexpr int kNoEntry = -2;
 constexpr int kSeveralEntries = -1;
 
+// A word may carry this many stray letters in front of a listed word that
+// is at least this long; shorter tails match too many words by chance.
+constexpr std::size_t kMostStrayLetters = 2;
+constexpr std::size_t kShortestTailAfterStray = 5;
+// A scrap word in front of a name: at most this long.
+constexpr std::size_t kLongestLeadingScrap = 3;
+
 struct LexiconIndex {
   std::vector<std::u16string_view> entries;
   std::vector<std::u16string> folded;  // entries[i] folded
@@ -108,6 +115,18 @@ int OnlyEntryWithin(const LexiconIndex& index, std::u16string_view folded, int b
   return found;
 }
 
+// The index of the one entry of this folded form, kNoEntry or
+// kSeveralEntries.
+int OnlyFoldedEntry(const LexiconIndex& index, std::u16string_view folded) {
+  const auto it = index.byFolded.find(std::u16string(folded));
+  return it == index.byFolded.end() ? kNoEntry : it->second;
+}
+
+// Whether the word is an entry, or stands for one by its folded form alone.
+bool IsListedWord(std::u16string_view word, const LexiconIndex& index) {
+  return index.words.contains(word) || OnlyFoldedEntry(index, Folded(word)) >= 0;
+}
+
 }  // namespace
 
 std::u16string SpelledWord(std::u16string_view word, Lexicon lexicon) {
@@ -119,6 +138,12 @@ std::u16string SpelledWord(std::u16string_view word, Lexicon lexicon) {
   const std::u16string folded = Folded(word);
   if (auto it = index.byFolded.find(folded); it != index.byFolded.end()) {
     return it->second == kSeveralEntries ? unchanged : std::u16string(index.entries[it->second]);
+  }
+  // Label print or specks just in front of a value join its word ("BHOSMAN").
+  for (std::size_t stray = 1; stray <= kMostStrayLetters; ++stray) {
+    if (word.size() < stray + kShortestTailAfterStray) break;
+    const int entry = OnlyFoldedEntry(index, std::u16string_view(folded).substr(stray));
+    if (entry >= 0) return std::u16string(index.entries[entry]);
   }
 
   // Names are an open set: a name one letter away from a listed one is as
@@ -147,8 +172,53 @@ std::u16string SpelledValue(std::u16string_view value, Lexicon lexicon) {
   }
 }
 
+std::u16string WithoutScrapWords(std::u16string_view value, Lexicon lexicon) {
+  std::vector<std::u16string_view> words;
+  for (std::size_t start = 0; start < value.size();) {
+    const std::size_t end = std::min(value.find(u' ', start), value.size());
+    if (end > start) words.push_back(value.substr(start, end - start));
+    start = end + 1;
+  }
+  const LexiconIndex& index = IndexOf(lexicon);
+  auto isLoneLetter = [](std::u16string_view word) { return word.size() == 1 && IsLetter(word[0]); };
+  std::size_t first = 0;
+  std::size_t last = words.size();
+  while (last > first + 1 && isLoneLetter(words[last - 1])) --last;
+  while (last > first + 1 && isLoneLetter(words[first])) ++first;
+  // A short word that is no name, in front of listed names, is what is left
+  // of the label ("SYS ÜNAL").
+  if (lexicon == Lexicon::kPersonNames && last > first + 1 && words[first].size() <= kLongestLeadingScrap &&
+      !IsListedWord(words[first], index) &&
+      std::all_of(words.begin() + first + 1, words.begin() + last,
+                  [&](std::u16string_view word) { return IsListedWord(word, index); })) {
+    ++first;
+  }
+  if (first == 0 && last == words.size()) return std::u16string(value);
+  std::u16string kept;
+  for (std::size_t i = first; i < last; ++i) kept.append(kept.empty() ? u"" : u" ").append(words[i]);
+  return kept;
+}
+
+bool SplitJoinedPlaces(std::u16string_view word, std::u16string& first, std::u16string& second) {
+  if (word.size() < 2 * 3 || !std::all_of(word.begin(), word.end(), IsLetter)) return false;
+  const LexiconIndex& index = IndexOf(Lexicon::kPlaceNames);
+  if (IsListedWord(word, index)) return false;
+  for (std::size_t cut = 3; cut + 3 <= word.size(); ++cut) {
+    const int head = OnlyFoldedEntry(index, Folded(word.substr(0, cut)));
+    const int tail = OnlyFoldedEntry(index, Folded(word.substr(cut)));
+    if (head < 0 || tail < 0) continue;
+    first = index.entries[head];
+    second = index.entries[tail];
+    return true;
+  }
+  return false;
+}
+
 void SpellFields(FieldList& fields, std::initializer_list<FieldLexicon> table) {
   for (const FieldLexicon& entry : table) {
-    if (entry.field < fields.size()) fields[entry.field] = SpelledValue(fields[entry.field], entry.lexicon);
+    if (entry.field >= fields.size()) continue;
+    std::u16string& value = fields[entry.field];
+    const bool namesOrPlaces = entry.lexicon == Lexicon::kPersonNames || entry.lexicon == Lexicon::kPlaceNames;
+    value = SpelledValue(namesOrPlaces ? WithoutScrapWords(value, entry.lexicon) : value, entry.lexicon);
   }
 }

@@ -22,6 +22,8 @@ enum class Lexicon { kPersonNames, kPlaceNames, kMaritalStatus, kReligion, kIssu
 // sets other than person names, a word of 5 letters or more gets the one
 // entry at edit distance 1; in the marital status, religion and issue
 // reason sets, a word of 6 letters or more also the one entry within 2.
+// A word whose tail after one or two stray letters is a listed word of at
+// least 5 letters ("BHOSMAN") gets that word.
 std::u16string SpelledWord(std::u16string_view word, Lexicon lexicon);
 
 // Every word of a value through SpelledWord; words end at blanks (U+0020)
@@ -29,14 +31,28 @@ std::u16string SpelledWord(std::u16string_view word, Lexicon lexicon);
 // they are.
 std::u16string SpelledValue(std::u16string_view value, Lexicon lexicon);
 
+// A value of names or places without the scraps beside its words: lone
+// letters at either end (the engine reads a wide blank as "O"), and, for
+// names, a word of at most three letters that is no name in front of words
+// that all are. Words are split at blanks; when something goes, the words
+// left are joined by single blanks.
+std::u16string WithoutScrapWords(std::u16string_view value, Lexicon lexicon);
+
+// A word that is no place but two places run together, as OCR joins a
+// province and its district when their gap is lost ("ÇORUMALACA"): the two
+// places, in the lists' spelling. Both parts must stand for exactly one
+// place each by their folded form. Returns false, and leaves the outputs
+// alone, otherwise.
+bool SplitJoinedPlaces(std::u16string_view word, std::u16string& first, std::u16string& second);
+
 // A position in a side's field list and the lexicon of its words.
 struct FieldLexicon {
   std::size_t field;
   Lexicon lexicon;
 };
 
-// The listed fields through SpelledValue; positions past the list's end are
-// passed over.
+// The listed fields through SpelledValue, names and places through
+// WithoutScrapWords first; positions past the list's end are passed over.
 void SpellFields(FieldList& fields, std::initializer_list<FieldLexicon> table);
 
 // The entries of a lexicon: real Turkish words in the capitals the cards

@@ -65,6 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"IssueReasonTwoEdits", Lexicon::kIssueReason, u"TAHRIPAF", u"TAHRİBAT"}),
     CaseName<SpellingCase>);
 
+// Label print or specks joined to the front of a word.
+INSTANTIATE_TEST_SUITE_P(
+    DropsStrayLettersInFront, SpelledWordTest,
+    ::testing::Values(SpellingCase{"TwoBeforeAName", Lexicon::kPersonNames, u"BHOSMAN", u"OSMAN"},
+                      SpellingCase{"OneBeforeANameWithLostMarks", Lexicon::kPersonNames, u"SHUSEYIN", u"HÜSEYİN"},
+                      SpellingCase{"OneBeforeAPlace", Lexicon::kPlaceNames, u"OÇİFTELER", u"ÇİFTELER"},
+                      SpellingCase{"TailTooShortToTell", Lexicon::kPersonNames, u"XXALİ", u"XXALİ"},
+                      SpellingCase{"ThreeStrayLetters", Lexicon::kPersonNames, u"XYZOSMAN", u"XYZOSMAN"}),
+    CaseName<SpellingCase>);
+
 // Names are an open set: one letter off a listed name may be another name.
 INSTANTIATE_TEST_SUITE_P(
     NoEditsInPersonNames, SpelledWordTest,
@@ -120,6 +130,37 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"OnlyBlanks", Lexicon::kPlaceNames, u"   ", u"   "},
         ValueCase{"Empty", Lexicon::kReligion, u"", u""}),
     CaseName<ValueCase>);
+
+TEST(WithoutScrapWordsTest, DropsLoneLettersAndALabelScrapBeforeNames) {
+  struct Case {
+    Lexicon lexicon;
+    std::u16string value, expected;
+  };
+  const Case cases[] = {
+      {Lexicon::kPlaceNames, u"GÖRELE  O", u"GÖRELE"},        // a wide blank read as "O"
+      {Lexicon::kPlaceNames, u"O ÇORUM ALACA", u"ÇORUM ALACA"},
+      {Lexicon::kPersonNames, u"SYS ÜNAL", u"ÜNAL"},          // left of the label
+      {Lexicon::kPersonNames, u"SYS UNAL", u"UNAL"},          // the name spelled later
+      {Lexicon::kPersonNames, u"AHMET CAN", u"AHMET CAN"},    // short, but a name
+      {Lexicon::kPersonNames, u"XYZ QWERTY", u"XYZ QWERTY"},  // nothing listed to stand beside
+      {Lexicon::kPlaceNames, u"SYS ÇORUM", u"SYS ÇORUM"},     // label scraps only before names
+      {Lexicon::kPersonNames, u"O", u"O"},                    // the last word always stays
+      {Lexicon::kPersonNames, u"", u""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithoutScrapWords(c.value, c.lexicon), c.expected);
+}
+
+TEST(SplitJoinedPlacesTest, SplitsTwoPlacesRunTogetherOnly) {
+  std::u16string first = u"unchanged", second = u"unchanged";
+  EXPECT_FALSE(SplitJoinedPlaces(u"ÇANAKKALE", first, second));  // one place, though KALE may be another
+  EXPECT_FALSE(SplitJoinedPlaces(u"QWERTYUIOP", first, second));
+  EXPECT_FALSE(SplitJoinedPlaces(u"ÇORUM ALACA", first, second));
+  EXPECT_EQ(first, u"unchanged");
+  ASSERT_TRUE(SplitJoinedPlaces(u"ÇORUMALACA", first, second));
+  EXPECT_EQ(first + u"|" + second, u"ÇORUM|ALACA");
+  ASSERT_TRUE(SplitJoinedPlaces(u"ESKISEHIRÇİFTELER", first, second));
+  EXPECT_EQ(first + u"|" + second, u"ESKİŞEHİR|ÇİFTELER");
+}
 
 TEST(SpellFieldsTest, SpellsTheListedFieldsOnlyAndPassesOverMissingOnes) {
   FieldList fields = {u"SAHIN", u"SAHIN", u"KUTAHYA"};
