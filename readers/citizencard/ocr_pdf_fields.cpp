@@ -49,10 +49,10 @@ void SeparateProvinceFromDistrict(FieldList& fields) {
   constexpr std::size_t kProvince = 2;
   constexpr std::size_t kDistrict = 3;
   if (fields.size() <= kDistrict || !fields[kProvince].empty()) return;
-  std::u16string province, district;
-  if (!SplitJoinedPlaces(fields[kDistrict], province, district)) return;
-  fields[kProvince] = std::move(province);
-  fields[kDistrict] = std::move(district);
+  std::optional<JoinedPlaces> places = SplitJoinedPlaces(fields[kDistrict]);
+  if (!places) return;
+  fields[kProvince] = std::move(places->first);
+  fields[kDistrict] = std::move(places->second);
 }
 
 }  // namespace

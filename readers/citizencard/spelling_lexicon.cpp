@@ -48,6 +48,8 @@ constexpr std::size_t kMostStrayLetters = 2;
 constexpr std::size_t kShortestTailAfterStray = 5;
 // A scrap word in front of a name: at most this long.
 constexpr std::size_t kLongestLeadingScrap = 3;
+// Each of two places run together has at least this many letters.
+constexpr std::size_t kShortestJoinedPart = 3;
 
 struct LexiconIndex {
   std::vector<std::u16string_view> entries;
@@ -164,7 +166,7 @@ std::u16string SpelledValue(std::u16string_view value, Lexicon lexicon) {
   spelled.reserve(value.size());
   std::size_t start = 0;
   for (;;) {
-    const std::size_t end = std::min(value.find_first_of(u" -", start), value.size());
+    const std::size_t end = std::min(value.find_first_of(u" -/", start), value.size());
     spelled += SpelledWord(value.substr(start, end - start), lexicon);
     if (end == value.size()) return spelled;
     spelled.push_back(value[end]);
@@ -199,19 +201,28 @@ std::u16string WithoutScrapWords(std::u16string_view value, Lexicon lexicon) {
   return kept;
 }
 
-bool SplitJoinedPlaces(std::u16string_view word, std::u16string& first, std::u16string& second) {
-  if (word.size() < 2 * 3 || !std::all_of(word.begin(), word.end(), IsLetter)) return false;
+std::optional<JoinedPlaces> SplitJoinedPlaces(std::u16string_view word, std::u16string_view joiners) {
+  if (word.size() < 2 * kShortestJoinedPart) return std::nullopt;
   const LexiconIndex& index = IndexOf(Lexicon::kPlaceNames);
-  if (IsListedWord(word, index)) return false;
-  for (std::size_t cut = 3; cut + 3 <= word.size(); ++cut) {
-    const int head = OnlyFoldedEntry(index, Folded(word.substr(0, cut)));
-    const int tail = OnlyFoldedEntry(index, Folded(word.substr(cut)));
-    if (head < 0 || tail < 0) continue;
-    first = index.entries[head];
-    second = index.entries[tail];
-    return true;
+  if (IsListedWord(word, index)) return std::nullopt;
+  auto placeAt = [&](std::size_t start, std::size_t end) {
+    const std::u16string_view part = word.substr(start, end - start);
+    if (part.size() < kShortestJoinedPart || !std::all_of(part.begin(), part.end(), IsLetter)) return kNoEntry;
+    return OnlyFoldedEntry(index, Folded(part));
+  };
+  for (std::size_t cut = kShortestJoinedPart; cut + kShortestJoinedPart <= word.size(); ++cut) {
+    const int head = placeAt(0, cut);
+    if (head < 0) continue;
+    if (const int tail = placeAt(cut, word.size()); tail >= 0) {
+      return JoinedPlaces{std::u16string(index.entries[head]), u"", std::u16string(index.entries[tail])};
+    }
+    if (joiners.find(word[cut]) == std::u16string_view::npos) continue;
+    if (const int tail = placeAt(cut + 1, word.size()); tail >= 0) {
+      return JoinedPlaces{std::u16string(index.entries[head]), std::u16string(1, word[cut]),
+                          std::u16string(index.entries[tail])};
+    }
   }
-  return false;
+  return std::nullopt;
 }
 
 void SpellFields(FieldList& fields, std::initializer_list<FieldLexicon> table) {

@@ -5,6 +5,7 @@
 // gets that word back. Conservative: a wrong correction is worse than none.
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,8 @@ enum class Lexicon { kPersonNames, kPlaceNames, kMaritalStatus, kReligion, kIssu
 // least 5 letters ("BHOSMAN") gets that word.
 std::u16string SpelledWord(std::u16string_view word, Lexicon lexicon);
 
-// Every word of a value through SpelledWord; words end at blanks (U+0020)
-// and hyphens ("MUŞ-28.07.1954", "AFYONKARAHİSAR-SANDIKLI"), which stay as
+// Every word of a value through SpelledWord; words end at blanks (U+0020),
+// hyphens and slashes ("MUŞ-28.07.1954", "KIRŞEHİR/MUCUR"), which stay as
 // they are.
 std::u16string SpelledValue(std::u16string_view value, Lexicon lexicon);
 
@@ -38,12 +39,20 @@ std::u16string SpelledValue(std::u16string_view value, Lexicon lexicon);
 // left are joined by single blanks.
 std::u16string WithoutScrapWords(std::u16string_view value, Lexicon lexicon);
 
+// Two places that OCR ran together, in the lists' spelling, and what stood
+// between them.
+struct JoinedPlaces {
+  std::u16string first;
+  std::u16string joiner;  // empty, or the one character found between them
+  std::u16string second;
+};
+
 // A word that is no place but two places run together, as OCR joins a
-// province and its district when their gap is lost ("ÇORUMALACA"): the two
-// places, in the lists' spelling. Both parts must stand for exactly one
-// place each by their folded form. Returns false, and leaves the outputs
-// alone, otherwise.
-bool SplitJoinedPlaces(std::u16string_view word, std::u16string& first, std::u16string& second);
+// province and its district when their gap is lost ("ÇORUMALACA"), or reads
+// the mark between them as a letter ("AĞRIJDİYADİN" with "J" among
+// `joiners`). Both parts must stand for exactly one place each by their
+// folded form; otherwise nothing.
+std::optional<JoinedPlaces> SplitJoinedPlaces(std::u16string_view word, std::u16string_view joiners = {});
 
 // A position in a side's field list and the lexicon of its words.
 struct FieldLexicon {

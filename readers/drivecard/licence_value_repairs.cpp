@@ -4,6 +4,7 @@
 
 #include "readers/citizencard/char_classes.h"
 #include "readers/citizencard/field_list.h"
+#include "readers/citizencard/spelling_lexicon.h"
 #include "readers/citizencard/text_helpers.h"
 
 namespace {
@@ -50,4 +51,19 @@ std::u16string WithoutStrayMarks(std::u16string_view value, bool finalStop) {
     if (c == 0x2013 || c == 0x2014) c = u'-';
   }
   return trimmed;
+}
+
+std::u16string RejoinedPlaceOfIssue(std::u16string_view place) {
+  std::u16string value(place);
+  // "--": one dash read twice.
+  value.erase(std::unique(value.begin(), value.end(), [](char16_t a, char16_t b) { return a == u'-' && b == a; }),
+              value.end());
+  if (value.find_first_of(u"/-") != std::u16string::npos) return value;
+  constexpr std::u16string_view kDashReadings = u"._";
+  constexpr std::u16string_view kSlashReadings = u"|Iİl1J7";
+  const std::optional<JoinedPlaces> places =
+      SplitJoinedPlaces(value, std::u16string(kDashReadings) + std::u16string(kSlashReadings));
+  if (!places) return value;
+  const bool dash = !places->joiner.empty() && kDashReadings.find(places->joiner[0]) != std::u16string_view::npos;
+  return places->first + (dash ? u"-" : u"/") + places->second;
 }

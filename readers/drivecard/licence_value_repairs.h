@@ -23,3 +23,10 @@ bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
 // dash inside the value becomes "-". Words are joined by one blank.
 // Marks between words ("İZMİR / BUCA") stay.
 std::u16string WithoutStrayMarks(std::u16string_view value, bool finalStop = true);
+
+// The place of issue ("PROVINCE/DISTRICT", "PROVINCE-DISTRICT") with the
+// mark between its places restored where OCR lost or misread it: a doubled
+// dash, or a stop or low line for the dash, becomes "-"; a slash read as a
+// letter or digit ("KIRŞEHİRJMUCUR"), or lost, becomes "/". Only a value
+// that splits into two listed places changes.
+std::u16string RejoinedPlaceOfIssue(std::u16string_view place);

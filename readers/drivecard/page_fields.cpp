@@ -9,6 +9,7 @@
 #include "readers/drivecard/back_fields.h"
 #include "readers/drivecard/front_fields.h"
 #include "readers/drivecard/licence_state.h"
+#include "readers/drivecard/licence_value_repairs.h"
 #include "readers/drivecard/line_table.h"
 
 namespace {
@@ -71,6 +72,9 @@ int32_t ExtractPageTextFields(std::u16string text, FieldList& fieldList, bool fr
   const int32_t result =
       ExtractLicenceFrontFields(text, SplitterCount(pageTextLength, text), licenceNumber, fieldList, g_aLines);
   SpellFields(fieldList, kFrontSpelling);
+  if (fieldList.size() > kFrontPlaceOfIssue) {
+    fieldList[kFrontPlaceOfIssue] = RejoinedPlaceOfIssue(fieldList[kFrontPlaceOfIssue]);
+  }
   g_szLastLicenceNumber = licenceNumber;
   return result;
 }

@@ -127,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"WordsLeftAloneStayAsTheyWere", Lexicon::kPlaceNames, u"K.MARAS ELBISTAN", u"K.MARAS ELBİSTAN"},
         ValueCase{"PlaceBeforeHyphenAndDate", Lexicon::kPlaceNames, u"MUS-28.07.1954", u"MUŞ-28.07.1954"},
         ValueCase{"ProvinceHyphenDistrict", Lexicon::kPlaceNames, u"KUTAHYA - SIMAV", u"KÜTAHYA - SİMAV"},
+        ValueCase{"ProvinceSlashDistrict", Lexicon::kPlaceNames, u"KÜT/TAVSANLI", u"KÜT/TAVŞANLI"},
         ValueCase{"OnlyBlanks", Lexicon::kPlaceNames, u"   ", u"   "},
         ValueCase{"Empty", Lexicon::kReligion, u"", u""}),
     CaseName<ValueCase>);
@@ -151,15 +152,16 @@ TEST(WithoutScrapWordsTest, DropsLoneLettersAndALabelScrapBeforeNames) {
 }
 
 TEST(SplitJoinedPlacesTest, SplitsTwoPlacesRunTogetherOnly) {
-  std::u16string first = u"unchanged", second = u"unchanged";
-  EXPECT_FALSE(SplitJoinedPlaces(u"ÇANAKKALE", first, second));  // one place, though KALE may be another
-  EXPECT_FALSE(SplitJoinedPlaces(u"QWERTYUIOP", first, second));
-  EXPECT_FALSE(SplitJoinedPlaces(u"ÇORUM ALACA", first, second));
-  EXPECT_EQ(first, u"unchanged");
-  ASSERT_TRUE(SplitJoinedPlaces(u"ÇORUMALACA", first, second));
-  EXPECT_EQ(first + u"|" + second, u"ÇORUM|ALACA");
-  ASSERT_TRUE(SplitJoinedPlaces(u"ESKISEHIRÇİFTELER", first, second));
-  EXPECT_EQ(first + u"|" + second, u"ESKİŞEHİR|ÇİFTELER");
+  EXPECT_FALSE(SplitJoinedPlaces(u"ÇANAKKALE"));  // one place, though KALE may be another
+  EXPECT_FALSE(SplitJoinedPlaces(u"QWERTYUIOP"));
+  EXPECT_FALSE(SplitJoinedPlaces(u"ÇORUM ALACA"));
+  EXPECT_FALSE(SplitJoinedPlaces(u"AĞRIJDİYADİN"));  // "J" is no joiner unless named
+  auto shown = [](const std::optional<JoinedPlaces>& places) {
+    return places ? places->first + u"|" + places->joiner + u"|" + places->second : u"none";
+  };
+  EXPECT_EQ(shown(SplitJoinedPlaces(u"ÇORUMALACA")), u"ÇORUM||ALACA");
+  EXPECT_EQ(shown(SplitJoinedPlaces(u"ESKISEHIRÇİFTELER")), u"ESKİŞEHİR||ÇİFTELER");
+  EXPECT_EQ(shown(SplitJoinedPlaces(u"AĞRIJDİYADİN", u"J")), u"AĞRI|J|DİYADİN");
 }
 
 TEST(SpellFieldsTest, SpellsTheListedFieldsOnlyAndPassesOverMissingOnes) {

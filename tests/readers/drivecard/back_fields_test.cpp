@@ -147,4 +147,21 @@ TEST(BackFields, ValueRepairs) {
   EXPECT_EQ(KeepLetterWords(u"", 1), u"");
 }
 
+TEST(LicenceValueRepairs, PlaceOfIssueGetsTheMarkBetweenItsPlacesBack) {
+  struct Case {
+    std::u16string read, expected;
+  };
+  const Case cases[] = {
+      {u"ZONGULDAK--DEVREK", u"ZONGULDAK-DEVREK"},
+      {u"İSTANBUL.BEŞİKTAŞ", u"İSTANBUL-BEŞİKTAŞ"},
+      {u"KIRŞEHİRJMUCUR", u"KIRŞEHİR/MUCUR"},
+      {u"AĞRIDİYADIN", u"AĞRI/DİYADİN"},      // the slash lost; the spelling mended too
+      {u"KÜT/TAVŞANLI", u"KÜT/TAVŞANLI"},     // already whole
+      {u"ANKARA", u"ANKARA"},                  // one place
+      {u"KIRKAĞAÇXYZ", u"KIRKAĞAÇXYZ"},        // no second place
+      {u"", u""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RejoinedPlaceOfIssue(c.read), c.expected);
+}
+
 }  // namespace
