@@ -1,6 +1,6 @@
 #include "readers/cardread/reader_kinds.h"
 
-#include "readers/cardread/identity_number.h"
+#include "readers/citizencard/identity_number.h"
 #include "readers/citizencard/citizen_card.h"
 #include "readers/drivecard/drive_card.h"
 

@@ -4,7 +4,9 @@
 
 #include "outside/page_text.h"
 #include "readers/citizencard/back_fields.h"
+#include "readers/citizencard/char_classes.h"
 #include "readers/citizencard/front_fields.h"
+#include "readers/citizencard/identity_number.h"
 #include "readers/citizencard/spelling_lexicon.h"
 #include "readers/citizencard/text_helpers.h"
 #include "readers/citizencard/value_helpers.h"
@@ -55,6 +57,35 @@ void SeparateProvinceFromDistrict(FieldList& fields) {
   fields[kDistrict] = std::move(places->second);
 }
 
+bool HoldsElevenDigitRun(std::u16string_view text) {
+  std::size_t run = 0;
+  for (char16_t c : text) {
+    if (IsDigit(c)) {
+      ++run;
+      continue;
+    }
+    if (run == 11) return true;
+    run = 0;
+  }
+  return run == 11;
+}
+
+// The identity number anchors the front: without it no value is read. When
+// no line holds eleven digits in a row, a word that the check digits show
+// to be the number, misread, gets its digits back.
+void RestoreMisreadIdNumber(std::u16string& text) {
+  if (HoldsElevenDigitRun(text)) return;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find_first_of(u" \r\n", start), text.size());
+    const std::u16string number = RepairedIdentityNumber(std::u16string_view(text).substr(start, end - start));
+    if (!number.empty()) {
+      text.replace(start, end - start, number);
+      return;
+    }
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 std::u16string& RemoveStrayIdWords(std::u16string& text) { return RemoveStrayWords(text, IsStrayWord); }
@@ -90,6 +121,7 @@ bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front) {
   }
 
   RebuildFrontText(text);
+  RestoreMisreadIdNumber(text);
   // The rebuilt text can outgrow the page text (CR LF where the page had a
   // lone LF); reading only the page text's length would cut off its last
   // line, which carries the date of birth.

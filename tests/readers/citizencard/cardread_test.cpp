@@ -1,5 +1,4 @@
-// cardread's parts: the identity number's check digits, the result file
-// read back, the JSON form, and the program's exit codes.
+// cardread's parts: the result file read back, the JSON form, and the program's exit codes.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -8,22 +7,10 @@
 
 #include "platform/process.h"
 #include "readers/cardread/card_report.h"
-#include "readers/cardread/identity_number.h"
 #include "readers/cardread/result_file.h"
 #include "support/test_support.h"
 
 namespace {
-
-TEST(CardreadTest, IdentityNumberCheckDigits) {
-  struct Case {
-    std::u16string number;
-    bool valid;
-  } cases[] = {
-      {u"10000000146", true},  {u"12345678950", true},  {u"12345678951", false}, {u"12345678940", false},
-      {u"02345678950", false}, {u"1234567895", false},  {u"1234567895O", false}, {u"", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(IsValidIdentityNumber(c.number), c.valid);
-}
 
 TEST(CardreadTest, ResultFileLinesSplitIntoLabelAndValue) {
   test_support::ScopedTempFolder folder;

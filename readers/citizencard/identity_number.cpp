@@ -1,0 +1,67 @@
+#include "readers/citizencard/identity_number.h"
+
+#include <algorithm>
+
+bool IsValidIdentityNumber(std::u16string_view value) {
+  if (value.size() != 11 || value[0] == u'0') return false;
+  if (!std::all_of(value.begin(), value.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) return false;
+  int d[11];
+  for (int i = 0; i < 11; ++i) d[i] = value[i] - u'0';
+  const int odd = d[0] + d[2] + d[4] + d[6] + d[8];
+  const int even = d[1] + d[3] + d[5] + d[7];
+  const int tenth = ((odd * 7 - even) % 10 + 10) % 10;
+  int firstTen = 0;
+  for (int i = 0; i < 10; ++i) firstTen += d[i];
+  return d[9] == tenth && d[10] == firstTen % 10;
+}
+
+namespace {
+
+constexpr std::size_t kIdentityDigits = 11;
+constexpr int kFewestDigitsRead = 8;
+
+// The digit a letter stands for when OCR reads a digit as a letter, or 0.
+char16_t DigitLookingLike(char16_t c) {
+  switch (c) {
+    case u'O': case u'o': case u'D': case u'Q': return u'0';
+    case u'I': case u'l': case u'|': case u'i': case u'İ': return u'1';
+    case u'Z': case u'z': return u'2';
+    case u'A': return u'4';
+    case u'S': case u's': case u'$': return u'5';
+    case u'G': case u'b': return u'6';
+    case u'T': return u'7';
+    case u'B': return u'8';
+    case u'g': case u'q': return u'9';
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+std::u16string RepairedIdentityNumber(std::u16string_view word) {
+  if (word.size() != kIdentityDigits) return {};
+  const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+  if (std::count_if(word.begin(), word.end(), isDigit) < kFewestDigitsRead) return {};
+  std::u16string number(word);
+  std::size_t unknown = number.size();
+  for (std::size_t i = 0; i < number.size(); ++i) {
+    if (isDigit(number[i])) continue;
+    if (const char16_t digit = DigitLookingLike(number[i])) {
+      number[i] = digit;
+    } else if (unknown == number.size()) {
+      unknown = i;
+    } else {
+      return {};
+    }
+  }
+  if (unknown == number.size()) return IsValidIdentityNumber(number) ? number : std::u16string();
+  // Two check digits leave one digit that fits, if any.
+  std::u16string fitting;
+  for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+    number[unknown] = digit;
+    if (!IsValidIdentityNumber(number)) continue;
+    if (!fitting.empty()) return {};
+    fitting = number;
+  }
+  return fitting;
+}
