@@ -182,11 +182,14 @@ std::u16string WithoutScrapWords(std::u16string_view value, Lexicon lexicon) {
     start = end + 1;
   }
   const LexiconIndex& index = IndexOf(lexicon);
-  auto isLoneLetter = [](std::u16string_view word) { return word.size() == 1 && IsLetter(word[0]); };
+  // A lone letter, or marks without a letter or digit ("-", ".").
+  auto isScrap = [](std::u16string_view word) {
+    return (word.size() == 1 && IsLetter(word[0])) || std::none_of(word.begin(), word.end(), IsLetterOrDigit);
+  };
   std::size_t first = 0;
   std::size_t last = words.size();
-  while (last > first + 1 && isLoneLetter(words[last - 1])) --last;
-  while (last > first + 1 && isLoneLetter(words[first])) ++first;
+  while (last > first + 1 && isScrap(words[last - 1])) --last;
+  while (last > first + 1 && isScrap(words[first])) ++first;
   // A short word that is no name, in front of listed names, is what is left
   // of the label ("SYS ÜNAL").
   if (lexicon == Lexicon::kPersonNames && last > first + 1 && words[first].size() <= kLongestLeadingScrap &&

@@ -33,7 +33,8 @@ std::u16string SpelledWord(std::u16string_view word, Lexicon lexicon);
 std::u16string SpelledValue(std::u16string_view value, Lexicon lexicon);
 
 // A value of names or places without the scraps beside its words: lone
-// letters at either end (the engine reads a wide blank as "O"), and, for
+// letters and words of marks only at either end (the engine reads a wide
+// blank as "O", a speck as "-"), and, for
 // names, a word of at most three letters that is no name in front of words
 // that all are. Words are split at blanks; when something goes, the words
 // left are joined by single blanks.

@@ -46,11 +46,13 @@ class OcrPdfFieldsTest : public ::testing::Test {
       return;
     }
     // The front's values as the card prints them; the back's register
-    // numbers stand in wide columns, as on the card.
+    // numbers stand in wide columns, as on the card, under a line of label
+    // print that survived with one label misread in capitals.
     if (!RenderPdf(text2image, tesseract, "front",
                    "A07 123456\n12345678950\nYILMAZ\nAYŞE\nMEHMET\nFATMA\nANKARA 12.03.1985\n") ||
         !RenderPdf(text2image, tesseract, "back",
-                   "EVLİ İSLAM\nİSTANBUL KADIKÖY\nCAFERAĞA\n12      34      56\nKADIKÖY YENİLEME\n"
+                   "EVLİ İSLAM\nİSTANBUL KADIKÖY\nCAFERAĞA\nCilt NG    Aile Sıra No    Sıra No\n"
+                   "12      34      56\nKADIKÖY YENİLEME\n"
                    "123 15.06.2010\n")) {
       skipReason_ = "the card texts could not be rendered and recognised (font DejaVu Sans Bold missing?)";
     }

@@ -140,6 +140,8 @@ TEST(WithoutScrapWordsTest, DropsLoneLettersAndALabelScrapBeforeNames) {
   const Case cases[] = {
       {Lexicon::kPlaceNames, u"GÖRELE  O", u"GÖRELE"},        // a wide blank read as "O"
       {Lexicon::kPlaceNames, u"O ÇORUM ALACA", u"ÇORUM ALACA"},
+      {Lexicon::kPlaceNames, u"- ATATÜRK .", u"ATATÜRK"},   // specks read as marks
+      {Lexicon::kPlaceNames, u"ATATÜRK MAH.", u"ATATÜRK MAH."},
       {Lexicon::kPersonNames, u"SYS ÜNAL", u"ÜNAL"},          // left of the label
       {Lexicon::kPersonNames, u"SYS UNAL", u"UNAL"},          // the name spelled later
       {Lexicon::kPersonNames, u"AHMET CAN", u"AHMET CAN"},    // short, but a name
