@@ -4,6 +4,7 @@
 #include <string>
 
 #include "outside/page_text.h"
+#include "readers/citizencard/identity_number.h"
 #include "readers/citizencard/spelling_lexicon.h"
 #include "readers/citizencard/text_helpers.h"
 #include "readers/drivecard/back_fields.h"
@@ -46,6 +47,27 @@ constexpr std::initializer_list<FieldLexicon> kBackSpelling = {
     {kBackFather, Lexicon::kPersonNames},          {kBackMother, Lexicon::kPersonNames},
     {kBackBirthPlaceDate, Lexicon::kPlaceNames}};
 
+// The identity number as its check digits show it, when the one taken
+// fails them: a letter read for a look-alike digit, or one unreadable
+// digit. Else the first word of the page that mends so.
+void MendIdentityNumber(std::u16string_view text, FieldList& fieldList) {
+  if (fieldList.size() <= kBackIdentityNumber) return;
+  std::u16string& number = fieldList[kBackIdentityNumber];
+  if (IsValidIdentityNumber(number)) return;
+  if (std::u16string mended = RepairedIdentityNumber(number); !mended.empty()) {
+    number = std::move(mended);
+    return;
+  }
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find_first_of(u" \r\n", start), text.size());
+    if (std::u16string mended = RepairedIdentityNumber(text.substr(start, end - start)); !mended.empty()) {
+      number = std::move(mended);
+      return;
+    }
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 int32_t ExtractPageFields(const char16_t* pdfPath, FieldList& fieldList, bool front) {
@@ -65,6 +87,7 @@ int32_t ExtractPageTextFields(std::u16string text, FieldList& fieldList, bool fr
     PrepareBackText(RestorePlusAfterRhesus(text));
     const int32_t result = ExtractLicenceBackFields(text, SplitterCount(pageTextLength, text), fieldList);
     SpellFields(fieldList, kBackSpelling);
+    MendIdentityNumber(text, fieldList);
     return result;
   }
   std::u16string licenceNumber;
