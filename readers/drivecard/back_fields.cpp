@@ -165,6 +165,29 @@ std::u16string GroupWithoutRhesus(std::u16string group) {
   return CorrectBloodGroup(RestoreRhesusPlus(group));
 }
 
+bool IsBloodGroup(std::u16string_view value) {
+  for (std::u16string_view group : {u"ARH", u"BRH", u"ABRH", u"ORH"}) {
+    if (value.size() == group.size() + 1 && value.starts_with(group) && (value.back() == u'+' || value.back() == u'-'))
+      return true;
+  }
+  return false;
+}
+
+// A group whose "RH" lost a letter or two to the engine ("ABRİ", "BAH",
+// "ORME"): the group letters, then a short rest with an "R" or an "H".
+std::u16string GroupWithDamagedRhesus(std::u16string_view packed) {
+  constexpr std::size_t kLongestRest = 3;
+  std::u16string letters(packed);
+  for (char16_t& c : letters) c = GroupLetter(c);
+  const std::size_t groupLength = letters.starts_with(u"AB") ? 2 : 1;
+  if (letters.empty() || (groupLength == 1 && std::u16string_view(u"ABO").find(letters[0]) == std::u16string_view::npos))
+    return {};
+  const std::u16string_view rest = packed.substr(groupLength);
+  if (rest.empty() || rest.size() > kLongestRest || rest.find_first_of(u"RH") == std::u16string_view::npos) return {};
+  const bool minus = rest.find_first_of(u"-_~\u2013\u2014\u2212") != std::u16string_view::npos;
+  return letters.substr(0, groupLength) + u"RH" + (minus ? u"-" : u"+");
+}
+
 // The issuer's number is the last number on the line: the group before it
 // can itself look like a number once the line counts as a number line
 // ("4B RH+ 042" for AB Rh+).
@@ -190,7 +213,12 @@ std::u16string ReadBloodGroup(std::u16string_view text) {
   }
   if (packed.empty()) return {};
   const std::size_t rh = packed.rfind(u"RH");
-  if (rh == std::u16string::npos) return GroupWithoutRhesus(packed);
+  if (rh == std::u16string::npos) {
+    std::u16string group = GroupWithoutRhesus(packed);
+    if (IsBloodGroup(group)) return group;
+    std::u16string damaged = GroupWithDamagedRhesus(packed);
+    return damaged.empty() ? group : damaged;
+  }
   std::u16string letters = packed.substr(0, rh);
   for (char16_t& c : letters) c = GroupLetter(c);
   const std::u16string group = GroupAtEnd(letters);

@@ -104,6 +104,11 @@ TEST(BackFields, BloodGroupAndIssuerLine) {
       {u"ABRHT 35", u"ABRH+", u"35"},
       {u"0RH- 34", u"ORH-", u"34"},
       {u"ORH- 34", u"ORH-", u"34"},
+      // "RH" itself damaged
+      {u"AB R\u0130 186", u"ABRH+", u"186"},
+      {u"BAH 77", u"BRH+", u"77"},
+      {u"ORME 12", u"ORH+", u"12"},
+      {u"A R- 12", u"ARH-", u"12"},
   };
   for (const Case& c : cases) {
     FieldList fields;
