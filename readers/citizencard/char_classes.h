@@ -16,3 +16,6 @@ bool IsVisible(char16_t c);
 bool IsSmallLetter(char16_t c);
 // A letter that is no small letter.
 bool IsCapitalLetter(char16_t c);
+// The digit that OCR read as this letter or mark where a digit belongs
+// ("B" 8, "O" 0, "l" 1, "A" 4 ...), or 0 when it looks like none.
+char16_t DigitLookingLike(char16_t c);

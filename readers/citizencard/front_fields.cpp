@@ -70,15 +70,14 @@ void FindDocumentNumber(std::u16string_view text, std::u16string& number, std::p
 // The serial's second and third characters are digits on the card; these
 // are the letters OCR reads in their place.
 void RepairSerialDigits(std::u16string& serial) {
-  switch (serial[1]) {
-    case u'L': case u'I': serial[1] = u'1'; break;
-    case u'O': case 0x00D6: serial[1] = u'0'; break;
-    default: break;
-  }
-  switch (serial[2]) {
-    case u'L': case u'I': serial[2] = u'1'; break;
-    case u'S': serial[2] = u'8'; break;
-    default: break;
+  // Beside a digit read as such, any digit look-alike is one.
+  const bool besideDigit = IsDigit(serial[1]) || IsDigit(serial[2]);
+  for (std::size_t i = 1; i < kSerialLength; ++i) {
+    char16_t& c = serial[i];
+    if (c == u'L' || c == u'I') c = u'1';
+    else if (i == 1 && (c == u'O' || c == 0x00D6)) c = u'0';  // Ö
+    else if (i == 2 && c == u'S') c = u'8';
+    else if (const char16_t digit = DigitLookingLike(c); digit && besideDigit) c = digit;
   }
 }
 

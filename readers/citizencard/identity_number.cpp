@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "readers/citizencard/char_classes.h"
+
 bool IsValidIdentityNumber(std::u16string_view value) {
   if (value.size() != 11 || value[0] == u'0') return false;
   if (!std::all_of(value.begin(), value.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) return false;
@@ -19,22 +21,6 @@ namespace {
 
 constexpr std::size_t kIdentityDigits = 11;
 constexpr int kFewestDigitsRead = 8;
-
-// The digit a letter stands for when OCR reads a digit as a letter, or 0.
-char16_t DigitLookingLike(char16_t c) {
-  switch (c) {
-    case u'O': case u'o': case u'D': case u'Q': return u'0';
-    case u'I': case u'l': case u'|': case u'i': case u'İ': return u'1';
-    case u'Z': case u'z': return u'2';
-    case u'A': return u'4';
-    case u'S': case u's': case u'$': return u'5';
-    case u'G': case u'b': return u'6';
-    case u'T': return u'7';
-    case u'B': return u'8';
-    case u'g': case u'q': return u'9';
-    default: return 0;
-  }
-}
 
 }  // namespace
 

@@ -104,6 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {u"S33", u"123456", u"12345678950", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA", u"ANKARA",
                    u"12.03.1985"}},
+        // Beside a digit, the serial's other digit read as a look-alike letter.
+        FrontCase{"SerialDigitReadAsALetter", u"C9A 123456\n12345678950\nYILMAZ\nAYŞE\nMEHMET\nFATMA\nANKARA 12.03.1985\n",
+                  true,
+                  {u"C94", u"123456", u"12345678950", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA", u"ANKARA",
+                   u"12.03.1985"}},
         // What is left of a label printed beside a name: words too short to
         // be names go; a short word after the name stays.
         FrontCase{"LabelScrapsBeforeNames",
