@@ -51,3 +51,14 @@ std::u16string RepairedIdentityNumber(std::u16string_view word) {
   }
   return fitting;
 }
+
+std::optional<MendedIdentityNumber> FindMendedIdentityNumber(std::u16string_view text) {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find_first_of(u" \r\n", start), text.size());
+    if (std::u16string number = RepairedIdentityNumber(text.substr(start, end - start)); !number.empty()) {
+      return MendedIdentityNumber{start, end - start, std::move(number)};
+    }
+    start = end + 1;
+  }
+  return std::nullopt;
+}

@@ -1,5 +1,7 @@
 #pragma once
 // The check digits of Turkish identity numbers.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,3 +17,15 @@ bool IsValidIdentityNumber(std::u16string_view value);
 /// number: another length, fewer than eight characters read as digits, two
 /// unknown characters, or check digits that fail.
 std::u16string RepairedIdentityNumber(std::u16string_view word);
+
+/// A word of a page's text that RepairedIdentityNumber mends: where it
+/// stands and the number it stands for.
+struct MendedIdentityNumber {
+  std::size_t start;
+  std::size_t length;
+  std::u16string number;
+};
+
+/// The first word of `text` (words end at blanks and line breaks) that
+/// RepairedIdentityNumber mends, or nothing.
+std::optional<MendedIdentityNumber> FindMendedIdentityNumber(std::u16string_view text);

@@ -75,15 +75,7 @@ bool HoldsElevenDigitRun(std::u16string_view text) {
 // to be the number, misread, gets its digits back.
 void RestoreMisreadIdNumber(std::u16string& text) {
   if (HoldsElevenDigitRun(text)) return;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find_first_of(u" \r\n", start), text.size());
-    const std::u16string number = RepairedIdentityNumber(std::u16string_view(text).substr(start, end - start));
-    if (!number.empty()) {
-      text.replace(start, end - start, number);
-      return;
-    }
-    start = end + 1;
-  }
+  if (const auto mended = FindMendedIdentityNumber(text)) text.replace(mended->start, mended->length, mended->number);
 }
 
 }  // namespace

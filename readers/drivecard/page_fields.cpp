@@ -58,14 +58,7 @@ void MendIdentityNumber(std::u16string_view text, FieldList& fieldList) {
     number = std::move(mended);
     return;
   }
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find_first_of(u" \r\n", start), text.size());
-    if (std::u16string mended = RepairedIdentityNumber(text.substr(start, end - start)); !mended.empty()) {
-      number = std::move(mended);
-      return;
-    }
-    start = end + 1;
-  }
+  if (auto mended = FindMendedIdentityNumber(text)) number = std::move(mended->number);
 }
 
 }  // namespace

@@ -35,4 +35,13 @@ TEST(IdentityNumberTest, MisreadNumbersMendedByTheirCheckDigits) {
   for (const Case& c : cases) EXPECT_EQ(RepairedIdentityNumber(c.read), c.expected) << std::string(c.read.begin(), c.read.end());
 }
 
+TEST(IdentityNumberTest, FirstMendableWordOfAPageIsFound) {
+  const std::u16string text = u"KAYA 1234\r\nNO B2v63933714 X\n12345678950";
+  const auto mended = FindMendedIdentityNumber(text);
+  ASSERT_TRUE(mended);
+  EXPECT_EQ(text.substr(mended->start, mended->length), u"B2v63933714");
+  EXPECT_EQ(mended->number, u"82263933714");
+  EXPECT_FALSE(FindMendedIdentityNumber(u"KAYA 1234\nFATMA"));
+}
+
 }  // namespace
