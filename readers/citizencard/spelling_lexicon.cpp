@@ -178,7 +178,11 @@ std::u16string WithoutScrapWords(std::u16string_view value, Lexicon lexicon) {
   std::vector<std::u16string_view> words;
   for (std::size_t start = 0; start < value.size();) {
     const std::size_t end = std::min(value.find(u' ', start), value.size());
-    if (end > start) words.push_back(value.substr(start, end - start));
+    std::u16string_view word = value.substr(start, end - start);
+    // Names hold letters only: marks at a name's ends are specks ("UNAL!").
+    while (lexicon == Lexicon::kPersonNames && word.size() > 1 && !IsLetterOrDigit(word.back())) word.remove_suffix(1);
+    while (lexicon == Lexicon::kPersonNames && word.size() > 1 && !IsLetterOrDigit(word.front())) word.remove_prefix(1);
+    if (!word.empty()) words.push_back(word);
     start = end + 1;
   }
   const LexiconIndex& index = IndexOf(lexicon);
@@ -198,7 +202,7 @@ std::u16string WithoutScrapWords(std::u16string_view value, Lexicon lexicon) {
                   [&](std::u16string_view word) { return IsListedWord(word, index); })) {
     ++first;
   }
-  if (first == 0 && last == words.size()) return std::u16string(value);
+  if (first == 0 && last == words.size() && lexicon != Lexicon::kPersonNames) return std::u16string(value);
   std::u16string kept;
   for (std::size_t i = first; i < last; ++i) kept.append(kept.empty() ? u"" : u" ").append(words[i]);
   return kept;

@@ -36,8 +36,9 @@ std::u16string SpelledValue(std::u16string_view value, Lexicon lexicon);
 // letters and words of marks only at either end (the engine reads a wide
 // blank as "O", a speck as "-"), and, for
 // names, a word of at most three letters that is no name in front of words
-// that all are. Words are split at blanks; when something goes, the words
-// left are joined by single blanks.
+// that all are, and marks at the ends of a name's words ("UNAL!"). Words
+// are split at blanks; names, and values that lost a word, come back joined
+// by single blanks.
 std::u16string WithoutScrapWords(std::u16string_view value, Lexicon lexicon);
 
 // Two places that OCR ran together, in the lists' spelling, and what stood
