@@ -303,7 +303,14 @@ std::u16string& RestorePlusAfterRhesus(std::u16string& text) {
     if (text[i] != u'*') continue;
     std::size_t before = i;
     while (before > 0 && text[before - 1] == u' ') --before;
-    if (before >= 2 && EqualsIgnoringAsciiCase(std::u16string_view(text).substr(before - 2, 2), u"RH")) text[i] = u'+';
+    if (before >= 2 && EqualsIgnoringAsciiCase(std::u16string_view(text).substr(before - 2, 2), u"RH")) {
+      text[i] = u'+';
+    } else if (before >= 3 && text[before - 1] == u'-' &&
+               EqualsIgnoringAsciiCase(std::u16string_view(text).substr(before - 3, 2), u"RH")) {
+      // The plus come apart into its bar and a cross ("RH-*").
+      text[before - 1] = u'+';
+      text[i] = u' ';
+    }
   }
   return text;
 }

@@ -104,6 +104,7 @@ TEST(BackFields, BloodGroupAndIssuerLine) {
       {u"ABRHT 35", u"ABRH+", u"35"},
       {u"0RH- 34", u"ORH-", u"34"},
       {u"ORH- 34", u"ORH-", u"34"},
+      {u"ORH-* 6389", u"ORH+", u"6389"},  // a plus come apart
       // "RH" itself damaged
       {u"AB R\u0130 186", u"ABRH+", u"186"},
       {u"BAH 77", u"BRH+", u"77"},
