@@ -45,6 +45,9 @@ constexpr int kSeveralEntries = -1;
 // A word may carry this many stray letters in front of a listed word that
 // is at least this long; shorter tails match too many words by chance.
 constexpr std::size_t kMostStrayLetters = 2;
+// The small fixed sets (marital status, religion, reason of issue) leave a
+// run of three no word to stand for but theirs ("OOOÇOĞALTMA").
+constexpr std::size_t kMostStrayLettersInSmallSets = 3;
 constexpr std::size_t kShortestTailAfterStray = 5;
 // A scrap word in front of a name: at most this long.
 constexpr std::size_t kLongestLeadingScrap = 3;
@@ -142,7 +145,8 @@ std::u16string SpelledWord(std::u16string_view word, Lexicon lexicon) {
     return it->second == kSeveralEntries ? unchanged : std::u16string(index.entries[it->second]);
   }
   // Label print or specks just in front of a value join its word ("BHOSMAN").
-  for (std::size_t stray = 1; stray <= kMostStrayLetters; ++stray) {
+  const bool smallSet = lexicon != Lexicon::kPersonNames && lexicon != Lexicon::kPlaceNames;
+  for (std::size_t stray = 1; stray <= (smallSet ? kMostStrayLettersInSmallSets : kMostStrayLetters); ++stray) {
     if (word.size() < stray + kShortestTailAfterStray) break;
     const int entry = OnlyFoldedEntry(index, std::u16string_view(folded).substr(stray));
     if (entry >= 0) return std::u16string(index.entries[entry]);

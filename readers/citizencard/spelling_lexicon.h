@@ -23,8 +23,9 @@ enum class Lexicon { kPersonNames, kPlaceNames, kMaritalStatus, kReligion, kIssu
 // sets other than person names, a word of 5 letters or more gets the one
 // entry at edit distance 1; in the marital status, religion and issue
 // reason sets, a word of 6 letters or more also the one entry within 2.
-// A word whose tail after one or two stray letters is a listed word of at
-// least 5 letters ("BHOSMAN") gets that word.
+// A word whose tail after one or two stray letters (up to three in the
+// small sets) is a listed word of at least 5 letters ("BHOSMAN") gets that
+// word.
 std::u16string SpelledWord(std::u16string_view word, Lexicon lexicon);
 
 // Every word of a value through SpelledWord; words end at blanks (U+0020),

@@ -72,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SpellingCase{"OneBeforeANameWithLostMarks", Lexicon::kPersonNames, u"SHUSEYIN", u"HÜSEYİN"},
                       SpellingCase{"OneBeforeAPlace", Lexicon::kPlaceNames, u"OÇİFTELER", u"ÇİFTELER"},
                       SpellingCase{"TailTooShortToTell", Lexicon::kPersonNames, u"XXALİ", u"XXALİ"},
-                      SpellingCase{"ThreeStrayLetters", Lexicon::kPersonNames, u"XYZOSMAN", u"XYZOSMAN"}),
+                      SpellingCase{"ThreeStrayLetters", Lexicon::kPersonNames, u"XYZOSMAN", u"XYZOSMAN"},
+                      SpellingCase{"ThreeBeforeAnIssueReason", Lexicon::kIssueReason, u"OOOÇOĞALTMA", u"ÇOĞALTMA"},
+                      SpellingCase{"ThreeBeforeAReligion", Lexicon::kReligion, u"OOOİSLAM", u"İSLAM"}),
     CaseName<SpellingCase>);
 
 // Names are an open set: one letter off a listed name may be another name.
