@@ -6,7 +6,7 @@
 
 bool IsValidIdentityNumber(std::u16string_view value) {
   if (value.size() != 11 || value[0] == u'0') return false;
-  if (!std::all_of(value.begin(), value.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) return false;
+  if (!std::all_of(value.begin(), value.end(), IsDigit)) return false;
   int d[11];
   for (int i = 0; i < 11; ++i) d[i] = value[i] - u'0';
   const int odd = d[0] + d[2] + d[4] + d[6] + d[8];
@@ -26,12 +26,11 @@ constexpr int kFewestDigitsRead = 8;
 
 std::u16string RepairedIdentityNumber(std::u16string_view word) {
   if (word.size() != kIdentityDigits) return {};
-  const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
-  if (std::count_if(word.begin(), word.end(), isDigit) < kFewestDigitsRead) return {};
+  if (std::count_if(word.begin(), word.end(), IsDigit) < kFewestDigitsRead) return {};
   std::u16string number(word);
   std::size_t unknown = number.size();
   for (std::size_t i = 0; i < number.size(); ++i) {
-    if (isDigit(number[i])) continue;
+    if (IsDigit(number[i])) continue;
     if (const char16_t digit = DigitLookingLike(number[i])) {
       number[i] = digit;
     } else if (unknown == number.size()) {
