@@ -31,8 +31,11 @@ int main(int argc, char** argv) {
 
   tess_engine::PageReader reader;
   if (!reader.UseLanguage(*language)) return Fail(1, "no OCR data for language " + *language);
-  // This engine always straightens and orients the page.
-  if (!reader.ReadFile(job->input, tess_engine::ReadOptions{}, &error)) return Fail(1, error);
+  // This engine always straightens and orients the page; it reads card
+  // sides, one column of lines each.
+  tess_engine::ReadOptions options;
+  options.oneColumn = true;
+  if (!reader.ReadFile(job->input, options, &error)) return Fail(1, error);
   if (!reader.WriteDocument(job->output, *format, &error)) return Fail(1, error);
   return 0;
 }

@@ -24,6 +24,9 @@ constexpr int kAssumedDpi = 300;
 // garbage, while Tesseract's own orientation check confuses 0 and 180
 // degrees on text printed in capitals.
 constexpr int kGoodConfidence = 70;
+// ... over at least this many sure letters: a page lying on its side can
+// give a sure speck or two.
+constexpr int kTrustedLetters = 8;
 // A word read at least this surely counts its letters as sure ones.
 constexpr float kSureWordConfidence = 60.0f;
 // Another turn replaces the page as given only when it reads at least
@@ -133,6 +136,7 @@ struct PageReader::Reading {
   bool ClearlyBetterThan(const Reading& other) const {
     return sureLetters >= kTurnWinFactor * other.sureLetters && sureLetters >= other.sureLetters + kTurnWinMargin;
   }
+  bool Trusted() const { return confidence >= kGoodConfidence && sureLetters >= kTrustedLetters; }
 };
 
 PageReader::PageReader() {
@@ -196,6 +200,19 @@ PageReader::Reading PageReader::ReadLoneMark(Pix* page) {
   return best;
 }
 
+PageReader::Reading PageReader::ReadBestTurn(Pix* page, Reading best) {
+  int lastRead = best.turn;
+  for (const int turn : {180, 90, 270}) {
+    Reading candidate = ReadTurned(page, turn, best.mode);
+    lastRead = turn;
+    if (candidate.ClearlyBetterThan(best)) best = std::move(candidate);
+    if (best.Trusted()) break;
+  }
+  // The document is written from Tesseract's last recognition.
+  if (lastRead != best.turn) best = ReadTurned(page, best.turn, best.mode);
+  return best;
+}
+
 bool PageReader::ReadFile(const std::string& imagePath, const ReadOptions& options, std::string* error) {
   hasReading_ = false;
   if (!api_) {
@@ -212,20 +229,17 @@ bool PageReader::ReadFile(const std::string& imagePath, const ReadOptions& optio
   const PixPtr straight = options.straighten ? Straightened(raw.get()) : PixPtr(pixClone(raw.get()));
   const PixPtr page = WithoutLooseSpecks(straight.get(), resolution_);
 
-  // Cards carry fields at fixed line positions: Tesseract finds the blocks
-  // and their lines itself, without its orientation check.
-  Reading best = ReadTurned(page.get(), 0, tesseract::PSM_AUTO);
-  if (best.words == 0) best = ReadLoneMark(page.get());
-  if (options.orient && best.words > 0 && best.confidence < kGoodConfidence) {
-    int lastRead = 0;
-    for (const int turn : {180, 90, 270}) {
-      Reading candidate = ReadTurned(page.get(), turn, best.mode);
-      lastRead = turn;
-      if (candidate.ClearlyBetterThan(best)) best = std::move(candidate);
-      if (best.confidence >= kGoodConfidence) break;
-    }
-    // The document is written from Tesseract's last recognition.
-    if (lastRead != best.turn) best = ReadTurned(page.get(), best.turn, best.mode);
+  // Cards carry fields at fixed line positions, without Tesseract's
+  // orientation check. On a card side its block finding splits lines
+  // around a seal or a photo and drops the pieces: read as one column, the
+  // lines stay whole.
+  const tesseract::PageSegMode layout = options.oneColumn ? tesseract::PSM_SINGLE_COLUMN : tesseract::PSM_AUTO;
+  Reading best = ReadTurned(page.get(), 0, layout);
+  // Read as one column, a page lying on its side gives no words at all.
+  if (options.orient && !best.Trusted()) best = ReadBestTurn(page.get(), std::move(best));
+  if (best.words == 0) {
+    best = ReadLoneMark(page.get());
+    if (options.orient && best.words > 0 && !best.Trusted()) best = ReadBestTurn(page.get(), std::move(best));
   }
 
   if (page_) pixDestroy(&page_);

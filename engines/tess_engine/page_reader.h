@@ -19,6 +19,7 @@ struct ReadOptions {
   bool straighten = true;   // remove a small skew before reading
   bool orient = true;       // find the turn (0, 90, 180, 270) that reads best
   bool force300Dpi = false; // take the page as 300 dpi whatever it says
+  bool oneColumn = false;   // the page is one column of lines (a card side)
 };
 
 class PageReader {
@@ -51,6 +52,9 @@ class PageReader {
   Reading ReadTurned(Pix* upright, int turn, tesseract::PageSegMode mode);
   // Reads a page that gave no words as a lone line, word or character.
   Reading ReadLoneMark(Pix* page);
+  // The page as given (`best`) or the turn (180, 90, 270, in the mode of
+  // `best`) that reads clearly more sure letters.
+  Reading ReadBestTurn(Pix* page, Reading best);
 
   std::unique_ptr<tesseract::TessBaseAPI> api_;
   std::string languageCode_;

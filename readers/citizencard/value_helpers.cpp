@@ -1,6 +1,7 @@
 #include "readers/citizencard/value_helpers.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "readers/citizencard/char_classes.h"
 
@@ -19,6 +20,32 @@ char16_t DateLetterToDigit(char16_t c) {
 }
 
 constexpr std::size_t kDateLength = 10;  // dd.mm.yyyy
+
+bool IsDateMark(char16_t c) { return c == u'.' || c == u',' || c == u':' || c == u';' || c == u'-' || c == u' '; }
+
+// The two digits of a day or month whose first digit is a round one read
+// for the 0: "9" for "0" leaves no real day or month.
+std::optional<int> TwoDigitValue(char16_t first, char16_t second, int highest) {
+  const int value = (first - u'0') * 10 + (second - u'0');
+  if (value >= 1 && value <= highest) return value;
+  if (first != u'6' && first != u'8' && first != u'9') return std::nullopt;
+  if (second == u'0') return std::nullopt;
+  return second - u'0';
+}
+
+// True when `at` starts two digits, a mark, two digits, a mark and four
+// digits, with no digit on either side.
+bool HoldsDateShape(std::u16string_view text, std::size_t at) {
+  static constexpr std::u16string_view kShape = u"dd.dd.dddd";
+  if (at + kShape.size() > text.size()) return false;
+  if (at > 0 && IsDigit(text[at - 1])) return false;
+  if (at + kShape.size() < text.size() && IsDigit(text[at + kShape.size()])) return false;
+  for (std::size_t i = 0; i < kShape.size(); ++i) {
+    const char16_t c = text[at + i];
+    if (kShape[i] == u'd' ? !IsDigit(c) : !IsDateMark(c)) return false;
+  }
+  return text[at + 2] != u' ' || text[at + 5] != u' ';
+}
 
 }  // namespace
 
@@ -68,6 +95,23 @@ std::u16string KeepDigits(std::u16string_view value) {
     else if (IsDigit(c)) out.push_back(c);
   }
   return out;
+}
+
+std::u16string& MendDateMarks(std::u16string& text) {
+  for (std::size_t at = 0; at + kDateLength <= text.size(); ++at) {
+    if (!HoldsDateShape(text, at)) continue;
+    const std::optional<int> day = TwoDigitValue(text[at], text[at + 1], 31);
+    const std::optional<int> month = TwoDigitValue(text[at + 3], text[at + 4], 12);
+    const std::u16string_view century = std::u16string_view(text).substr(at + 6, 2);
+    if (!day || !month || (century != u"19" && century != u"20")) continue;
+    text[at] = static_cast<char16_t>(u'0' + *day / 10);
+    text[at + 1] = static_cast<char16_t>(u'0' + *day % 10);
+    text[at + 2] = text[at + 5] = u'.';
+    text[at + 3] = static_cast<char16_t>(u'0' + *month / 10);
+    text[at + 4] = static_cast<char16_t>(u'0' + *month % 10);
+    at += kDateLength - 1;
+  }
+  return text;
 }
 
 bool HoldsDate(std::u16string_view line) { return FindDate(line) != std::u16string_view::npos; }

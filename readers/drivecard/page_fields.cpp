@@ -7,6 +7,7 @@
 #include "readers/citizencard/identity_number.h"
 #include "readers/citizencard/spelling_lexicon.h"
 #include "readers/citizencard/text_helpers.h"
+#include "readers/citizencard/value_helpers.h"
 #include "readers/drivecard/back_fields.h"
 #include "readers/drivecard/front_fields.h"
 #include "readers/drivecard/licence_state.h"
@@ -73,7 +74,7 @@ int32_t ExtractPageFields(const char16_t* pdfPath, FieldList& fieldList, bool fr
 int32_t ExtractPageTextFields(std::u16string text, FieldList& fieldList, bool front) {
   // Column blanks would make field lines look long enough to be dropped,
   // and would lead the values of indented lines.
-  DropBlanksAtLineStarts(CollapseBlankRuns(text));
+  MendDateMarks(DropBlanksAtLineStarts(CollapseBlankRuns(text)));
   const std::size_t pageTextLength = text.size();
 
   if (!front) {

@@ -116,6 +116,18 @@ TEST_F(EnginePrograms, SprintReadsTurnedPagesTheRightWayUp) {
   }
 }
 
+// A worn licence back as the reader hands it over (generated, cleaned,
+// upside down), its seal's ring left in dashes beside the lines: found as
+// blocks, the lines split around the ring and half of them were lost, and
+// no turn was read clearly better.
+TEST_F(EnginePrograms, SprintReadsEveryLineOfAWornCardBackBesideItsSeal) {
+  const std::string output = work_.Join("back.txt");
+  ASSERT_EQ(RunSprint({SAMPLES_DIR "/worn_licence_back_upside_down.tif", "/Lang", "Turkish", "/out", output}).code, 0);
+  const std::string text = test_support::ReadBytes(output);
+  for (const char* value : {"93376203946", "İSTANBUL", "ÜMRANİYE", "İNÖNÜ", "157", "698", "EMRE", "GÜLŞEN", "ANKARA", "673"})
+    EXPECT_NE(text.find(value), std::string::npos) << value << " in\n" << text;
+}
+
 // A licence's class area holds only its letter(s), large, with a margin:
 // no block of text for the page layout to find, yet the letter must be read.
 TEST_F(EnginePrograms, SprintReadsALoneLargeLetter) {

@@ -75,4 +75,27 @@ TEST(ValueHelpersTest, HoldsDateFindsDayMonthAndFourDigitYear) {
   EXPECT_FALSE(HoldsDate(u""));
 }
 
+TEST(MendDateMarksTest, RewritesMisreadDatesInPlaceAndLeavesNumbersAlone) {
+  struct Case {
+    std::u16string text;
+    std::u16string mended;
+  };
+  for (const Case& c : {
+           Case{u"573288 04,07,2006\n", u"573288 04.07.2006\n"},
+           Case{u"218082 01.09 1990", u"218082 01.09.1990"},
+           Case{u"3438 99.11,2009", u"3438 09.11.2009"},      // round digit for the day's 0
+           Case{u"707385 25.91;1998", u"707385 25.01.1998"},  // and for the month's
+           Case{u"MUŞ-28:07.1954", u"MUŞ-28.07.1954"},
+           Case{u"12 11 1999", u"12 11 1999"},               // register numbers
+           Case{u"44.13.1999", u"44.13.1999"},               // no day or month to be had
+           Case{u"12,03,1850", u"12,03,1850"},               // no year of these cards
+           Case{u"112,03,1985", u"112,03,1985"},             // digits run on
+           Case{u"12,03,19851", u"12,03,19851"},
+           Case{u"12.03.1985", u"12.03.1985"},
+       }) {
+    std::u16string text = c.text;
+    EXPECT_EQ(MendDateMarks(text), c.mended) << std::string(c.text.begin(), c.text.end());
+  }
+}
+
 }  // namespace
