@@ -70,14 +70,16 @@ void FindDocumentNumber(std::u16string_view text, std::u16string& number, std::p
 // The serial's second and third characters are digits on the card; these
 // are the letters OCR reads in their place.
 void RepairSerialDigits(std::u16string& serial) {
-  // Beside a digit read as such, any digit look-alike is one.
-  const bool besideDigit = IsDigit(serial[1]) || IsDigit(serial[2]);
   for (std::size_t i = 1; i < kSerialLength; ++i) {
     char16_t& c = serial[i];
     if (c == u'L' || c == u'I') c = u'1';
     else if (i == 1 && (c == u'O' || c == 0x00D6)) c = u'0';  // Ö
     else if (i == 2 && c == u'S') c = u'8';
-    else if (const char16_t digit = DigitLookingLike(c); digit && besideDigit) c = digit;
+  }
+  // Beside a digit, any digit look-alike is one.
+  const bool besideDigit = IsDigit(serial[1]) || IsDigit(serial[2]);
+  for (std::size_t i = 1; i < kSerialLength && besideDigit; ++i) {
+    if (const char16_t digit = DigitLookingLike(serial[i]); digit && !IsDigit(serial[i])) serial[i] = digit;
   }
 }
 
@@ -195,11 +197,15 @@ std::u16string WithoutLeadingScraps(const std::u16string& line) {
 }
 
 void ReadNames(const FieldList& lines, std::size_t idLine, Fields& fields) {
-  if (lines.size() - idLine >= 5) {
-    fields[kSurname] = WithoutLeadingScraps(lines[idLine + 1]);
-    fields[kGivenName] = WithoutLeadingScraps(lines[idLine + 2]);
-    fields[kFather] = WithoutLeadingScraps(lines[idLine + 3]);
-    fields[kMother] = WithoutLeadingScraps(lines[idLine + 4]);
+  // A last line that gave the date of birth is no name line.
+  const bool birthLast = !fields[kDateOfBirth].empty();
+  const std::size_t after = lines.size() - idLine - 1;
+  const std::size_t nameLines = birthLast && after > 0 ? after - 1 : after;
+  if (nameLines >= 4 || (nameLines == 3 && birthLast)) {
+    // One line per name in the card's order; with a line lost the mother's
+    // name stays empty.
+    const FrontField order[] = {kSurname, kGivenName, kFather, kMother};
+    for (std::size_t k = 0; k < 4 && k < nameLines; ++k) fields[order[k]] = WithoutLeadingScraps(lines[idLine + 1 + k]);
   } else {
     // Fewer lines than names: OCR joined some; share out their words.
     std::u16string joined;

@@ -122,10 +122,26 @@ std::u16string& RemoveStrayWords(std::u16string& text, bool (*stray)(std::u16str
   return text;
 }
 
+namespace {
+
+bool HoldsCapitalRun(std::u16string_view line) {
+  constexpr int kValueCapitals = 3;
+  int run = 0;
+  for (char16_t c : line) {
+    run = IsCapitalLetter(c) ? run + 1 : 0;
+    if (run == kValueCapitals) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool IsScrapLine(std::u16string_view line) {
   constexpr int kFewestSigns = 2;
   if (CountLettersAndDigits(line) < kFewestSigns) return true;
   if (std::any_of(line.begin(), line.end(), IsDigit)) return false;
+  // A value beside its label ("soyadı ACAR") is no label line.
+  if (HoldsCapitalRun(line)) return false;
   return std::count_if(line.begin(), line.end(), IsSmallLetter) > std::count_if(line.begin(), line.end(), IsCapitalLetter);
 }
 

@@ -67,7 +67,8 @@ std::u16string& RemoveStrayWords(std::u16string& text, bool (*stray)(std::u16str
 
 // True for a line OCR made of specks or label print rather than of a value:
 // fewer than two letters or digits, or no digit and more small letters than
-// capitals (the cards set their values in capitals).
+// capitals (the cards set their values in capitals) and no three capitals
+// in a row.
 bool IsScrapLine(std::u16string_view line);
 
 // Removes the scrap lines (IsScrapLine) of `text`, each with the line end

@@ -86,10 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         FrontCase{"BirthLineMissing", u"A07 123456\n12345678950\nYILMAZ\nAYŞE\nMEHMET\nFATMA\n", true,
                   {u"A07", u"123456", u"12345678950", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA", u"", u""}},
         // Names are taken by position: with one name line lost the birth
-        // line, the last one, is taken for the mother's name as well.
+        // line is still no name, and the mother's name stays empty.
         FrontCase{"NameLineMissing", u"A07 123456\n12345678950\nYILMAZ\nAYŞE\nMEHMET\nANKARA 12.03.1985\n", true,
-                  {u"A07", u"123456", u"12345678950", u"YILMAZ", u"AYŞE", u"MEHMET", u"ANKARA 12.03.1985",
-                   u"ANKARA", u"12.03.1985"}},
+                  {u"A07", u"123456", u"12345678950", u"YILMAZ", u"AYŞE", u"MEHMET", u"", u"ANKARA", u"12.03.1985"}},
         // Three words are too few to share out: the names stay empty rather
         // than land in the wrong fields.
         FrontCase{"TooFewNameWords", u"A07 123456\n12345678950\nYILMAZ AYŞE\nMEHMET\nANKARA 12.03.1985\n", true,
@@ -108,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         FrontCase{"SerialDigitReadAsALetter", u"C9A 123456\n12345678950\nYILMAZ\nAYŞE\nMEHMET\nFATMA\nANKARA 12.03.1985\n",
                   true,
                   {u"C94", u"123456", u"12345678950", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA", u"ANKARA",
+                   u"12.03.1985"}},
+        // Both digits read as letters, the first the "O" that is always a 0.
+        FrontCase{"SerialDigitsBothReadAsLetters",
+                  u"ROG 123456\n12345678950\nYILMAZ\nAYŞE\nMEHMET\nFATMA\nANKARA 12.03.1985\n", true,
+                  {u"R06", u"123456", u"12345678950", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA", u"ANKARA",
                    u"12.03.1985"}},
         // What is left of a label printed beside a name: words too short to
         // be names go; a short word after the name stays.
