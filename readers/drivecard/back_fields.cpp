@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "readers/citizencard/char_classes.h"
 #include "readers/citizencard/text_helpers.h"
@@ -322,6 +323,87 @@ std::u16string CorrectBloodGroup(const std::u16string& group) {
   return group;
 }
 
+namespace {
+
+FieldList WordsOf(const std::u16string& line) {
+  FieldList words;
+  SplitTokens(line, line.size(), u" ", words);
+  return words;
+}
+
+bool HoldsIdentityNumber(const std::u16string& line) {
+  const FieldList words = WordsOf(line);
+  return std::any_of(words.begin(), words.end(), IsIdentityNumberWord);
+}
+
+bool HoldsRegistryNumber(const std::u16string& line) {
+  const FieldList words = WordsOf(line);
+  return std::any_of(words.begin(), words.end(), [](const std::u16string& word) {
+    return IsMostlyDigits(word) && word.size() < kMinIdentityNumberLength;
+  });
+}
+
+template <typename Holds>
+std::optional<std::size_t> FirstLineFrom(const FieldList& lines, std::size_t from, std::size_t end, Holds holds) {
+  for (std::size_t k = from; k < end && k < lines.size(); ++k) {
+    if (holds(lines[k])) return k;
+  }
+  return std::nullopt;
+}
+
+// Where the back's lines are when the engine lost or broke the registry
+// line: the identity number line and the birth line (the first with a
+// date) still place the rest.
+struct BackLayout {
+  std::ptrdiff_t registry = -1;  // line indices; -1 where the line is lost
+  std::ptrdiff_t province = -1;
+  std::ptrdiff_t neighbourhood = -1;
+  std::ptrdiff_t names = -1;
+  std::ptrdiff_t birth = -1;
+  std::ptrdiff_t blood = -1;
+};
+
+// The layout below a found registry line; the birth line is the first
+// with a date below it, and the names stand on the line above that.
+BackLayout LayoutFromRegistry(const FieldList& lines, std::size_t registry) {
+  BackLayout layout;
+  const auto at = [](std::size_t k) { return static_cast<std::ptrdiff_t>(k); };
+  layout.registry = at(registry);
+  layout.province = at(registry) - 2;
+  layout.neighbourhood = at(registry) - 1;
+  layout.names = at(registry) + 1;
+  layout.birth = at(registry) + 2;
+  if (const auto date = FirstLineFrom(lines, registry + 1, lines.size(), HoldsDate)) {
+    layout.birth = at(*date);
+    layout.names = *date > registry + 1 ? at(*date) - 1 : -1;
+  }
+  layout.blood = layout.birth + 1;
+  return layout;
+}
+
+// Without a line of three numbers: a short number between the identity
+// number and the birth line is the registry line; without one, province
+// and neighbourhood follow the identity number and the registry line is
+// lost.
+std::optional<BackLayout> LayoutWithoutFullRegistry(const FieldList& lines) {
+  const auto idLine = FirstLineFrom(lines, 0, lines.size(), HoldsIdentityNumber);
+  if (!idLine) return std::nullopt;
+  const auto date = FirstLineFrom(lines, *idLine + 1, lines.size(), HoldsDate);
+  if (!date) return std::nullopt;
+  if (const auto registry = FirstLineFrom(lines, *idLine + 1, *date, HoldsRegistryNumber))
+    return LayoutFromRegistry(lines, *registry);
+  BackLayout layout;
+  const auto at = [](std::size_t k) { return static_cast<std::ptrdiff_t>(k); };
+  layout.province = at(*idLine) + 1;
+  layout.neighbourhood = at(*idLine) + 2 < at(*date) ? at(*idLine) + 2 : -1;
+  layout.names = at(*date) - 1 > layout.neighbourhood && layout.neighbourhood >= 0 ? at(*date) - 1 : -1;
+  layout.birth = at(*date);
+  layout.blood = at(*date) + 1;
+  return layout;
+}
+
+}  // namespace
+
 int32_t ExtractLicenceBackFields(std::u16string_view text, std::size_t n, FieldList& fieldList) {
   fieldList.assign(kBackFieldCount, std::u16string());
 
@@ -337,26 +419,37 @@ int32_t ExtractLicenceBackFields(std::u16string_view text, std::size_t n, FieldL
     numbers = ReadRegistryNumbers(lines[k], identityNumber);
     if (numbers.filled >= 3) anchor = static_cast<std::ptrdiff_t>(k);
   }
-  if (anchor >= 0 && identityNumber.empty()) identityNumber = IdentityNumberBelow(lines, static_cast<std::size_t>(anchor));
+  std::optional<BackLayout> layout;
+  if (anchor >= 0) layout = LayoutFromRegistry(lines, static_cast<std::size_t>(anchor));
+  else layout = LayoutWithoutFullRegistry(lines);
+  if (layout && layout->registry >= 0 && layout->registry != anchor) {
+    std::u16string ignored;
+    numbers = ReadRegistryNumbers(lines[static_cast<std::size_t>(layout->registry)], ignored);
+  }
+  if (layout && identityNumber.empty() && layout->registry >= 0)
+    identityNumber = IdentityNumberBelow(lines, static_cast<std::size_t>(layout->registry));
   fieldList[kBackIdentityNumber] = identityNumber;
-  if (anchor < 0) return 0;
+  if (!layout) return 0;
 
-  fieldList[kBackVolume] = ZeroForO(numbers.slots[0]);
-  fieldList[kBackPage] = ZeroForO(numbers.slots[1]);
-  fieldList[kBackRegister] = RemoveSpaces(RepairDigitContext(ZeroForO(numbers.slots[2])));
-  fieldList[kBackNeighbourhood] = WithoutStrayMarks(LineAt(lines, anchor - 1));
-  fieldList[kBackProvinceDistrict] = ProvinceDistrict(LineAt(lines, anchor - 2));
+  if (layout->registry >= 0) {
+    fieldList[kBackVolume] = ZeroForO(numbers.slots[0]);
+    fieldList[kBackPage] = ZeroForO(numbers.slots[1]);
+    fieldList[kBackRegister] = RemoveSpaces(RepairDigitContext(ZeroForO(numbers.slots[2])));
+  }
+  fieldList[kBackNeighbourhood] = WithoutStrayMarks(LineAt(lines, layout->neighbourhood));
+  fieldList[kBackProvinceDistrict] = ProvinceDistrict(LineAt(lines, layout->province));
 
   // Marks between the names ("HALİL - ŞEYMA") are no names.
   FieldList names;
-  const std::u16string nameLine = LineAt(lines, anchor + 1);
+  const std::u16string nameLine = LineAt(lines, layout->names);
   SplitTokens(nameLine, nameLine.size(), u" ", names);
   std::erase_if(names, [](const std::u16string& word) { return std::none_of(word.begin(), word.end(), IsLetterOrDigit); });
   if (names.size() > 0) fieldList[kBackFather] = names[0];
   if (names.size() > 1) fieldList[kBackMother] = names[1];
 
-  fieldList[kBackBirthPlaceDate] = EndAtYear(RemoveSpaces(RepairPlaceDate(WithPlaceDateSeparator(LineAt(lines, anchor + 2)))));
+  fieldList[kBackBirthPlaceDate] =
+      EndAtYear(RemoveSpaces(RepairPlaceDate(WithPlaceDateSeparator(LineAt(lines, layout->birth)))));
 
-  ReadBloodLine(LineAt(lines, anchor + 3), fieldList);
+  ReadBloodLine(LineAt(lines, layout->blood), fieldList);
   return 1;
 }

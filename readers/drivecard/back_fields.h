@@ -29,11 +29,19 @@ enum LicenceBackField {
 // one letter or digit. The anchor k is the first line that carries three
 // short numbers (volume, page, register; a word that is no number can stand
 // for the third); province-district and neighbourhood are lines k-2 and
-// k-1, the parents' names line k+1, place and date of birth line k+2,
-// blood group and issuer line k+3. A number of 9 to 29 characters on any
-// line up to the anchor is the national identity number (the last one
-// seen); without one there, the last such number below the anchor. Returns 1 when the anchor
-// was found, otherwise 0.
+// k-1. Place and date of birth are on the first line below the anchor that
+// holds a date, the parents' names on the line above it (none when that is
+// the anchor) and blood group and issuer on the line below it; without a
+// date, those are lines k+2, k+1 and k+3. A number of 9 to 29 characters on
+// any line up to the anchor is the national identity number (the last one
+// seen); without one there, the last such number below the anchor.
+// Without a line of three numbers, the first line with a short number
+// between the identity number and the first date is the anchor; without
+// one either, province-district and neighbourhood are the two lines after
+// the identity number, the names the line before the date when one is left
+// between them, and the three register numbers stay empty. Returns 1 when
+// an anchor or the identity number and a date below it were found,
+// otherwise 0.
 int32_t ExtractLicenceBackFields(std::u16string_view text, std::size_t n, FieldList& fieldList);
 
 // Letters OCR reads in place of digits: "D" 0, "B" 8; "F" and "L" become

@@ -73,6 +73,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"KONAK \u0130ZM\u0130R ", u"ALSANCAK", u"12", u"34", u"56", u"", u"", u"", u"", u"", u""}},
         BackCase{"NoRegistryLine", u"KONAK\n12345678901\n12 34\n98765432109 X\n", 0,
                  {u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"98765432109"}},
+        // The engine's scraps between the registry line and the names: the
+        // birth line's date places the names and the blood line.
+        BackCase{"ScrapBeforeTheNames",
+                 u"12345678901\nKONAK\nALSANCAK\n12 34 56\nZI\nHASAN AY\u015eE\nKONAK-01.01.1980\nA RH+ 06\n", 1,
+                 {u"KONAK ", u"ALSANCAK", u"12", u"34", u"56", u"HASAN", u"AY\u015eE", u"KONAK-01.01.1980", u"ARH+",
+                  u"06", u"12345678901"}},
+        BackCase{"NamesLineLost", u"12345678901\nKONAK\nALSANCAK\n12 34 56\nKONAK-01.01.1980\nA RH+ 06\n", 1,
+                 {u"KONAK ", u"ALSANCAK", u"12", u"34", u"56", u"", u"", u"KONAK-01.01.1980", u"ARH+", u"06",
+                  u"12345678901"}},
+        // A registry line broken to one number, and one lost whole: the
+        // identity number and the date place the other lines.
+        BackCase{"RegistryLineBroken",
+                 u"12345678901\nKONAK\nALSANCAK\n12 Z!\nHASAN AY\u015eE\nKONAK-01.01.1980\nA RH+ 06\n", 1,
+                 {u"KONAK ", u"ALSANCAK", u"12", u"", u"", u"HASAN", u"AY\u015eE", u"KONAK-01.01.1980", u"ARH+",
+                  u"06", u"12345678901"}},
+        BackCase{"RegistryLineLost", u"12345678901\nKONAK\nALSANCAK\nKONAK-01.01.1980\nA RH+ 06\n", 1,
+                 {u"KONAK ", u"ALSANCAK", u"", u"", u"", u"", u"", u"KONAK-01.01.1980", u"ARH+", u"06",
+                  u"12345678901"}},
         BackCase{"SingleLine", u"12 34 56\n", 0, FieldList(11)},
         BackCase{"EmptyPage", u"", 0, FieldList(11)}),
     [](const testing::TestParamInfo<BackCase>& info) { return info.param.name; });
