@@ -1,6 +1,7 @@
 #include "readers/citizencard/value_helpers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "readers/citizencard/char_classes.h"
@@ -23,14 +24,24 @@ constexpr std::size_t kDateLength = 10;  // dd.mm.yyyy
 
 bool IsDateMark(char16_t c) { return c == u'.' || c == u',' || c == u':' || c == u';' || c == u'-' || c == u' '; }
 
-// The two digits of a day or month whose first digit is a round one read
-// for the 0: "9" for "0" leaves no real day or month.
+bool IsRoundDigit(char16_t c) { return c == u'6' || c == u'8' || c == u'9'; }
+
+// The value of a day or month (1 to `highest`) from its two digits; a
+// round digit that leaves no real day or month was read for a 0 ("99" for
+// 09, "19" for 10 as a month).
 std::optional<int> TwoDigitValue(char16_t first, char16_t second, int highest) {
-  const int value = (first - u'0') * 10 + (second - u'0');
-  if (value >= 1 && value <= highest) return value;
-  if (first != u'6' && first != u'8' && first != u'9') return std::nullopt;
-  if (second == u'0') return std::nullopt;
-  return second - u'0';
+  const int tens = first - u'0';
+  const int ones = second - u'0';
+  const auto real = [&](int value) { return value >= 1 && value <= highest; };
+  if (real(tens * 10 + ones)) return tens * 10 + ones;
+  if (IsRoundDigit(first) && real(ones)) return ones;
+  if (IsRoundDigit(second) && real(tens * 10)) return tens * 10;
+  return std::nullopt;
+}
+
+int ThisYear() {
+  const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  return static_cast<int>(today.year());
 }
 
 // True when `at` starts two digits, a mark, two digits, a mark and four
@@ -104,6 +115,9 @@ std::u16string& MendDateMarks(std::u16string& text) {
     const std::optional<int> month = TwoDigitValue(text[at + 3], text[at + 4], 12);
     const std::u16string_view century = std::u16string_view(text).substr(at + 6, 2);
     if (!day || !month || (century != u"19" && century != u"20")) continue;
+    // Cards carry no date to come: a round digit there was a 0 ("2090").
+    const int year = std::stoi(std::string(text.begin() + at + 6, text.begin() + at + 10));
+    if (year > ThisYear() && IsRoundDigit(text[at + 8])) text[at + 8] = u'0';
     text[at] = static_cast<char16_t>(u'0' + *day / 10);
     text[at + 1] = static_cast<char16_t>(u'0' + *day % 10);
     text[at + 2] = text[at + 5] = u'.';

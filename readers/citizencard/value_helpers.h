@@ -36,10 +36,12 @@ bool HoldsDate(std::u16string_view line);
 std::size_t FindDate(std::u16string_view line);
 
 // Worn print makes the engine read a date's full stops as commas, colons or
-// blanks, and the 0 that leads most days and months as a round 6, 8 or 9
-// ("99.11,2008", "25.91,1998", "01.09 1990"). Every run of two digits, a
+// blanks, and a 0 as a round 6, 8 or 9 ("99.11,2008", "25.91,1998",
+// "01.09 1990", "26.19.1955", "22.12.2090"). Every run of two digits, a
 // mark, two digits, a mark and four digits that is a real date once so read
-// (day 01 to 31, month 01 to 12, year 1900 to 2099) is rewritten in place as
+// (day 01 to 31, month 01 to 12, year 1900 to 2099; a round digit that
+// leaves no real day or month is a 0, and so is a year's round third digit
+// that would put the date after this year) is rewritten in place as
 // "dd.mm.yyyy". One mark at least must be no blank, so that register
 // numbers side by side stay numbers. The text keeps its length.
 std::u16string& MendDateMarks(std::u16string& text);

@@ -86,6 +86,9 @@ TEST(MendDateMarksTest, RewritesMisreadDatesInPlaceAndLeavesNumbersAlone) {
            Case{u"3438 99.11,2009", u"3438 09.11.2009"},      // round digit for the day's 0
            Case{u"707385 25.91;1998", u"707385 25.01.1998"},  // and for the month's
            Case{u"MUŞ-28:07.1954", u"MUŞ-28.07.1954"},
+           Case{u"ANKARA-26.19.1955", u"ANKARA-26.10.1955"},  // and for the month's last
+           Case{u"22.12.2090", u"22.12.2000"},                // a year to come
+           Case{u"22.12.2016", u"22.12.2016"},
            Case{u"12 11 1999", u"12 11 1999"},               // register numbers
            Case{u"44.13.1999", u"44.13.1999"},               // no day or month to be had
            Case{u"12,03,1850", u"12,03,1850"},               // no year of these cards
