@@ -67,6 +67,10 @@ void FindDocumentNumber(std::u16string_view text, std::u16string& number, std::p
   }
 }
 
+bool StartsWithSerialShape(std::u16string_view word) {
+  return word.size() >= kSerialLength && std::all_of(word.begin(), word.begin() + kSerialLength, IsLetterOrDigit);
+}
+
 // The serial's second and third characters are digits on the card; these
 // are the letters OCR reads in their place.
 void RepairSerialDigits(std::u16string& serial) {
@@ -91,8 +95,7 @@ std::u16string SerialFromWords(std::u16string_view line, std::ptrdiff_t lastDigi
   FieldList words;
   SplitTokens(head, head.size(), u" ", words);
   for (std::u16string& word : words) {
-    if (word.size() < kSerialLength) continue;
-    if (!std::all_of(word.begin(), word.begin() + kSerialLength, IsLetterOrDigit)) continue;
+    if (!StartsWithSerialShape(word)) continue;
     std::u16string serial = word.substr(0, kSerialLength);
     RepairSerialDigits(serial);
     return serial;
@@ -134,10 +137,36 @@ bool SerialFromDigitPair(std::u16string_view line, std::ptrdiff_t lastDigit, std
   return false;
 }
 
-// Document number and serial from the line before the identity number
+bool HoldsDocumentDigits(std::u16string_view line) {
+  std::size_t run = 0;
+  for (char16_t c : line) {
+    run = IsDigit(c) ? run + 1 : 0;
+    if (run == kDocumentDigits) return true;
+  }
+  return false;
+}
+
+constexpr std::size_t kShortestSerialLine = 8;  // "A07 123456" at its shortest, blank lost
+
+// The line above the identity number that carries the serial and the
+// document number: the one right above it, or the one above that when the
+// line between holds neither (the engine read label print there as a line
+// of its own) and it has room for both and six digits in a row.
+std::size_t SerialLineAbove(const FieldList& lines, std::size_t idLine) {
+  if (idLine < 2) return idLine - 1;
+  FieldList words;
+  SplitTokens(lines[idLine - 1], lines[idLine - 1].size(), u" ", words);
+  const bool labelBetween = !HoldsDocumentDigits(lines[idLine - 1]) &&
+                            std::none_of(words.begin(), words.end(), [](const std::u16string& w) { return StartsWithSerialShape(w); });
+  const std::u16string& twoUp = lines[idLine - 2];
+  if (labelBetween && twoUp.size() >= kShortestSerialLine && HoldsDocumentDigits(twoUp)) return idLine - 2;
+  return idLine - 1;
+}
+
+// Document number and serial from the line above the identity number
 // (`before`, with the identity line's own head when that line is long).
 void ReadSerialAndDocumentNumber(const FieldList& lines, std::size_t idLine, std::u16string before, Fields& fields) {
-  if (before.size() < 8) return;
+  if (before.size() < kShortestSerialLine) return;
   std::ptrdiff_t lastDigit = -1;
   FindDocumentNumber(before, fields[kDocumentNumber], lastDigit);
   if (idLine == 2 && fields[kDocumentNumber].empty()) {
@@ -147,7 +176,7 @@ void ReadSerialAndDocumentNumber(const FieldList& lines, std::size_t idLine, std
   }
   // With the identity number on the first line there is no line before it;
   // its own head is what carries the serial.
-  const std::u16string serialLine = idLine > 0 ? lines[idLine - 1] : before;
+  const std::u16string serialLine = idLine > 0 ? lines[SerialLineAbove(lines, idLine)] : before;
 
   std::u16string& serial = fields[kSerial];
   serial = SerialFromWords(serialLine, lastDigit);
@@ -234,7 +263,7 @@ bool ExtractFrontFields(std::u16string_view text, std::size_t n, std::u16string&
     found[kIdNumber] = idText.substr(idStart, kIdDigits);
     idOut = found[kIdNumber];
 
-    std::u16string before = id->index > 0 ? lines[id->index - 1] : std::u16string();
+    std::u16string before = id->index > 0 ? lines[SerialLineAbove(lines, id->index)] : std::u16string();
     if (idText.size() > 16) before += idText.substr(0, idStart);
     ReadSerialAndDocumentNumber(lines, id->index, std::move(before), found);
     ReadBirth(lines.back(), found);

@@ -140,9 +140,11 @@ bool IsScrapLine(std::u16string_view line) {
   constexpr int kFewestSigns = 2;
   if (CountLettersAndDigits(line) < kFewestSigns) return true;
   if (std::any_of(line.begin(), line.end(), IsDigit)) return false;
-  // A value beside its label ("soyadı ACAR") is no label line.
+  // A value beside its label ("soyadı ACAR") is no label line; without
+  // one, a label read half in capitals ("BugA.") is.
   if (HoldsCapitalRun(line)) return false;
-  return std::count_if(line.begin(), line.end(), IsSmallLetter) > std::count_if(line.begin(), line.end(), IsCapitalLetter);
+  const auto small = std::count_if(line.begin(), line.end(), IsSmallLetter);
+  return small > 0 && small >= std::count_if(line.begin(), line.end(), IsCapitalLetter);
 }
 
 std::u16string& DropScrapLines(std::u16string& text) {

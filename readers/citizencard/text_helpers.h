@@ -66,9 +66,9 @@ bool IsLabelWord(std::u16string_view word);
 std::u16string& RemoveStrayWords(std::u16string& text, bool (*stray)(std::u16string_view word));
 
 // True for a line OCR made of specks or label print rather than of a value:
-// fewer than two letters or digits, or no digit and more small letters than
-// capitals (the cards set their values in capitals) and no three capitals
-// in a row.
+// fewer than two letters or digits, or no digit, no three capitals in a
+// row and at least as many small letters as capitals, one at least (the
+// cards set their values in capitals).
 bool IsScrapLine(std::u16string_view line);
 
 // Removes the scrap lines (IsScrapLine) of `text`, each with the line end

@@ -108,6 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {u"C94", u"123456", u"12345678950", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA", u"ANKARA",
                    u"12.03.1985"}},
+        // Label print read as a line of its own between the serial line
+        // and the identity number.
+        FrontCase{"LabelLineBeforeTheIdNumber",
+                  u"S27 184144\nTC. N.\n12345678950\nYILMAZ\nAYŞE\nMEHMET\nFATMA\nANKARA 12.03.1985\n", true,
+                  {u"S27", u"184144", u"12345678950", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA", u"ANKARA",
+                   u"12.03.1985"}},
         // Both digits read as letters, the first the "O" that is always a 0.
         FrontCase{"SerialDigitsBothReadAsLetters",
                   u"ROG 123456\n12345678950\nYILMAZ\nAYŞE\nMEHMET\nFATMA\nANKARA 12.03.1985\n", true,

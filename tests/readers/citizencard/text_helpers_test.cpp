@@ -111,7 +111,7 @@ TEST(ScrapLinesTest, LinesOfFewSignsOrMostlySmallLettersGo) {
       {u"Tam", true},         {u"Gc. ik a", true},        {u"Do\u011fum Yeri", true},
       {u"\u0130PEK", false},  {u"ABRH* 167", false},      {u"KARA \u00e7ay", false},
       {u"12", false},         {u"ab 12", false},          {u"", true},
-      {u"soyad\u0131 ACAR", false}, {u"Baba ad\u0131 Al\u0130", true},
+      {u"soyad\u0131 ACAR", false}, {u"Baba ad\u0131 Al\u0130", true}, {u"BugA.'", true}, {u"A4", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsScrapLine(c.line), c.scrap) << c.line.size();
 
