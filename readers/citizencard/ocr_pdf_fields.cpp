@@ -102,7 +102,7 @@ bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front) {
   // blanks that lay words out in columns are word gaps like any other: the
   // extractors measure lines and split words at single blanks.
   std::replace(text.begin(), text.end(), u'\f', u'\n');
-  MendDateMarks(CollapseBlankRuns(text));
+  MendDateMarks(RejoinSplitYears(CollapseBlankRuns(text)));
   // Whole lines of label print go first: without their label words they
   // would leave scraps ("NG NO NO") that take a value line's place.
   DropScrapLines(text);

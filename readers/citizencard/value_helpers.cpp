@@ -44,18 +44,36 @@ int ThisYear() {
   return static_cast<int>(today.year());
 }
 
-// True when `at` starts two digits, a mark, two digits, a mark and four
-// digits, with no digit on either side.
-bool HoldsDateShape(std::u16string_view text, std::size_t at) {
-  static constexpr std::u16string_view kShape = u"dd.dd.dddd";
-  if (at + kShape.size() > text.size()) return false;
-  if (at > 0 && IsDigit(text[at - 1])) return false;
-  if (at + kShape.size() < text.size() && IsDigit(text[at + kShape.size()])) return false;
-  for (std::size_t i = 0; i < kShape.size(); ++i) {
-    const char16_t c = text[at + i];
-    if (kShape[i] == u'd' ? !IsDigit(c) : !IsDateMark(c)) return false;
-  }
-  return text[at + 2] != u' ' || text[at + 5] != u' ';
+// The date that starts at `at`: two digits, a mark, two digits, a mark and
+// four digits, with no digit on either side; a mark may have a blank beside
+// it (". "). Sets `end` past the year.
+struct DateParts {
+  std::size_t day, month, year, end;
+};
+std::optional<DateParts> DateShapeAt(std::u16string_view text, std::size_t at) {
+  const auto digitsAt = [&](std::size_t p, std::size_t count) {
+    if (p + count > text.size()) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!IsDigit(text[p + i])) return false;
+    }
+    return p + count == text.size() || !IsDigit(text[p + count]);
+  };
+  // One mark, or a mark and a blank either way round; returns the length.
+  const auto markAt = [&](std::size_t p) -> std::size_t {
+    if (p >= text.size() || !IsDateMark(text[p])) return 0;
+    if (p + 1 < text.size() && IsDateMark(text[p + 1]) && (text[p] == u' ') != (text[p + 1] == u' ')) return 2;
+    return 1;
+  };
+  if (at > 0 && IsDigit(text[at - 1])) return std::nullopt;
+  if (!digitsAt(at, 2)) return std::nullopt;
+  const std::size_t first = markAt(at + 2);
+  if (first == 0 || !digitsAt(at + 2 + first, 2)) return std::nullopt;
+  const std::size_t month = at + 2 + first;
+  const std::size_t second = markAt(month + 2);
+  if (second == 0 || !digitsAt(month + 2 + second, 4)) return std::nullopt;
+  // Register numbers side by side have blanks only between them.
+  if (text[at + 2] == u' ' && first == 1 && text[month + 2] == u' ' && second == 1) return std::nullopt;
+  return DateParts{at, month, month + 2 + second, month + 6 + second};
 }
 
 }  // namespace
@@ -110,20 +128,47 @@ std::u16string KeepDigits(std::u16string_view value) {
 
 std::u16string& MendDateMarks(std::u16string& text) {
   for (std::size_t at = 0; at + kDateLength <= text.size(); ++at) {
-    if (!HoldsDateShape(text, at)) continue;
-    const std::optional<int> day = TwoDigitValue(text[at], text[at + 1], 31);
-    const std::optional<int> month = TwoDigitValue(text[at + 3], text[at + 4], 12);
-    const std::u16string_view century = std::u16string_view(text).substr(at + 6, 2);
-    if (!day || !month || (century != u"19" && century != u"20")) continue;
+    const std::optional<DateParts> parts = DateShapeAt(text, at);
+    if (!parts) continue;
+    const std::optional<int> day = TwoDigitValue(text[parts->day], text[parts->day + 1], 31);
+    const std::optional<int> month = TwoDigitValue(text[parts->month], text[parts->month + 1], 12);
+    std::u16string year = text.substr(parts->year, 4);
+    if (!day || !month || (!year.starts_with(u"19") && !year.starts_with(u"20"))) continue;
     // Cards carry no date to come: a round digit there was a 0 ("2090").
-    const int year = std::stoi(std::string(text.begin() + at + 6, text.begin() + at + 10));
-    if (year > ThisYear() && IsRoundDigit(text[at + 8])) text[at + 8] = u'0';
-    text[at] = static_cast<char16_t>(u'0' + *day / 10);
-    text[at + 1] = static_cast<char16_t>(u'0' + *day % 10);
-    text[at + 2] = text[at + 5] = u'.';
-    text[at + 3] = static_cast<char16_t>(u'0' + *month / 10);
-    text[at + 4] = static_cast<char16_t>(u'0' + *month % 10);
-    at += kDateLength - 1;
+    if (std::stoi(std::string(year.begin(), year.end())) > ThisYear() && IsRoundDigit(year[2])) year[2] = u'0';
+    std::u16string date;
+    for (const int value : {*day, *month}) {
+      date.push_back(static_cast<char16_t>(u'0' + value / 10));
+      date.push_back(static_cast<char16_t>(u'0' + value % 10));
+      date.push_back(u'.');
+    }
+    date += year;
+    // The blanks of a two-character mark go after the date: the text keeps its length.
+    date.resize(parts->end - at, u' ');
+    text.replace(at, date.size(), date);
+    at = parts->end - 1;
+  }
+  return text;
+}
+
+std::u16string& RejoinSplitYears(std::u16string& text) {
+  std::size_t lineEnd = 0;
+  while ((lineEnd = text.find(u'\n', lineEnd)) != std::u16string::npos) {
+    // The line above ends in "dd.mm." (blanks aside), the next holds four digits alone.
+    std::size_t last = lineEnd;
+    while (last > 0 && (text[last - 1] == u' ' || text[last - 1] == u'\r')) --last;
+    const bool dayAndMonth = last >= 6 && text[last - 1] == u'.' && IsDigit(text[last - 2]) && IsDigit(text[last - 3]) &&
+                             text[last - 4] == u'.' && IsDigit(text[last - 5]) && IsDigit(text[last - 6]);
+    const std::size_t yearStart = text.find_first_not_of(u" ", lineEnd + 1);
+    const std::size_t nextEnd = std::min(text.find_first_of(u"\r\n", lineEnd + 1), text.size());
+    if (dayAndMonth && yearStart != std::u16string::npos && yearStart + 4 <= nextEnd &&
+        text.find_first_not_of(u" ", yearStart + 4) >= nextEnd &&
+        std::all_of(text.begin() + yearStart, text.begin() + yearStart + 4, IsDigit)) {
+      const std::u16string year = text.substr(yearStart, 4);
+      text.erase(last, nextEnd - last);
+      text.insert(last, year);
+    }
+    ++lineEnd;
   }
   return text;
 }

@@ -74,7 +74,7 @@ int32_t ExtractPageFields(const char16_t* pdfPath, FieldList& fieldList, bool fr
 int32_t ExtractPageTextFields(std::u16string text, FieldList& fieldList, bool front) {
   // Column blanks would make field lines look long enough to be dropped,
   // and would lead the values of indented lines.
-  MendDateMarks(DropBlanksAtLineStarts(CollapseBlankRuns(text)));
+  MendDateMarks(RejoinSplitYears(DropBlanksAtLineStarts(CollapseBlankRuns(text))));
   const std::size_t pageTextLength = text.size();
 
   if (!front) {

@@ -89,6 +89,8 @@ TEST(MendDateMarksTest, RewritesMisreadDatesInPlaceAndLeavesNumbersAlone) {
            Case{u"ANKARA-26.19.1955", u"ANKARA-26.10.1955"},  // and for the month's last
            Case{u"22.12.2090", u"22.12.2000"},                // a year to come
            Case{u"22.12.2016", u"22.12.2016"},
+           Case{u"D\u0130YARBAKIR-24.08. 1976\n", u"D\u0130YARBAKIR-24.08.1976 \n"},  // a blank beside a mark
+           Case{u"24 ,08,1976", u"24.08.1976 "},
            Case{u"12 11 1999", u"12 11 1999"},               // register numbers
            Case{u"44.13.1999", u"44.13.1999"},               // no day or month to be had
            Case{u"12,03,1850", u"12,03,1850"},               // no year of these cards
@@ -98,6 +100,24 @@ TEST(MendDateMarksTest, RewritesMisreadDatesInPlaceAndLeavesNumbersAlone) {
        }) {
     std::u16string text = c.text;
     EXPECT_EQ(MendDateMarks(text), c.mended) << std::string(c.text.begin(), c.text.end());
+  }
+}
+
+TEST(RejoinSplitYearsTest, AYearAloneOnTheNextLineJoinsItsDayAndMonth) {
+  struct Case {
+    std::u16string text;
+    std::u16string joined;
+  };
+  for (const Case& c : {
+           Case{u"\u00d6ZG\u00dcR G\u00d6N\u00dcL\r\nKONYA-24.08.  \r\n   1976\r\nORH- 4272\r\n",
+                u"\u00d6ZG\u00dcR G\u00d6N\u00dcL\r\nKONYA-24.08.1976\r\nORH- 4272\r\n"},
+           Case{u"KONYA-24.08.\n1976", u"KONYA-24.08.1976"},
+           Case{u"KONYA-24.08.\n1976 5\n", u"KONYA-24.08.\n1976 5\n"},  // more than a year below
+           Case{u"KONYA-24.08\n1976\n", u"KONYA-24.08\n1976\n"},      // no day and month above
+           Case{u"12 34 56\n1976\n", u"12 34 56\n1976\n"},
+       }) {
+    std::u16string text = c.text;
+    EXPECT_EQ(RejoinSplitYears(text), c.joined) << std::string(c.text.begin(), c.text.end());
   }
 }
 
