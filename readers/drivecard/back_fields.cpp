@@ -351,6 +351,22 @@ std::optional<std::size_t> FirstLineFrom(const FieldList& lines, std::size_t fro
   return std::nullopt;
 }
 
+// The engine sets the place of birth on a line of its own now and then,
+// above "- 23.07.1987": a date line with no letter before its date takes
+// the line above when that is one word without digits.
+void JoinPlacesToTheirDates(FieldList& lines) {
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    const std::size_t date = FindDate(lines[k]);
+    if (date == std::u16string::npos) continue;
+    const auto head = lines[k].begin() + static_cast<std::ptrdiff_t>(date);
+    if (std::any_of(lines[k].begin(), head, IsLetterOrDigit)) continue;
+    const std::u16string& above = lines[k - 1];
+    if (WordsOf(above).size() != 1 || std::any_of(above.begin(), above.end(), IsDigit)) continue;
+    lines[k - 1] += lines[k];
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+}
+
 // Where the back's lines are when the engine lost or broke the registry
 // line: the identity number line and the birth line (the first with a
 // date) still place the rest.
@@ -410,6 +426,7 @@ int32_t ExtractLicenceBackFields(std::u16string_view text, std::size_t n, FieldL
   FieldList lines;
   SplitCleanLines(text, n, lines, kMinAlnumPerLine);
   if (lines.size() < kMinLines) return 0;
+  JoinPlacesToTheirDates(lines);
 
   std::u16string identityNumber;
   std::ptrdiff_t anchor = -1;
