@@ -113,6 +113,25 @@ int CountLetterSizedMarks(const CkrvImage& image) {
   return letters;
 }
 
+namespace {
+
+// A page with enough whole letters may still have broken half its letters
+// (a thin face at a level tuned for bold print): while a step up makes a
+// quarter more of them whole, the level goes up.
+template <typename LettersAt>
+int ClimbWhileLettersGrow(int level, int letters, int highest, LettersAt lettersAt) {
+  constexpr int kGrowthQuarters = 5;  // 5/4 of the letters one step down
+  while (level + kLevelStep <= highest) {
+    const int higher = lettersAt(level + kLevelStep);
+    if (4 * higher < kGrowthQuarters * letters) break;
+    level += kLevelStep;
+    letters = higher;
+  }
+  return level;
+}
+
+}  // namespace
+
 int LevelKeepingLettersWhole(const CkrvImage& image, int level, int highest) {
   auto lettersAt = [&](int candidate) {
     CkrvImage twoLevel;
@@ -121,7 +140,7 @@ int LevelKeepingLettersWhole(const CkrvImage& image, int level, int highest) {
   };
   if (!image.GetPix() || level < 0 || highest > 255 || highest <= level) return level;
   const int atLevel = lettersAt(level);
-  if (atLevel >= kEnoughLetters) return level;
+  if (atLevel >= kEnoughLetters) return ClimbWhileLettersGrow(level, atLevel, highest, lettersAt);
   int best = level;
   int bestLetters = atLevel;
   for (int candidate = level + kLevelStep; candidate <= highest; candidate += kLevelStep) {

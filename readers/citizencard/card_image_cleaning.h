@@ -43,8 +43,11 @@ int CountLetterSizedMarks(const CkrvImage& image);
 /// grey `image` first gives enough letter-sized marks: a thin or light face
 /// falls apart into specks at a level tuned for bold print and comes back
 /// whole a little higher, while a page that is whole at `level` keeps it.
-/// When no level gives enough, the level with clearly the most letters
-/// (half as many again as at `level`), or `level` itself.
+/// From a level with enough, the level goes on up while each step makes a
+/// quarter more letters whole (half the letters broken still leaves
+/// enough on a full page). When no level gives enough, the level with
+/// clearly the most letters (half as many again as at `level`), or `level`
+/// itself.
 int LevelKeepingLettersWhole(const CkrvImage& image, int level, int highest);
 
 /// Whitens the fringes that colour removal leaves around coloured print:

@@ -259,6 +259,23 @@ TEST_F(CardImagePreparationTest, ThresholdRisesOnlyWhenTheLettersFallApart) {
   EXPECT_TRUE(IsInk(bold, 10, 15));
   EXPECT_FALSE(IsInk(bold, 100, 210)) << "whole letters at \"e\": the label grey stays paper";
   pixDestroy(&bold);
+
+  // Enough letters whole at "e", but the lighter two fifths of them only a
+  // step higher: the level rises that one step, and no further.
+  WritePaintedCard(400, 250, [&](int x, int y) {
+    const int column = (x - 10) / 19, row = (y - 10) / 40;
+    const int cx = (x - 10) % 19, cy = (y - 10) % 40;
+    const bool letter = x >= 10 && column < 20 && y >= 10 && row < 3 && cx < 12 && cy < 20 &&
+                        (cx < 2 || cx >= 10 || cy < 2 || cy >= 18);
+    if (letter) return column < 12 ? 20 : 100;
+    if (y >= 200 && y < 220 && x >= 20 && x < 200) return 135;
+    return 240;
+  });
+  Pix* mixed = Prepare("[cfg]\ne=95\ne3=170\n");
+  ASSERT_NE(mixed, nullptr);
+  EXPECT_TRUE(IsInk(mixed, 10 + 19 * 15, 15)) << "the lighter letters are ink";
+  EXPECT_FALSE(IsInk(mixed, 100, 210)) << "the label grey stays paper";
+  pixDestroy(&mixed);
 }
 
 // "h4": the half-mixed edge of coloured label print, which colour removal
