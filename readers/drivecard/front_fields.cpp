@@ -1,5 +1,6 @@
 #include "readers/drivecard/front_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -61,6 +62,21 @@ std::u16string LineAt(std::u16string_view text, const std::vector<LineInfo>& lin
   return std::u16string(LineText(text, lines[static_cast<std::size_t>(index)]));
 }
 
+// "- HARRAN", "/ YILDIRIM": a district with the mark that joins it to its
+// province.
+bool IsDistrictAlone(std::u16string_view line) {
+  const std::size_t first = line.find_first_not_of(u' ');
+  if (first == std::u16string_view::npos || (line[first] != u'-' && line[first] != u'/')) return false;
+  return std::any_of(line.begin() + static_cast<std::ptrdiff_t>(first), line.end(), IsLetter);
+}
+
+bool IsOneWord(std::u16string_view line) {
+  FieldList words;
+  SplitTokens(line, line.size(), u" ", words);
+  return words.size() == 1 && std::none_of(words[0].begin(), words[0].end(), IsDigit) &&
+         std::any_of(words[0].begin(), words[0].end(), IsLetter);
+}
+
 std::u16string SerialFrom(std::u16string_view field) {
   for (std::size_t p = 0; p + 2 < field.size(); ++p) {
     if (IsDigit(field[p]) && IsDigit(field[p + 1]) && IsDigit(field[p + 2])) {
@@ -115,9 +131,16 @@ int32_t ExtractLicenceFrontFields(std::u16string_view text, std::size_t n, std::
   const int32_t numberLineLength = lines[static_cast<std::size_t>(i)].length;
   if (numberLineLength > kPlainNumberLength) number = RebuildLicenceNumber(std::move(number), numberLineLength);
 
+  // The place of issue may have come apart at its mark ("ŞANLIURFA" over
+  // "- HARRAN"): the names then stand a line higher.
   std::u16string place = LineAt(text, lines, i - 1);
-  fieldList[kFrontName] = LineAt(text, lines, i - 3);
-  fieldList[kFrontSurname] = LineAt(text, lines, i - 2);
+  std::ptrdiff_t placeTop = i - 1;
+  if (const std::u16string province = LineAt(text, lines, i - 2); IsDistrictAlone(place) && IsOneWord(province)) {
+    place = province + place;
+    placeTop = i - 2;
+  }
+  fieldList[kFrontName] = LineAt(text, lines, placeTop - 2);
+  fieldList[kFrontSurname] = LineAt(text, lines, placeTop - 1);
   // Names are never cut short with a stop.
   fieldList[kFrontName] = WithoutStrayMarks(DropTrailingLetter(fieldList[kFrontName]), false);
   fieldList[kFrontSurname] = WithoutStrayMarks(DropTrailingLetter(fieldList[kFrontSurname]), false);

@@ -65,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         // over; a text line of five characters there is a field.
         FrontCase{"ScrapBetweenTheNumberLines", u"MEHMET\nYILMAZ\nANKARA\n584213\nSek\n14.06.2003\nYOK\n", 1,
                   {u"MEHMET", u"YILMAZ", u"ANKARA", u"584213", u"14.06.2003", u"YOK"}, u"584213"},
+        // The place of issue come apart at its mark.
+        FrontCase{"DistrictOnALineOfItsOwn", u"K\u00dcBRA SE\u00c7\u0130L\nBOZKURT\n\u015eANLIURFA\n - HARRAN\n265620\n23.06.2013\nYOK\n", 1,
+                  {u"K\u00dcBRA SE\u00c7\u0130L", u"BOZKURT", u"\u015eANLIURFA-HARRAN", u"265620", u"23.06.2013", u"YOK"},
+                  u"265620"},
         FrontCase{"NoTwoNumberLines", u"MEHMET\nYILMAZ\n584213\nANKARA\n14.06.2003\n", 0, kNoFields,
                   u"No Found DI_Number"},
         FrontCase{"TooFewLines", u"MEHMET\n", 0, kNoFields, u""},
