@@ -23,6 +23,7 @@ constexpr l_int32 kTallestLetterShare = 8;
 // Every card side prints more value letters than this; a page with fewer
 // has broken them up.
 constexpr int kEnoughLetters = 30;
+constexpr int kFewestWholeLetters = 20;
 constexpr int kLevelStep = 15;
 
 // Colour fringes are looked for this far (in pixels) around removed print.
@@ -141,6 +142,10 @@ int LevelKeepingLettersWhole(const CkrvImage& image, int level, int highest) {
   if (!image.GetPix() || level < 0 || highest > 255 || highest <= level) return level;
   const int atLevel = lettersAt(level);
   if (atLevel >= kEnoughLetters) return ClimbWhileLettersGrow(level, atLevel, highest, lettersAt);
+  // A side of short values shows fewer letters, all whole: a step up adds
+  // none, and higher levels only make letters of the background pattern.
+  if (atLevel >= kFewestWholeLetters && ClimbWhileLettersGrow(level, atLevel, level + kLevelStep, lettersAt) == level)
+    return level;
   int best = level;
   int bestLetters = atLevel;
   for (int candidate = level + kLevelStep; candidate <= highest; candidate += kLevelStep) {

@@ -45,7 +45,10 @@ int CountLetterSizedMarks(const CkrvImage& image);
 /// whole a little higher, while a page that is whole at `level` keeps it.
 /// From a level with enough, the level goes on up while each step makes a
 /// quarter more letters whole (half the letters broken still leaves
-/// enough on a full page). When no level gives enough, the level with
+/// enough on a full page). A side of short values with fewer letters than
+/// enough, but a fair number, all whole (a step up adds no quarter more),
+/// keeps `level`: higher up only the background pattern comes out in
+/// letter-sized pieces. When no level gives enough, the level with
 /// clearly the most letters (half as many again as at `level`), or `level`
 /// itself.
 int LevelKeepingLettersWhole(const CkrvImage& image, int level, int highest);

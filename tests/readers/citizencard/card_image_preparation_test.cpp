@@ -276,6 +276,24 @@ TEST_F(CardImagePreparationTest, ThresholdRisesOnlyWhenTheLettersFallApart) {
   EXPECT_TRUE(IsInk(mixed, 10 + 19 * 15, 15)) << "the lighter letters are ink";
   EXPECT_FALSE(IsInk(mixed, 100, 210)) << "the label grey stays paper";
   pixDestroy(&mixed);
+
+  // Few values, all whole at "e", on a background pattern that comes out
+  // in letter-sized pieces only much higher: the level stays.
+  WritePaintedCard(400, 250, [&](int x, int y) {
+    const int column = (x - 10) / 19, row = (y - 10) / 40;
+    const int cx = (x - 10) % 19, cy = (y - 10) % 40;
+    const bool letter = x >= 10 && column < 12 && y >= 10 && row < 2 && cx < 12 && cy < 20 &&
+                        (cx < 2 || cx >= 10 || cy < 2 || cy >= 18);  // 24 letters
+    if (letter) return 20;
+    const int px = x % 25, py = (y - 110) % 30;
+    if (y >= 110 && y < 230 && px < 14 && py < 18 && (px < 2 || py < 2)) return 150;  // pattern pieces
+    return 240;
+  });
+  Pix* few = Prepare("[cfg]\ne=95\ne3=170\n");
+  ASSERT_NE(few, nullptr);
+  EXPECT_TRUE(IsInk(few, 10, 15));
+  EXPECT_FALSE(IsInk(few, 0, 110)) << "the background pattern stays paper";
+  pixDestroy(&few);
 }
 
 // "h4": the half-mixed edge of coloured label print, which colour removal
