@@ -60,7 +60,7 @@ std::u16string RejoinedPlaceOfIssue(std::u16string_view place) {
               value.end());
   if (value.find_first_of(u"/-") != std::u16string::npos) return value;
   constexpr std::u16string_view kDashReadings = u"._";
-  constexpr std::u16string_view kSlashReadings = u"|Iİl1J7";
+  constexpr std::u16string_view kSlashReadings = u"|Iİl1J7Y";
   const std::optional<JoinedPlaces> places =
       SplitJoinedPlaces(value, std::u16string(kDashReadings) + std::u16string(kSlashReadings));
   if (!places) return value;

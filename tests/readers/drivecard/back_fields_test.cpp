@@ -191,6 +191,7 @@ TEST(LicenceValueRepairs, PlaceOfIssueGetsTheMarkBetweenItsPlacesBack) {
       {u"ZONGULDAK--DEVREK", u"ZONGULDAK-DEVREK"},
       {u"İSTANBUL.BEŞİKTAŞ", u"İSTANBUL-BEŞİKTAŞ"},
       {u"KIRŞEHİRJMUCUR", u"KIRŞEHİR/MUCUR"},
+      {u"BURSAYYILDIRIM", u"BURSA/YILDIRIM"},  // a slant read as Y, before a district starting with one
       {u"AĞRIDİYADIN", u"AĞRI/DİYADİN"},      // the slash lost; the spelling mended too
       {u"KÜT/TAVŞANLI", u"KÜT/TAVŞANLI"},     // already whole
       {u"ANKARA", u"ANKARA"},                  // one place
