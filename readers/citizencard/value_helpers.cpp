@@ -45,35 +45,37 @@ int ThisYear() {
 }
 
 // The date that starts at `at`: two digits, a mark, two digits, a mark and
-// four digits, with no digit on either side; a mark may have a blank beside
-// it (". "). Sets `end` past the year.
+// four digits, with no digit on either side. A mark may be doubled or have
+// a blank beside it (". ", ".."), and one of the two may be lost when the
+// other is no blank ("13.012007").
 struct DateParts {
   std::size_t day, month, year, end;
 };
 std::optional<DateParts> DateShapeAt(std::u16string_view text, std::size_t at) {
   const auto digitsAt = [&](std::size_t p, std::size_t count) {
     if (p + count > text.size()) return false;
-    for (std::size_t i = 0; i < count; ++i) {
-      if (!IsDigit(text[p + i])) return false;
-    }
-    return p + count == text.size() || !IsDigit(text[p + count]);
+    return std::all_of(text.begin() + p, text.begin() + p + count, IsDigit);
   };
-  // One mark, or a mark and a blank either way round; returns the length.
+  // The mark's length: 0 (lost), 1 or 2 (not two blanks).
   const auto markAt = [&](std::size_t p) -> std::size_t {
     if (p >= text.size() || !IsDateMark(text[p])) return 0;
-    if (p + 1 < text.size() && IsDateMark(text[p + 1]) && (text[p] == u' ') != (text[p + 1] == u' ')) return 2;
+    if (p + 1 < text.size() && IsDateMark(text[p + 1]) && (text[p] != u' ' || text[p + 1] != u' ')) return 2;
     return 1;
   };
-  if (at > 0 && IsDigit(text[at - 1])) return std::nullopt;
-  if (!digitsAt(at, 2)) return std::nullopt;
+  const auto isLoneBlank = [&](std::size_t p, std::size_t length) { return length == 1 && text[p] == u' '; };
+  if ((at > 0 && IsDigit(text[at - 1])) || !digitsAt(at, 2)) return std::nullopt;
   const std::size_t first = markAt(at + 2);
-  if (first == 0 || !digitsAt(at + 2 + first, 2)) return std::nullopt;
   const std::size_t month = at + 2 + first;
+  if (!digitsAt(month, 2)) return std::nullopt;
   const std::size_t second = markAt(month + 2);
-  if (second == 0 || !digitsAt(month + 2 + second, 4)) return std::nullopt;
-  // Register numbers side by side have blanks only between them.
-  if (text[at + 2] == u' ' && first == 1 && text[month + 2] == u' ' && second == 1) return std::nullopt;
-  return DateParts{at, month, month + 2 + second, month + 6 + second};
+  const std::size_t year = month + 2 + second;
+  if (!digitsAt(year, 4) || (year + 4 < text.size() && IsDigit(text[year + 4]))) return std::nullopt;
+  if (first == 0 && second == 0) return std::nullopt;
+  // Register numbers side by side have lone blanks between them.
+  const bool firstBlank = first == 0 || isLoneBlank(at + 2, first);
+  const bool secondBlank = second == 0 || isLoneBlank(month + 2, second);
+  if (firstBlank && secondBlank) return std::nullopt;
+  return DateParts{at, month, year, year + 4};
 }
 
 }  // namespace
@@ -127,7 +129,8 @@ std::u16string KeepDigits(std::u16string_view value) {
 }
 
 std::u16string& MendDateMarks(std::u16string& text) {
-  for (std::size_t at = 0; at + kDateLength <= text.size(); ++at) {
+  constexpr std::size_t kShortestDate = kDateLength - 1;  // a mark lost
+  for (std::size_t at = 0; at + kShortestDate <= text.size(); ++at) {
     const std::optional<DateParts> parts = DateShapeAt(text, at);
     if (!parts) continue;
     const std::optional<int> day = TwoDigitValue(text[parts->day], text[parts->day + 1], 31);
@@ -143,10 +146,8 @@ std::u16string& MendDateMarks(std::u16string& text) {
       date.push_back(u'.');
     }
     date += year;
-    // The blanks of a two-character mark go after the date: the text keeps its length.
-    date.resize(parts->end - at, u' ');
-    text.replace(at, date.size(), date);
-    at = parts->end - 1;
+    text.replace(at, parts->end - at, date);
+    at += kDateLength - 1;
   }
   return text;
 }

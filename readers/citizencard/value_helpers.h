@@ -42,10 +42,10 @@ std::size_t FindDate(std::u16string_view line);
 // (day 01 to 31, month 01 to 12, year 1900 to 2099; a round digit that
 // leaves no real day or month is a 0, and so is a year's round third digit
 // that would put the date after this year) is rewritten in place as
-// "dd.mm.yyyy". A mark may have a blank beside it ("24.08. 1976"); the
-// blank then goes after the year. One mark at least must be no lone blank,
-// so that register numbers side by side stay numbers. The text keeps its
-// length.
+// "dd.mm.yyyy". A mark may be doubled or have a blank beside it
+// ("24.08. 1976", "20..05.1959"), and one may be lost when the other is
+// none of these blanks ("13.012007"); one mark at least must be no lone
+// blank, so that register numbers side by side stay numbers.
 std::u16string& MendDateMarks(std::u16string& text);
 
 // The engine sets a date's year on a line of its own now and then: a line

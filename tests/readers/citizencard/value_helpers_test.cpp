@@ -89,8 +89,13 @@ TEST(MendDateMarksTest, RewritesMisreadDatesInPlaceAndLeavesNumbersAlone) {
            Case{u"ANKARA-26.19.1955", u"ANKARA-26.10.1955"},  // and for the month's last
            Case{u"22.12.2090", u"22.12.2000"},                // a year to come
            Case{u"22.12.2016", u"22.12.2016"},
-           Case{u"D\u0130YARBAKIR-24.08. 1976\n", u"D\u0130YARBAKIR-24.08.1976 \n"},  // a blank beside a mark
-           Case{u"24 ,08,1976", u"24.08.1976 "},
+           Case{u"D\u0130YARBAKIR-24.08. 1976\n", u"D\u0130YARBAKIR-24.08.1976\n"},  // a blank beside a mark
+           Case{u"24 ,08,1976", u"24.08.1976"},
+           Case{u"KONYA-20..05.1959", u"KONYA-20.05.1959"},  // a doubled mark
+           Case{u"13.012007", u"13.01.2007"},                // a mark lost
+           Case{u"0802.2010", u"08.02.2010"},
+           Case{u"0802 2010", u"0802 2010"},                 // a lost mark beside a blank
+           Case{u"08022010", u"08022010"},
            Case{u"12 11 1999", u"12 11 1999"},               // register numbers
            Case{u"44.13.1999", u"44.13.1999"},               // no day or month to be had
            Case{u"12,03,1850", u"12,03,1850"},               // no year of these cards
