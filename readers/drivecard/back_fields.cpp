@@ -83,9 +83,12 @@ std::u16string IdentityNumberBelow(const FieldList& lines, std::size_t anchor) {
   return found;
 }
 
+// A registry number as the engine reads worn print: "ü", "O" and "o" for
+// 0, and "/" for a thin 7 ("19/6").
 std::u16string ZeroForO(std::u16string value) {
   for (char16_t& c : value) {
     if (c == 0x00FC || c == u'O' || c == u'o') c = u'0';  // ü, O, o
+    else if (c == u'/') c = u'7';
   }
   return value;
 }

@@ -77,6 +77,17 @@ bool IsOneWord(std::u16string_view line) {
          std::any_of(words[0].begin(), words[0].end(), IsLetter);
 }
 
+// Marks the engine added around a whole date ("23.10.1969.") are no part
+// of it; a line without one stays as read.
+std::u16string WholeDateOrLine(std::u16string line) {
+  constexpr std::size_t kDateLength = 10;
+  const std::size_t date = FindDate(line);
+  if (date == std::u16string::npos || line.size() < date + kDateLength || line[date + 2] != u'.' ||
+      line[date + 5] != u'.')
+    return line;
+  return line.substr(date, kDateLength);
+}
+
 std::u16string SerialFrom(std::u16string_view field) {
   for (std::size_t p = 0; p + 2 < field.size(); ++p) {
     if (IsDigit(field[p]) && IsDigit(field[p + 1]) && IsDigit(field[p + 2])) {
@@ -146,7 +157,7 @@ int32_t ExtractLicenceFrontFields(std::u16string_view text, std::size_t n, std::
   fieldList[kFrontSurname] = WithoutStrayMarks(DropTrailingLetter(fieldList[kFrontSurname]), false);
   fieldList[kFrontPlaceOfIssue] = CorrectPlaceOfIssue(RemoveSpaces(WithoutStrayMarks(DropTrailingLetter(place))));
   fieldList[kFrontLicenceNumber] = std::move(number);
-  fieldList[kFrontDateOfIssue] = LineAt(text, lines, i + 1);
+  fieldList[kFrontDateOfIssue] = WholeDateOrLine(LineAt(text, lines, i + 1));
   fieldList[kFrontDevices] = LineAt(text, lines, i + 2);
   fieldList[kFrontDevices] = WithoutStrayMarks(DropTrailingLetter(fieldList[kFrontDevices]));
   return 1;

@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"IdentityNumberWithAnUnreadableDigitFound", u"KONAK\nALSANCAK\n12 34 56\nAL\u0130 VEL\u0130\nKONAK-01.01.1980\nA RH+ 06\n5236783?388\n", 1,
                  {u"KONAK ", u"ALSANCAK", u"12", u"34", u"56", u"AL\u0130", u"VEL\u0130", u"KONAK-01.01.1980", u"ARH+",
                   u"06", u"52367833388"}},
+        // A thin 7 read as a slash.
+        BackCase{"SlashForSeven", u"12 6/4 19/6\nAL\u0130\n", 1,
+                 {u"", u"", u"12", u"674", u"1976", u"AL\u0130", u"", u"", u"", u"", u""}},
         BackCase{"WordStandsForRegister", u"12 34 XBZ 56\nAL\u0130\n", 1,
                  {u"", u"", u"12", u"34", u"X8Z", u"AL\u0130", u"", u"", u"", u"", u""}},
         BackCase{"EightDigitsTakeASlot", u"12345678 34 1O5\nAL\u0130\n", 1,

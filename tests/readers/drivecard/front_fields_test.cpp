@@ -69,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
         FrontCase{"DistrictOnALineOfItsOwn", u"K\u00dcBRA SE\u00c7\u0130L\nBOZKURT\n\u015eANLIURFA\n - HARRAN\n265620\n23.06.2013\nYOK\n", 1,
                   {u"K\u00dcBRA SE\u00c7\u0130L", u"BOZKURT", u"\u015eANLIURFA-HARRAN", u"265620", u"23.06.2013", u"YOK"},
                   u"265620"},
+        // Marks around the date of issue are no part of it.
+        FrontCase{"MarksAroundTheDate", u"MEHMET\nYILMAZ\nANKARA\n584213\n23.10.1969.\nYOK\n", 1,
+                  {u"MEHMET", u"YILMAZ", u"ANKARA", u"584213", u"23.10.1969", u"YOK"}, u"584213"},
         FrontCase{"NoTwoNumberLines", u"MEHMET\nYILMAZ\n584213\nANKARA\n14.06.2003\n", 0, kNoFields,
                   u"No Found DI_Number"},
         FrontCase{"TooFewLines", u"MEHMET\n", 0, kNoFields, u""},
