@@ -22,7 +22,30 @@ namespace {
 constexpr std::size_t kIdentityDigits = 11;
 constexpr int kFewestDigitsRead = 8;
 
+// Digits that worn print makes the engine read one for the other.
+constexpr std::u16string_view kLookAlikePairs[] = {u"86", u"83", u"85", u"80", u"89", u"65", u"60",
+                                                   u"53", u"94", u"90", u"41", u"27", u"71"};
+
 }  // namespace
+
+std::u16string OneLookAlikeDigitAway(std::u16string_view number) {
+  if (number.size() != kIdentityDigits || !std::all_of(number.begin(), number.end(), IsDigit)) return {};
+  std::u16string found;
+  std::u16string candidate(number);
+  for (std::size_t i = 0; i < candidate.size(); ++i) {
+    for (std::u16string_view pair : kLookAlikePairs) {
+      const std::size_t side = pair.find(number[i]);
+      if (side == std::u16string_view::npos) continue;
+      candidate[i] = pair[1 - side];
+      if (IsValidIdentityNumber(candidate)) {
+        if (!found.empty()) return {};
+        found = candidate;
+      }
+    }
+    candidate[i] = number[i];
+  }
+  return found;
+}
 
 std::u16string RepairedIdentityNumber(std::u16string_view word) {
   if (word.size() != kIdentityDigits) return {};
@@ -39,7 +62,7 @@ std::u16string RepairedIdentityNumber(std::u16string_view word) {
       return {};
     }
   }
-  if (unknown == number.size()) return IsValidIdentityNumber(number) ? number : std::u16string();
+  if (unknown == number.size()) return IsValidIdentityNumber(number) ? number : OneLookAlikeDigitAway(number);
   // Two check digits leave one digit that fits, if any.
   std::u16string fitting;
   for (char16_t digit = u'0'; digit <= u'9'; ++digit) {

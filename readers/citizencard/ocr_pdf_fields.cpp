@@ -78,6 +78,17 @@ void RestoreMisreadIdNumber(std::u16string& text) {
   if (const auto mended = FindMendedIdentityNumber(text)) text.replace(mended->start, mended->length, mended->number);
 }
 
+// Eleven digits whose check digits fail: one of them may be a look-alike
+// the engine read for the printed digit.
+void MendLookAlikeDigit(FieldList& fields, std::u16string& idNumber) {
+  constexpr std::size_t kIdNumber = 2;
+  if (fields.size() <= kIdNumber || IsValidIdentityNumber(fields[kIdNumber])) return;
+  std::u16string mended = OneLookAlikeDigitAway(fields[kIdNumber]);
+  if (mended.empty()) return;
+  fields[kIdNumber] = mended;
+  idNumber = std::move(mended);
+}
+
 }  // namespace
 
 std::u16string& RemoveStrayIdWords(std::u16string& text) { return RemoveStrayWords(text, IsStrayWord); }
@@ -122,6 +133,7 @@ bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front) {
   // line, which carries the date of birth.
   std::u16string idNumber;
   const bool found = ExtractFrontFields(text, text.size(), idNumber, fields);
+  MendLookAlikeDigit(fields, idNumber);
   SpellFields(fields, kFrontSpelling);
   if (idNumber.size() >= kLastIdUnits) idNumber.resize(kLastIdUnits - 1);
   g_szLastIdNumber = idNumber;

@@ -228,19 +228,29 @@ TEST_F(CardImagePreparationTest, SmallPrintLinesGoWholeWhileDotsAndCedillasStay)
   pixDestroy(&lenient);
 }
 
+// Hollow letters 12 x 20 pixels in rows of 20 on a 400 x 250 card: the
+// letter in `column` and `row` (both from 0) has the grey `letterGrey`
+// returns for it, 0 for none; everything else the grey of `background`.
+template <typename LetterGrey, typename Background>
+int LetterGridGrey(int x, int y, LetterGrey letterGrey, Background background) {
+  const int column = (x - 10) / 19, row = (y - 10) / 40;
+  const int cx = (x - 10) % 19, cy = (y - 10) % 40;
+  const bool stroke = x >= 10 && y >= 10 && column < 20 && cx < 12 && cy < 20 &&
+                      (cx < 2 || cx >= 10 || cy < 2 || cy >= 18);
+  const int grey = stroke ? letterGrey(column, row) : 0;
+  return grey != 0 ? grey : background(x, y);
+}
+
+// Light label print beside the values.
+int LabelOnPaper(int x, int y) { return y >= 200 && y < 220 && x >= 20 && x < 200 ? 135 : 240; }
+
 // "e3": a light face that is all paper at "e" is cut higher, up to "e3";
 // a page whose letters are whole at "e" is cut at "e", so light label print
 // beside them stays paper.
 TEST_F(CardImagePreparationTest, ThresholdRisesOnlyWhenTheLettersFallApart) {
-  auto paintCard = [&](int letterGrey) {
+  auto paintCard = [&](int letterGrey) {  // 60 letters
     WritePaintedCard(400, 250, [&](int x, int y) {
-      const int column = (x - 10) / 19, row = (y - 10) / 40;
-      const int cx = (x - 10) % 19, cy = (y - 10) % 40;
-      const bool letter = x >= 10 && column < 20 && y >= 10 && row < 3 && cx < 12 && cy < 20 &&
-                          (cx < 2 || cx >= 10 || cy < 2 || cy >= 18);  // 60 hollow letters
-      if (letter) return letterGrey;
-      if (y >= 200 && y < 220 && x >= 20 && x < 200) return 135;  // light label print
-      return 240;
+      return LetterGridGrey(x, y, [&](int, int row) { return row < 3 ? letterGrey : 0; }, LabelOnPaper);
     });
   };
   paintCard(130);
@@ -263,13 +273,8 @@ TEST_F(CardImagePreparationTest, ThresholdRisesOnlyWhenTheLettersFallApart) {
   // Enough letters whole at "e", but the lighter two fifths of them only a
   // step higher: the level rises that one step, and no further.
   WritePaintedCard(400, 250, [&](int x, int y) {
-    const int column = (x - 10) / 19, row = (y - 10) / 40;
-    const int cx = (x - 10) % 19, cy = (y - 10) % 40;
-    const bool letter = x >= 10 && column < 20 && y >= 10 && row < 3 && cx < 12 && cy < 20 &&
-                        (cx < 2 || cx >= 10 || cy < 2 || cy >= 18);
-    if (letter) return column < 12 ? 20 : 100;
-    if (y >= 200 && y < 220 && x >= 20 && x < 200) return 135;
-    return 240;
+    return LetterGridGrey(
+        x, y, [](int column, int row) { return row < 3 ? (column < 12 ? 20 : 100) : 0; }, LabelOnPaper);
   });
   Pix* mixed = Prepare("[cfg]\ne=95\ne3=170\n");
   ASSERT_NE(mixed, nullptr);
@@ -277,17 +282,15 @@ TEST_F(CardImagePreparationTest, ThresholdRisesOnlyWhenTheLettersFallApart) {
   EXPECT_FALSE(IsInk(mixed, 100, 210)) << "the label grey stays paper";
   pixDestroy(&mixed);
 
-  // Few values, all whole at "e", on a background pattern that comes out
-  // in letter-sized pieces only much higher: the level stays.
+  // Few values (24 letters), all whole at "e", on a background pattern that
+  // comes out in letter-sized pieces only much higher: the level stays.
   WritePaintedCard(400, 250, [&](int x, int y) {
-    const int column = (x - 10) / 19, row = (y - 10) / 40;
-    const int cx = (x - 10) % 19, cy = (y - 10) % 40;
-    const bool letter = x >= 10 && column < 12 && y >= 10 && row < 2 && cx < 12 && cy < 20 &&
-                        (cx < 2 || cx >= 10 || cy < 2 || cy >= 18);  // 24 letters
-    if (letter) return 20;
-    const int px = x % 25, py = (y - 110) % 30;
-    if (y >= 110 && y < 230 && px < 14 && py < 18 && (px < 2 || py < 2)) return 150;  // pattern pieces
-    return 240;
+    return LetterGridGrey(
+        x, y, [](int column, int row) { return row < 2 && column < 12 ? 20 : 0; },
+        [](int px, int py) {
+          const int cx = px % 25, cy = (py - 110) % 30;
+          return py >= 110 && py < 230 && cx < 14 && cy < 18 && (cx < 2 || cy < 2) ? 150 : 240;
+        });
   });
   Pix* few = Prepare("[cfg]\ne=95\ne3=170\n");
   ASSERT_NE(few, nullptr);

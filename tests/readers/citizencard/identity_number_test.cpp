@@ -26,7 +26,11 @@ TEST(IdentityNumberTest, MisreadNumbersMendedByTheirCheckDigits) {
       {u"1234567895O", u"12345678950"},  // look-alike only
       {u"123456?8950", u"12345678950"},  // one unknown, solved
       {u"12345678950", u"12345678950"},  // already right
-      {u"12345678951", u""},             // a wrong digit is not guessed
+      {u"49304185225", u"49304185228"},  // one digit read as its look-alike, the only fit
+      {u"16982837069", u"16982837060"},
+      {u"90452715234", u"96452715234"},
+      {u"60668250320", u""},             // several look-alikes fit: none is guessed
+      {u"12345678951", u""},             // no look-alike fits
       {u"12?4567?950", u""},             // two unknowns
       {u"ABCDEFGH950", u""},             // too few digits read
       {u"1234567895", u""},              // too short

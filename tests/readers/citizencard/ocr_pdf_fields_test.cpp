@@ -53,7 +53,9 @@ class OcrPdfFieldsTest : public ::testing::Test {
         !RenderPdf(text2image, tesseract, "back",
                    "EVLİ İSLAM\nİSTANBUL KADIKÖY\nCAFERAĞA\nCilt NG    Aile Sıra No    Sıra No\n"
                    "12      34      56\nKADIKÖY YENİLEME\n"
-                   "123 15.06.2010\n")) {
+                   "123 15.06.2010\n") ||
+        !RenderPdf(text2image, tesseract, "worn",
+                   "A07 123456\n49304185225\nYILMAZ\nAYŞE\nMEHMET\nFATMA\nANKARA 12,03,1985\n")) {
       skipReason_ = "the card texts could not be rendered and recognised (font DejaVu Sans Bold missing?)";
     }
   }
@@ -86,6 +88,16 @@ TEST_F(OcrPdfFieldsTest, FrontPdfGivesTheNineValuesAndTheLastIdNumber) {
   EXPECT_EQ(fields, (FieldList{u"A07", u"123456", u"12345678950", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA",
                                u"ANKARA", u"12.03.1985"}));
   EXPECT_EQ(g_szLastIdNumber, u"12345678950");
+}
+
+// As worn print reads: the identity number with one digit read as its
+// look-alike (8 as 5), the date's stops as commas.
+TEST_F(OcrPdfFieldsTest, WornFrontGetsItsIdNumberAndDateMended) {
+  FieldList fields;
+  EXPECT_TRUE(ReadOcrPdfFields(PdfPath("worn").c_str(), fields, true));
+  EXPECT_EQ(fields, (FieldList{u"A07", u"123456", u"49304185228", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA",
+                               u"ANKARA", u"12.03.1985"}));
+  EXPECT_EQ(g_szLastIdNumber, u"49304185228");
 }
 
 TEST_F(OcrPdfFieldsTest, BackPdfWithColumnGapsGivesTheTwelveValuesAndKeepsTheLastIdNumber) {
