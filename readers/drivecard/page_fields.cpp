@@ -4,6 +4,7 @@
 #include <string>
 
 #include "outside/page_text.h"
+#include "readers/citizencard/char_classes.h"
 #include "readers/citizencard/identity_number.h"
 #include "readers/citizencard/spelling_lexicon.h"
 #include "readers/citizencard/text_helpers.h"
@@ -35,6 +36,38 @@ std::u16string& DropBlanksAtLineStarts(std::u16string& text) {
     lineStart = c == u'\r' || c == u'\n';
   }
   text.swap(kept);
+  return text;
+}
+
+// The engine reads the wide blanks between the registry numbers now and
+// then as round letters ("107 Oo 1496 133"), which the number-line repairs
+// would turn into a number of their own: a word of at most three "O" and
+// "o" between two words with digits goes.
+bool IsGapScrapBetweenNumbers(const FieldList& words, std::size_t k) {
+  constexpr std::size_t kLongestGapScrap = 3;
+  const auto holdsDigit = [](const std::u16string& word) { return std::any_of(word.begin(), word.end(), IsDigit); };
+  const std::u16string& word = words[k];
+  return k > 0 && k + 1 < words.size() && word.size() <= kLongestGapScrap &&
+         word.find_first_not_of(u"Oo") == std::u16string::npos && holdsDigit(words[k - 1]) && holdsDigit(words[k + 1]);
+}
+
+std::u16string& DropGapScrapsBetweenNumbers(std::u16string& text) {
+  std::u16string kept;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());
+    FieldList words;
+    SplitTokens(std::u16string_view(text).substr(start, end - start), end - start, u" ", words);
+    FieldList cleaned;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      if (!IsGapScrapBetweenNumbers(words, k)) cleaned.push_back(words[k]);
+    }
+    kept += cleaned.size() == words.size() ? text.substr(start, end - start) : JoinWords(cleaned.begin(), cleaned.end());
+    if (end == text.size()) break;
+    kept.push_back(text[end]);
+    start = end + 1;
+  }
+  text = std::move(kept);
   return text;
 }
 
@@ -78,7 +111,7 @@ int32_t ExtractPageTextFields(std::u16string text, FieldList& fieldList, bool fr
   const std::size_t pageTextLength = text.size();
 
   if (!front) {
-    PrepareBackText(RestorePlusAfterRhesus(text));
+    PrepareBackText(RestorePlusAfterRhesus(DropGapScrapsBetweenNumbers(text)));
     const int32_t result = ExtractLicenceBackFields(text, SplitterCount(pageTextLength, text), fieldList);
     SpellFields(fieldList, kBackSpelling);
     MendIdentityNumber(text, fieldList);

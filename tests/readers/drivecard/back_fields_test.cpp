@@ -63,6 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"IdentityNumberWithAnUnreadableDigitFound", u"KONAK\nALSANCAK\n12 34 56\nAL\u0130 VEL\u0130\nKONAK-01.01.1980\nA RH+ 06\n5236783?388\n", 1,
                  {u"KONAK ", u"ALSANCAK", u"12", u"34", u"56", u"AL\u0130", u"VEL\u0130", u"KONAK-01.01.1980", u"ARH+",
                   u"06", u"52367833388"}},
+        // Wide blanks between the registry numbers read as round letters;
+        // the blood group O stays.
+        BackCase{"GapReadAsRoundLetters", u"KONAK\nALSANCAK\n107 Oo 1496 o 133\nAL\u0130 AY\u015eE\nKONAK-01.01.1980\nO RH+ 06\n", 1,
+                 {u"KONAK ", u"ALSANCAK", u"107", u"1496", u"133", u"AL\u0130", u"AY\u015eE", u"KONAK-01.01.1980",
+                  u"ORH+", u"06", u""}},
         // A thin 7 read as a slash.
         BackCase{"SlashForSeven", u"12 6/4 19/6\nAL\u0130\n", 1,
                  {u"", u"", u"12", u"674", u"1976", u"AL\u0130", u"", u"", u"", u"", u""}},
