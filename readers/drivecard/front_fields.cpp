@@ -142,12 +142,17 @@ int32_t ExtractLicenceFrontFields(std::u16string_view text, std::size_t n, std::
   const int32_t numberLineLength = lines[static_cast<std::size_t>(i)].length;
   if (numberLineLength > kPlainNumberLength) number = RebuildLicenceNumber(std::move(number), numberLineLength);
 
-  // The place of issue may have come apart at its mark ("ŞANLIURFA" over
-  // "- HARRAN"): the names then stand a line higher.
+  // The place of issue may have come apart at its mark, the district on
+  // either side of its province ("ŞANLIURFA" over "- HARRAN", or under it):
+  // the names then stand a line higher.
   std::u16string place = LineAt(text, lines, i - 1);
   std::ptrdiff_t placeTop = i - 1;
-  if (const std::u16string province = LineAt(text, lines, i - 2); IsDistrictAlone(place) && IsOneWord(province)) {
-    place = province + place;
+  const std::u16string above = LineAt(text, lines, i - 2);
+  if (IsDistrictAlone(place) && IsOneWord(above)) {
+    place = above + place;
+    placeTop = i - 2;
+  } else if (IsDistrictAlone(above) && IsOneWord(place)) {
+    place += above;
     placeTop = i - 2;
   }
   fieldList[kFrontName] = LineAt(text, lines, placeTop - 2);

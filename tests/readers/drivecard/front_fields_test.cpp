@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         FrontCase{"DistrictOnALineOfItsOwn", u"K\u00dcBRA SE\u00c7\u0130L\nBOZKURT\n\u015eANLIURFA\n - HARRAN\n265620\n23.06.2013\nYOK\n", 1,
                   {u"K\u00dcBRA SE\u00c7\u0130L", u"BOZKURT", u"\u015eANLIURFA-HARRAN", u"265620", u"23.06.2013", u"YOK"},
                   u"265620"},
+        FrontCase{"DistrictAboveItsProvince", u"MEHMET\nYAL\u00c7IN\n - YEN\u0130MAHALLE\nANKARA\n678399\n19.02.2000\nYOK\n", 1,
+                  {u"MEHMET", u"YAL\u00c7IN", u"ANKARA-YEN\u0130MAHALLE", u"678399", u"19.02.2000", u"YOK"}, u"678399"},
         // Marks around the date of issue are no part of it.
         FrontCase{"MarksAroundTheDate", u"MEHMET\nYILMAZ\nANKARA\n584213\n23.10.1969.\nYOK\n", 1,
                   {u"MEHMET", u"YILMAZ", u"ANKARA", u"584213", u"23.10.1969", u"YOK"}, u"584213"},
