@@ -21,16 +21,8 @@ constexpr std::size_t kLongFrontLine = 25;
 // noise line.
 constexpr std::size_t kLongFrontDateLine = 40;
 
-// The engine reads a wide blank between two values now and then as round
-// letters ("BODRUM  Oo  ÇOĞALTMA"). A word of at most three of them beside
-// other words on its line is no value of an identity card and goes.
-constexpr std::size_t kLongestGapScrap = 3;
-
-bool IsGapScrap(std::u16string_view word) {
-  return !word.empty() && word.size() <= kLongestGapScrap &&
-         word.find_first_not_of(u"Oo") == std::u16string_view::npos;
-}
-
+// A gap scrap beside other words on its line is no value of an identity
+// card and goes.
 bool IsStrayWord(std::u16string_view word) { return IsGapScrap(word) || IsLabelWord(word); }
 
 // Worn print loses the Turkish letters' marks; names and places come back

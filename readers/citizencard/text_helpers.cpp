@@ -95,6 +95,11 @@ bool IsLabelWord(std::u16string_view word) {
          }) >= kSmallLettersOfALabel;
 }
 
+bool IsGapScrap(std::u16string_view word) {
+  constexpr std::size_t kLongestGapScrap = 3;
+  return !word.empty() && word.size() <= kLongestGapScrap && word.find_first_not_of(u"Oo") == std::u16string_view::npos;
+}
+
 namespace {
 
 std::u16string WithoutStrayWords(std::u16string_view line, bool (*stray)(std::u16string_view word)) {

@@ -59,6 +59,11 @@ std::u16string JoinWords(WordIterator first, WordIterator last) {
 // not count, since OCR reads a capital as either.
 bool IsLabelWord(std::u16string_view word);
 
+// True for what the engine makes of a wide blank between two values now and
+// then: a word of one to three round letters "O" and "o" ("BODRUM  Oo
+// ÇOĞALTMA", "107 Oo 1496").
+bool IsGapScrap(std::u16string_view word);
+
 // Removes from every line of `text` (lines end at CR or LF) the words for
 // which `stray` is true, when other words stand beside them; the kept words
 // are joined by one blank. Line ends, and a line of one word, stay as they

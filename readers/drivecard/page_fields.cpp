@@ -39,16 +39,12 @@ std::u16string& DropBlanksAtLineStarts(std::u16string& text) {
   return text;
 }
 
-// The engine reads the wide blanks between the registry numbers now and
-// then as round letters ("107 Oo 1496 133"), which the number-line repairs
-// would turn into a number of their own: a word of at most three "O" and
-// "o" between two words with digits goes.
+// A gap scrap between two registry numbers ("107 Oo 1496 133") would
+// become a number of its own in the number-line repairs, and goes. Anywhere
+// else a lone "O" may be the blood group.
 bool IsGapScrapBetweenNumbers(const FieldList& words, std::size_t k) {
-  constexpr std::size_t kLongestGapScrap = 3;
   const auto holdsDigit = [](const std::u16string& word) { return std::any_of(word.begin(), word.end(), IsDigit); };
-  const std::u16string& word = words[k];
-  return k > 0 && k + 1 < words.size() && word.size() <= kLongestGapScrap &&
-         word.find_first_not_of(u"Oo") == std::u16string::npos && holdsDigit(words[k - 1]) && holdsDigit(words[k + 1]);
+  return k > 0 && k + 1 < words.size() && IsGapScrap(words[k]) && holdsDigit(words[k - 1]) && holdsDigit(words[k + 1]);
 }
 
 std::u16string& DropGapScrapsBetweenNumbers(std::u16string& text) {

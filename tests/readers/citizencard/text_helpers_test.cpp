@@ -100,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         RebuildCase{"EmptyTextStaysEmpty", u"", u""}),
     [](const auto& info) { return info.param.name; });
 
+TEST(GapScrapTest, OneToThreeRoundLettersOnly) {
+  for (const std::u16string word : {u"O", u"Oo", u"oOo"}) EXPECT_TRUE(IsGapScrap(word));
+  for (const std::u16string word : {u"", u"OOOO", u"O0", u"ON", u"\u00d6"}) EXPECT_FALSE(IsGapScrap(word));
+}
+
 // Lines the engine makes of specks and label print, beside value lines.
 TEST(ScrapLinesTest, LinesOfFewSignsOrMostlySmallLettersGo) {
   struct Case {
