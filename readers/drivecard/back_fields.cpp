@@ -370,11 +370,9 @@ void JoinPlacesToTheirDates(FieldList& lines) {
   }
 }
 
-// Where the back's lines are when the engine lost or broke the registry
-// line: the identity number line and the birth line (the first with a
-// date) still place the rest.
+// Where the back's values stand: line indices, -1 for a line that is lost.
 struct BackLayout {
-  std::ptrdiff_t registry = -1;  // line indices; -1 where the line is lost
+  std::ptrdiff_t registry = -1;
   std::ptrdiff_t province = -1;
   std::ptrdiff_t neighbourhood = -1;
   std::ptrdiff_t names = -1;
@@ -413,7 +411,7 @@ std::optional<BackLayout> LayoutWithoutFullRegistry(const FieldList& lines) {
     return LayoutFromRegistry(lines, *registry);
   BackLayout layout;
   const auto at = [](std::size_t k) { return static_cast<std::ptrdiff_t>(k); };
-  layout.province = at(*idLine) + 1;
+  layout.province = at(*idLine) + 1 < at(*date) ? at(*idLine) + 1 : -1;
   layout.neighbourhood = at(*idLine) + 2 < at(*date) ? at(*idLine) + 2 : -1;
   layout.names = at(*date) - 1 > layout.neighbourhood && layout.neighbourhood >= 0 ? at(*date) - 1 : -1;
   layout.birth = at(*date);

@@ -103,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"RegistryLineLost", u"12345678901\nKONAK\nALSANCAK\nKONAK-01.01.1980\nA RH+ 06\n", 1,
                  {u"KONAK ", u"ALSANCAK", u"", u"", u"", u"", u"", u"KONAK-01.01.1980", u"ARH+", u"06",
                   u"12345678901"}},
+        BackCase{"OnlyTheBirthAndBloodLinesLeft", u"12345678901\nKONAK-01.01.1980\nA RH+ 06\n", 1,
+                 {u"", u"", u"", u"", u"", u"", u"", u"KONAK-01.01.1980", u"ARH+", u"06", u"12345678901"}},
         BackCase{"SingleLine", u"12 34 56\n", 0, FieldList(11)},
         BackCase{"EmptyPage", u"", 0, FieldList(11)}),
     [](const testing::TestParamInfo<BackCase>& info) { return info.param.name; });
