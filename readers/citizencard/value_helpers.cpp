@@ -71,10 +71,13 @@ std::optional<DateParts> DateShapeAt(std::u16string_view text, std::size_t at) {
   const std::size_t year = month + 2 + second;
   if (!digitsAt(year, 4) || (year + 4 < text.size() && IsDigit(text[year + 4]))) return std::nullopt;
   if (first == 0 && second == 0) return std::nullopt;
-  // Register numbers side by side have lone blanks between them.
+  // Register numbers side by side have lone blanks between them; a date
+  // after the dash that joins it to a place ("EREĞLİ - 20 07 1990") is none.
   const bool firstBlank = first == 0 || isLoneBlank(at + 2, first);
   const bool secondBlank = second == 0 || isLoneBlank(month + 2, second);
-  if (firstBlank && secondBlank) return std::nullopt;
+  const std::size_t before = at >= 2 && text[at - 1] == u' ' ? at - 2 : at - 1;
+  const bool afterPlaceDash = at >= 1 && text[before] == u'-' && first != 0 && second != 0;
+  if (firstBlank && secondBlank && !afterPlaceDash) return std::nullopt;
   return DateParts{at, month, year, year + 4};
 }
 

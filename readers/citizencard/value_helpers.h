@@ -45,7 +45,8 @@ std::size_t FindDate(std::u16string_view line);
 // "dd.mm.yyyy". A mark may be doubled or have a blank beside it
 // ("24.08. 1976", "20..05.1959"), and one may be lost when the other is
 // none of these blanks ("13.012007"); one mark at least must be no lone
-// blank, so that register numbers side by side stay numbers.
+// blank, so that register numbers side by side stay numbers, unless the
+// dash that joins a date to its place stands before it ("- 20 07 1990").
 std::u16string& MendDateMarks(std::u16string& text);
 
 // The engine sets a date's year on a line of its own now and then: a line

@@ -457,11 +457,15 @@ int32_t ExtractLicenceBackFields(std::u16string_view text, std::size_t n, FieldL
   fieldList[kBackNeighbourhood] = WithoutStrayMarks(LineAt(lines, layout->neighbourhood));
   fieldList[kBackProvinceDistrict] = ProvinceDistrict(LineAt(lines, layout->province));
 
-  // Marks between the names ("HALİL - ŞEYMA") are no names.
+  // Marks between the names ("HALİL - ŞEYMA") are no names; with more than
+  // two words left, nor is a scrap of one or two letters between them (label
+  // print, "EMRE SA GÜLŞEN").
   FieldList names;
   const std::u16string nameLine = LineAt(lines, layout->names);
   SplitTokens(nameLine, nameLine.size(), u" ", names);
   std::erase_if(names, [](const std::u16string& word) { return std::none_of(word.begin(), word.end(), IsLetterOrDigit); });
+  constexpr std::size_t kShortestName = 3;
+  if (names.size() > 2) std::erase_if(names, [](const std::u16string& word) { return word.size() < kShortestName; });
   if (names.size() > 0) fieldList[kBackFather] = names[0];
   if (names.size() > 1) fieldList[kBackMother] = names[1];
 

@@ -95,6 +95,8 @@ TEST(MendDateMarksTest, RewritesMisreadDatesInPlaceAndLeavesNumbersAlone) {
            Case{u"13.012007", u"13.01.2007"},                // a mark lost
            Case{u"0802.2010", u"08.02.2010"},
            Case{u"0802 2010", u"0802 2010"},                 // a lost mark beside a blank
+           Case{u"EREĞLİ - 20 07 1990", u"EREĞLİ - 20.07.1990"},  // blanks after a place's dash
+           Case{u"EREĞLİ-20 07 1990", u"EREĞLİ-20.07.1990"},
            Case{u"08022010", u"08022010"},
            Case{u"12 11 1999", u"12 11 1999"},               // register numbers
            Case{u"44.13.1999", u"44.13.1999"},               // no day or month to be had
