@@ -179,17 +179,25 @@ std::u16string SpelledValue(std::u16string_view value, Lexicon lexicon) {
 }
 
 std::u16string WithoutScrapWords(std::u16string_view value, Lexicon lexicon) {
+  const LexiconIndex& index = IndexOf(lexicon);
   std::vector<std::u16string_view> words;
+  bool stopDropped = false;
   for (std::size_t start = 0; start < value.size();) {
     const std::size_t end = std::min(value.find(u' ', start), value.size());
     std::u16string_view word = value.substr(start, end - start);
+    // A place spelled out in full takes no stop after it ("YENİŞEHİR."),
+    // unlike an abbreviation ("MAH.").
+    if (lexicon == Lexicon::kPlaceNames && word.size() > 1 && word.back() == u'.' &&
+        index.byFolded.contains(Folded(word.substr(0, word.size() - 1)))) {
+      word.remove_suffix(1);
+      stopDropped = true;
+    }
     // Names hold letters only: marks at a name's ends are specks ("UNAL!").
     while (lexicon == Lexicon::kPersonNames && word.size() > 1 && !IsLetterOrDigit(word.back())) word.remove_suffix(1);
     while (lexicon == Lexicon::kPersonNames && word.size() > 1 && !IsLetterOrDigit(word.front())) word.remove_prefix(1);
     if (!word.empty()) words.push_back(word);
     start = end + 1;
   }
-  const LexiconIndex& index = IndexOf(lexicon);
   // A lone letter, or marks without a letter or digit ("-", ".").
   auto isScrap = [](std::u16string_view word) {
     return (word.size() == 1 && IsLetter(word[0])) || std::none_of(word.begin(), word.end(), IsLetterOrDigit);
@@ -206,7 +214,8 @@ std::u16string WithoutScrapWords(std::u16string_view value, Lexicon lexicon) {
                   [&](std::u16string_view word) { return IsListedWord(word, index); })) {
     ++first;
   }
-  if (first == 0 && last == words.size() && lexicon != Lexicon::kPersonNames) return std::u16string(value);
+  if (first == 0 && last == words.size() && lexicon != Lexicon::kPersonNames && !stopDropped)
+    return std::u16string(value);
   std::u16string kept;
   for (std::size_t i = first; i < last; ++i) kept.append(kept.empty() ? u"" : u" ").append(words[i]);
   return kept;

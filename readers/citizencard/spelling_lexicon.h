@@ -37,7 +37,8 @@ std::u16string SpelledValue(std::u16string_view value, Lexicon lexicon);
 // letters and words of marks only at either end (the engine reads a wide
 // blank as "O", a speck as "-"), and, for
 // names, a word of at most three letters that is no name in front of words
-// that all are, and marks at the ends of a name's words ("UNAL!"). Words
+// that all are, and marks at the ends of a name's words ("UNAL!"); for
+// places, a stop after a listed place's full name ("YENİŞEHİR."). Words
 // are split at blanks; names, and values that lost a word, come back joined
 // by single blanks.
 std::u16string WithoutScrapWords(std::u16string_view value, Lexicon lexicon);

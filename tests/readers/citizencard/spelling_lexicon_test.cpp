@@ -149,6 +149,8 @@ TEST(WithoutScrapWordsTest, DropsLoneLettersAndALabelScrapBeforeNames) {
       {Lexicon::kPersonNames, u"AHMET CAN", u"AHMET CAN"},    // short, but a name
       {Lexicon::kPersonNames, u"UNAL! .KAYA", u"UNAL KAYA"},  // specks at a name's ends
       {Lexicon::kPlaceNames, u"KIZILAY MAH.", u"KIZILAY MAH."},
+      {Lexicon::kPlaceNames, u"YENİŞEHİR.", u"YENİŞEHİR"},   // no stop after a full name
+      {Lexicon::kPlaceNames, u"YENISEHIR. MAH.", u"YENISEHIR MAH."},
       {Lexicon::kPersonNames, u"XYZ QWERTY", u"XYZ QWERTY"},  // nothing listed to stand beside
       {Lexicon::kPlaceNames, u"SYS ÇORUM", u"SYS ÇORUM"},     // label scraps only before names
       {Lexicon::kPersonNames, u"O", u"O"},                    // the last word always stays
