@@ -154,8 +154,7 @@ constexpr std::size_t kShortestSerialLine = 8;  // "A07 123456" at its shortest,
 // of its own) and it has room for both and six digits in a row.
 std::size_t SerialLineAbove(const FieldList& lines, std::size_t idLine) {
   if (idLine < 2) return idLine - 1;
-  FieldList words;
-  SplitTokens(lines[idLine - 1], lines[idLine - 1].size(), u" ", words);
+  const FieldList words = WordsOf(lines[idLine - 1]);
   const bool labelBetween = !HoldsDocumentDigits(lines[idLine - 1]) &&
                             std::none_of(words.begin(), words.end(), [](const std::u16string& w) { return StartsWithSerialShape(w); });
   const std::u16string& twoUp = lines[idLine - 2];

@@ -58,6 +58,12 @@ void SplitTokens(std::u16string_view text, std::size_t n, std::u16string_view de
   }
 }
 
+FieldList WordsOf(std::u16string_view line) {
+  FieldList words;
+  SplitTokens(line, line.size(), u" ", words);
+  return words;
+}
+
 std::u16string& TrimLeft(std::u16string& value) {
   std::size_t first = value.find_first_not_of(u' ');
   if (first != std::u16string::npos) value.erase(0, first);

@@ -22,6 +22,9 @@ void SplitCleanLines(std::u16string_view text, std::size_t n, FieldList& lines, 
 // `delimiters`, and delimiters at either end make no empty token.
 void SplitTokens(std::u16string_view text, std::size_t n, std::u16string_view delimiters, FieldList& tokens);
 
+// The words of `line`, split at runs of blanks.
+FieldList WordsOf(std::u16string_view line);
+
 // Removes leading blanks (U+0020) in place and returns the value. A value
 // made only of blanks is left as it is.
 std::u16string& TrimLeft(std::u16string& value);

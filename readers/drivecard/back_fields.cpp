@@ -328,12 +328,6 @@ std::u16string CorrectBloodGroup(const std::u16string& group) {
 
 namespace {
 
-FieldList WordsOf(const std::u16string& line) {
-  FieldList words;
-  SplitTokens(line, line.size(), u" ", words);
-  return words;
-}
-
 bool HoldsIdentityNumber(const std::u16string& line) {
   const FieldList words = WordsOf(line);
   return std::any_of(words.begin(), words.end(), IsIdentityNumberWord);

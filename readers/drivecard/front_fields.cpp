@@ -71,8 +71,7 @@ bool IsDistrictAlone(std::u16string_view line) {
 }
 
 bool IsOneWord(std::u16string_view line) {
-  FieldList words;
-  SplitTokens(line, line.size(), u" ", words);
+  const FieldList words = WordsOf(line);
   return words.size() == 1 && std::none_of(words[0].begin(), words[0].end(), IsDigit) &&
          std::any_of(words[0].begin(), words[0].end(), IsLetter);
 }

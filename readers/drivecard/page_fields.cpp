@@ -52,8 +52,7 @@ std::u16string& DropGapScrapsBetweenNumbers(std::u16string& text) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());
-    FieldList words;
-    SplitTokens(std::u16string_view(text).substr(start, end - start), end - start, u" ", words);
+    const FieldList words = WordsOf(std::u16string_view(text).substr(start, end - start));
     FieldList cleaned;
     for (std::size_t k = 0; k < words.size(); ++k) {
       if (!IsGapScrapBetweenNumbers(words, k)) cleaned.push_back(words[k]);
