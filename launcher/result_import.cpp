@@ -7,34 +7,10 @@
 #include "launcher/label_tables.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "readers/shared/result_file.h"
 
 namespace launcher {
 namespace {
-
-std::u16string DecodeUtf16Le(std::string_view bytes) {
-  std::u16string text(bytes.size() / 2, u'\0');
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto low = static_cast<unsigned char>(bytes[2 * i]);
-    const auto high = static_cast<unsigned char>(bytes[2 * i + 1]);
-    text[i] = static_cast<char16_t>(low | (high << 8));
-  }
-  return text;
-}
-
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
-      break;
-    }
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
-  return lines;
-}
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
@@ -56,8 +32,16 @@ std::string ValueOfLine(std::string_view line) {
 
 std::vector<std::string> ResultFileLines(std::string_view fileBytes) {
   if (fileBytes.size() < 2) return {};
-  if (fileBytes.substr(0, 2) == "\xFF\xFE") return SplitLines(platform::ToCp1254(DecodeUtf16Le(fileBytes.substr(2))));
-  return SplitLines(fileBytes);
+  std::vector<std::string> lines;
+  if (const std::optional<std::u16string> text = DecodeResultText(fileBytes)) {
+    for (const std::u16string& line : SplitAtLineEnds(*text)) lines.push_back(platform::ToCp1254(line));
+    return lines;
+  }
+  // A file without the mark is Windows-1254 already: its bytes are split as
+  // units of their own, so that none is changed.
+  const std::u16string units(fileBytes.begin(), fileBytes.end());
+  for (const std::u16string& line : SplitAtLineEnds(units)) lines.emplace_back(line.begin(), line.end());
+  return lines;
 }
 
 std::vector<std::string> MatchLabelValues(const std::vector<std::string>& lines,

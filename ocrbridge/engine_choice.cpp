@@ -31,17 +31,6 @@ platform::RegistryValue StoredName(std::u16string_view name) {
   return value;
 }
 
-// REG_SZ data up to its first NUL unit.
-std::u16string TextOf(const std::vector<uint8_t>& data) {
-  std::u16string text;
-  for (std::size_t i = 0; i + 1 < data.size(); i += 2) {
-    const char16_t unit = static_cast<char16_t>(data[i] | (data[i + 1] << 8));
-    if (unit == u'\0') break;
-    text.push_back(unit);
-  }
-  return text;
-}
-
 bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -68,7 +57,7 @@ int ReadEngineChoice() {
   if (!value || value->type != platform::RegistryType::String || value->data.size() > kMaxReadBytes) {
     return kNeitherEngine;
   }
-  const std::u16string name = TextOf(value->data);
+  const std::u16string name = platform::StringValueText(value->data);
   if (EqualsIgnoringCase(name, u"FineReader")) return kFineReader;
   if (EqualsIgnoringCase(name, u"ReadIris")) return kReadIris;
   return kNeitherEngine;

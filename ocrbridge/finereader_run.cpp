@@ -18,13 +18,7 @@ std::optional<std::string> RegisteredSprintFolder() {
   if (!value || value->type != platform::RegistryType::String || value->data.size() > kMaxPathBytes) {
     return std::nullopt;
   }
-  std::u16string folder;
-  for (std::size_t i = 0; i + 1 < value->data.size(); i += 2) {
-    const char16_t unit = static_cast<char16_t>(value->data[i] | (value->data[i + 1] << 8));
-    if (unit == u'\0') break;
-    folder.push_back(unit);
-  }
-  return platform::ToUtf8(folder);
+  return platform::ToUtf8(platform::StringValueText(value->data));
 }
 
 }  // namespace

@@ -42,21 +42,12 @@ void ConfigureInihOnce() {
 
 // --- Decoding: every file becomes UTF-8 before inih sees it. ---
 
-std::u16string Utf16FromBytes(std::string_view bytes, bool bigEndian) {
-  std::u16string text(bytes.size() / 2, u'\0');
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto first = static_cast<unsigned char>(bytes[2 * i]), second = static_cast<unsigned char>(bytes[2 * i + 1]);
-    text[i] = static_cast<char16_t>(bigEndian ? (first << 8 | second) : (second << 8 | first));
-  }
-  return text;
-}
-
 // UTF-16 with either byte-order mark, UTF-8 with or without one; a file
 // without a mark that is not UTF-8 is taken as Windows-1254, the code page
 // such files were written in.
 std::string DecodeProfileFile(std::string_view bytes) {
-  if (bytes.starts_with("\xFF\xFE")) return ToUtf8(Utf16FromBytes(bytes.substr(2), false));
-  if (bytes.starts_with("\xFE\xFF")) return ToUtf8(Utf16FromBytes(bytes.substr(2), true));
+  if (bytes.starts_with("\xFF\xFE")) return ToUtf8(FromUtf16LeBytes(bytes.substr(2)));
+  if (bytes.starts_with("\xFE\xFF")) return ToUtf8(FromUtf16BeBytes(bytes.substr(2)));
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   if (IsValidUtf8(bytes)) return std::string(bytes);
   return ToUtf8(FromCp1254(bytes));

@@ -156,14 +156,17 @@ bool RegistryKey::Set(std::u16string_view valueName, const RegistryValue& value)
 RegistryValue MakeStringValue(std::u16string_view text) {
   RegistryValue value;
   value.type = RegistryType::String;
-  value.data.reserve((text.size() + 1) * 2);
-  for (char16_t unit : text) {
-    value.data.push_back(static_cast<uint8_t>(unit & 0xFF));
-    value.data.push_back(static_cast<uint8_t>(unit >> 8));
-  }
-  value.data.push_back(0);
+  const std::string bytes = ToUtf16LeBytes(text);
+  value.data.assign(bytes.begin(), bytes.end());
+  value.data.push_back(0);  // the terminator, as Windows stores REG_SZ
   value.data.push_back(0);
   return value;
+}
+
+std::u16string StringValueText(const std::vector<uint8_t>& data) {
+  std::u16string text = FromUtf16LeBytes(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+  if (const std::size_t end = text.find(u'\0'); end != std::u16string::npos) text.resize(end);
+  return text;
 }
 
 std::optional<std::u16string> QueryRegistryString(std::u16string_view keyPath, std::u16string_view valueName) {
@@ -171,13 +174,7 @@ std::optional<std::u16string> QueryRegistryString(std::u16string_view keyPath, s
   if (!key) return std::nullopt;
   const std::optional<RegistryValue> value = key->Query(valueName);
   if (!value || value->type != RegistryType::String) return std::nullopt;
-  std::u16string text;
-  for (std::size_t i = 0; i + 1 < value->data.size(); i += 2) {
-    const auto unit = static_cast<char16_t>(value->data[i] | value->data[i + 1] << 8);
-    if (unit == u'\0') break;
-    text += unit;
-  }
-  return text;
+  return StringValueText(value->data);
 }
 
 }  // namespace platform

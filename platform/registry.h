@@ -44,6 +44,8 @@ class SCANDESK_EXPORT RegistryKey {
 
 // A REG_SZ value as Windows stores it: UTF-16LE with a terminating NUL.
 SCANDESK_EXPORT RegistryValue MakeStringValue(std::u16string_view text);
+// The text of string data up to its first NUL unit (or its end).
+SCANDESK_EXPORT std::u16string StringValueText(const std::vector<uint8_t>& data);
 
 // Convenience for REG_SZ: the text up to its first NUL; nullopt when the
 // key or value is missing or the value is not REG_SZ.

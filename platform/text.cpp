@@ -124,6 +124,32 @@ bool IsValidUtf8(std::string_view bytes) {
   return valid;
 }
 
+std::string ToUtf16LeBytes(std::u16string_view text) {
+  std::string bytes;
+  bytes.reserve(2 * text.size());
+  for (char16_t unit : text) {
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+    bytes.push_back(static_cast<char>(unit >> 8));
+  }
+  return bytes;
+}
+
+namespace {
+
+std::u16string FromUtf16Bytes(std::string_view bytes, bool bigEndian) {
+  std::u16string text(bytes.size() / 2, u'\0');
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto first = static_cast<unsigned char>(bytes[2 * i]), second = static_cast<unsigned char>(bytes[2 * i + 1]);
+    text[i] = static_cast<char16_t>(bigEndian ? (first << 8 | second) : (second << 8 | first));
+  }
+  return text;
+}
+
+}  // namespace
+
+std::u16string FromUtf16LeBytes(std::string_view bytes) { return FromUtf16Bytes(bytes, false); }
+std::u16string FromUtf16BeBytes(std::string_view bytes) { return FromUtf16Bytes(bytes, true); }
+
 std::size_t WideLength(const char16_t* text) {
   if (!text) return 0;
   std::size_t length = 0;

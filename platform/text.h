@@ -18,6 +18,13 @@ SCANDESK_EXPORT std::string ToCp1254(std::u16string_view text);
 // Windows-1254 to UTF-16 (every byte maps; undefined ones become U+FFFD).
 SCANDESK_EXPORT std::u16string FromCp1254(std::string_view bytes);
 
+// UTF-16 as little-endian bytes, two per unit, without a byte-order mark.
+SCANDESK_EXPORT std::string ToUtf16LeBytes(std::u16string_view text);
+// Little- or big-endian bytes as UTF-16, two per unit; an odd last byte is
+// dropped. No byte-order mark is looked for or removed.
+SCANDESK_EXPORT std::u16string FromUtf16LeBytes(std::string_view bytes);
+SCANDESK_EXPORT std::u16string FromUtf16BeBytes(std::string_view bytes);
+
 // True when the bytes are well-formed UTF-8 (an empty text is).
 SCANDESK_EXPORT bool IsValidUtf8(std::string_view bytes);
 

@@ -24,6 +24,7 @@
 #include "bench/accuracy/raw_ocr_anchor.h"
 #include "bench/accuracy/reader_call.h"
 #include "bench/accuracy/result_lines.h"
+#include "readers/shared/result_file.h"
 #include "bench/accuracy/scan_plan.h"
 #include "platform/files.h"
 #include "platform/temp_files.h"
@@ -76,7 +77,7 @@ ScanScore MeasureScan(const RunSetup& run, const PlannedScan& scan, const std::s
   score.reader = RunReader(identity ? run.identityReader : run.licenceReader, image, folder + "/worker.report");
   std::vector<std::string> lines;
   if (score.reader.called && !score.reader.resultPath.empty()) {
-    if (auto read = ReadResultLines(score.reader.resultPath)) lines = std::move(*read);
+    if (auto read = ReadResultFileAsUtf8(score.reader.resultPath)) lines = std::move(*read);
   }
   score.readings = MatchFields(score.truth, lines);
 

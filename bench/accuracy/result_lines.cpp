@@ -5,26 +5,6 @@
 
 namespace accuracy {
 
-std::optional<std::vector<std::string>> ReadResultLines(const std::string& path) {
-  const std::optional<std::string> bytes = platform::ReadWholeFile(path);
-  if (!bytes || bytes->size() < 2 || bytes->size() % 2 != 0 || static_cast<unsigned char>((*bytes)[0]) != 0xFF ||
-      static_cast<unsigned char>((*bytes)[1]) != 0xFE)
-    return std::nullopt;
-  std::u16string text;
-  for (size_t i = 2; i + 1 < bytes->size(); i += 2)
-    text.push_back(static_cast<char16_t>(static_cast<unsigned char>((*bytes)[i]) |
-                                         static_cast<unsigned char>((*bytes)[i + 1]) << 8));
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(u"\r\n", start);
-    if (end == std::u16string::npos) end = text.size();
-    lines.push_back(platform::ToUtf8(std::u16string_view(text).substr(start, end - start)));
-    start = end + 2;
-  }
-  return lines;
-}
-
 namespace {
 
 std::string TrimBlanks(const std::string& text) {

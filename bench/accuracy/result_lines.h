@@ -9,11 +9,6 @@
 
 namespace accuracy {
 
-/// The lines of a result file (UTF-16 little-endian after the byte-order
-/// mark FF FE, lines ended by CR LF) in UTF-8, without their ends. nullopt
-/// when the file cannot be read or is not such a file.
-std::optional<std::vector<std::string>> ReadResultLines(const std::string& path);
-
 struct FieldReading {
   bool found = false;  // the result has a line with the field's label
   std::string value;   // what follows the label there

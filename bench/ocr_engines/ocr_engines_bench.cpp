@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "engines/register/engine_registration.h"
-#include "engines/support/rendered_text.h"
+#include "tests/engines/support/rendered_text.h"
 #include "ocrbridge/engine_choice.h"
 #include "ocrbridge/ocr_engine.h"
 #include "platform/dde_client.h"

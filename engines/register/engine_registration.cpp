@@ -14,18 +14,6 @@ namespace {
 
 constexpr char16_t kSprintKey[] = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Sprint.exe";
 
-platform::RegistryValue RegistryText(std::u16string_view text) {
-  platform::RegistryValue value;
-  value.type = platform::RegistryType::String;
-  for (const char16_t unit : text) {
-    value.data.push_back(static_cast<uint8_t>(unit & 0xFF));
-    value.data.push_back(static_cast<uint8_t>(unit >> 8));
-  }
-  value.data.push_back(0);  // the terminator, as Windows stores REG_SZ
-  value.data.push_back(0);
-  return value;
-}
-
 }  // namespace
 
 bool RegisterEngines(const std::string& engineFolder, std::string* error) {
@@ -36,7 +24,7 @@ bool RegisterEngines(const std::string& engineFolder, std::string* error) {
     return false;
   }
   const std::optional<platform::RegistryKey> key = platform::RegistryKey::Create(kSprintKey);
-  if (!key || !key->Set(u"Path", RegistryText(platform::FromUtf8(folder)))) {
+  if (!key || !key->Set(u"Path", platform::MakeStringValue(platform::FromUtf8(folder)))) {
     *error = "the registry store under " + platform::MachineRoot() + " refused the App Paths value";
     return false;
   }

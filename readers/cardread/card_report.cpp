@@ -7,7 +7,7 @@
 
 #include "platform/modules.h"
 #include "platform/text.h"
-#include "readers/citizencard/card_paths.h"
+#include "readers/shared/card_paths.h"
 
 namespace {
 
@@ -15,9 +15,9 @@ QString ToQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::optional<bool> CheckNumber(const ReaderKind& kind, const std::vector<LabelledValue>& fields) {
+std::optional<bool> CheckNumber(const ReaderKind& kind, const std::vector<ResultLine>& fields) {
   if (!kind.checkedLabel || !kind.checkNumber) return std::nullopt;
-  for (const LabelledValue& field : fields) {
+  for (const ResultLine& field : fields) {
     if (field.label == kind.checkedLabel) return kind.checkNumber(field.value);
   }
   return std::nullopt;
@@ -57,7 +57,7 @@ std::string DescribeReaderCode(int32_t code) {
 
 std::string ReportAsText(const CardReport& report) {
   std::u16string text;
-  for (const LabelledValue& field : report.fields) text += field.label + u": " + field.value + u"\n";
+  for (const ResultLine& field : report.fields) text += field.label + u": " + field.value + u"\n";
   return platform::ToUtf8(text);
 }
 
@@ -65,7 +65,7 @@ std::string ReportsAsJson(const std::vector<CardReport>& reports) {
   QJsonArray array;
   for (const CardReport& report : reports) {
     QJsonObject fields;
-    for (const LabelledValue& field : report.fields) fields.insert(ToQString(field.label), ToQString(field.value));
+    for (const ResultLine& field : report.fields) fields.insert(ToQString(field.label), ToQString(field.value));
     QJsonObject object;
     object.insert("file", QString::fromStdString(report.file));
     object.insert("side", report.front ? "front" : "back");

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "readers/cardread/reader_kinds.h"
-#include "readers/cardread/result_file.h"
+#include "readers/shared/result_file.h"
 
 struct CardReport {
   std::string file;                 // the image as given
   bool front = false;               // the side the reader takes it for
   int32_t code = 0;                 // the reader's result code
-  std::vector<LabelledValue> fields;
+  std::vector<ResultLine> fields;
   std::optional<bool> numberValid;  // check digits of kind.checkedLabel; none when absent
   bool succeeded() const { return code == 1; }
 };

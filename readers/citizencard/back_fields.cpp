@@ -4,15 +4,13 @@
 #include <array>
 #include <string>
 
-#include "readers/citizencard/text_helpers.h"
-#include "readers/citizencard/value_helpers.h"
+#include "readers/shared/card_sides.h"
+#include "readers/shared/text_helpers.h"
+#include "readers/shared/value_helpers.h"
 
 namespace {
 
-enum BackField { kMaritalStatus, kReligion, kProvince, kDistrict, kNeighbourhood, kVolume, kFamilyRow, kRow,
-                 kPlaceOfIssue, kReasonOfIssue, kRegistration, kDateOfIssue, kBackFieldCount };
-
-using Fields = std::array<std::u16string, kBackFieldCount>;
+using Fields = std::array<std::u16string, kIdBackFieldCount>;
 
 constexpr int kMinLineAlnum = 3;
 constexpr std::size_t kMinLines = 5;
@@ -47,25 +45,25 @@ std::ptrdiff_t MarkBlankBeforeWord(std::u16string& line, std::ptrdiff_t from) {
 void ReadRegistrationAndDate(const FieldList& lines, Fields& fields) {
   std::size_t dateLine = lines.size();
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int dayStart = NormalizeDate(lines[i], lines[i].size(), fields[kDateOfIssue]);
+    const int dayStart = NormalizeDate(lines[i], lines[i].size(), fields[kIdBackDateOfIssue]);
     if (dayStart < 0) continue;
     dateLine = i;
     for (int p = dayStart - 1; p >= 1; --p) {
       if (lines[i][p] == u' ') continue;
-      if (static_cast<std::size_t>(p) < kRegistrationEnd) fields[kRegistration] = lines[i].substr(0, p + 1);
+      if (static_cast<std::size_t>(p) < kRegistrationEnd) fields[kIdBackRegistration] = lines[i].substr(0, p + 1);
       break;
     }
     break;
   }
-  for (std::size_t i = dateLine; fields[kRegistration].empty() && i >= 2; --i) {
+  for (std::size_t i = dateLine; fields[kIdBackRegistration].empty() && i >= 2; --i) {
     for (const std::u16string& word : Words(lines[i - 2])) {
       if (word.size() >= 3 && IsMostlyDigits(word)) {
-        fields[kRegistration] = word;
+        fields[kIdBackRegistration] = word;
         break;
       }
     }
   }
-  fields[kRegistration] = KeepDigits(fields[kRegistration]);
+  fields[kIdBackRegistration] = KeepDigits(fields[kIdBackRegistration]);
 }
 
 // Marital status and religion from the first line; the religion from the
@@ -75,15 +73,15 @@ std::size_t ReadStatusAndReligion(const FieldList& lines, Fields& fields) {
   int taken = 0;
   for (const std::u16string& word : Words(lines[0])) {
     if (word.size() < 2 || word.size() >= kWordLimit) continue;
-    fields[taken == 0 ? kMaritalStatus : kReligion] = word;
+    fields[taken == 0 ? kIdBackMaritalStatus : kIdBackReligion] = word;
     if (++taken == 2) break;
   }
-  std::u16string& status = fields[kMaritalStatus];
+  std::u16string& status = fields[kIdBackMaritalStatus];
   if (!status.empty() && status[0] == u'E') status = u"EVLİ";
   else if (SameAsciiFold(status, u"DEMR")) status = u"BEKAR";
 
-  if (!fields[kReligion].empty()) return 0;
-  fields[kReligion] = lines[1];
+  if (!fields[kIdBackReligion].empty()) return 0;
+  fields[kIdBackReligion] = lines[1];
   return 1;
 }
 
@@ -93,12 +91,12 @@ bool ReadProvinceAndDistrict(const std::u16string& line, Fields& fields) {
   const FieldList words = Words(line);
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (words[i].size() >= kWordLimit) continue;
-    if (i == 0) fields[kProvince] = words[i];
-    else fields[kDistrict] += words[i];
+    if (i == 0) fields[kIdBackProvince] = words[i];
+    else fields[kIdBackDistrict] += words[i];
   }
-  if (SameAsciiFold(fields[kDistrict], u"LEVIP")) fields[kDistrict] = u"EYüP";
-  fields[kProvince] = KeepLetters(fields[kProvince]);
-  return !fields[kDistrict].empty();
+  if (SameAsciiFold(fields[kIdBackDistrict], u"LEVIP")) fields[kIdBackDistrict] = u"EYüP";
+  fields[kIdBackProvince] = KeepLetters(fields[kIdBackProvince]);
+  return !fields[kIdBackDistrict].empty();
 }
 
 // The three register numbers, the last two words of the line being the
@@ -108,19 +106,19 @@ void ReadRegisterNumbers(std::u16string line, Fields& fields) {
   const std::ptrdiff_t second = MarkBlankBeforeWord(line, last);
   if (second > 0) MarkBlankBeforeWord(line, second - 1);
   const FieldList parts = Words(line, u";");
-  const BackField targets[] = {kVolume, kFamilyRow, kRow};
+  const BackField targets[] = {kIdBackVolume, kIdBackFamilyRow, kIdBackRow};
   for (std::size_t i = 0; i < parts.size() && i < 3; ++i) {
     if (parts[i].size() < kNumberLimit) fields[targets[i]] = parts[i];
   }
-  std::erase(fields[kVolume], u' ');
+  std::erase(fields[kIdBackVolume], u' ');
 }
 
 // Place of issue (all words but the last) and reason of issue (the last).
 void ReadIssue(std::u16string line, Fields& fields) {
   MarkBlankBeforeWord(line, static_cast<std::ptrdiff_t>(line.size()) - 1);
   const FieldList parts = Words(line, u";");
-  if (parts.size() > 0 && parts[0].size() < kWordLimit) fields[kPlaceOfIssue] = parts[0];
-  if (parts.size() > 1 && parts[1].size() < kWordLimit) fields[kReasonOfIssue] = parts[1];
+  if (parts.size() > 0 && parts[0].size() < kWordLimit) fields[kIdBackPlaceOfIssue] = parts[0];
+  if (parts.size() > 1 && parts[1].size() < kWordLimit) fields[kIdBackReasonOfIssue] = parts[1];
 }
 
 }  // namespace
@@ -137,13 +135,13 @@ bool ExtractBackFields(std::u16string_view text, std::size_t n, FieldList& field
     const std::size_t r = ReadStatusAndReligion(lines, found);
     std::size_t s = r + 1;
     if (!ReadProvinceAndDistrict(lines[r + 1], found)) {
-      found[kDistrict] = lines[r + 2];
+      found[kIdBackDistrict] = lines[r + 2];
       s = r + 2;
     }
     if (s + 1 < lines.size()) {
-      found[kNeighbourhood] = lines[s + 1];
-      TrimRight(found[kNeighbourhood]);
-      if (SameAsciiFold(found[kNeighbourhood], u"ULUMAN")) found[kNeighbourhood] = u"ULUHAN";
+      found[kIdBackNeighbourhood] = lines[s + 1];
+      TrimRight(found[kIdBackNeighbourhood]);
+      if (SameAsciiFold(found[kIdBackNeighbourhood], u"ULUMAN")) found[kIdBackNeighbourhood] = u"ULUHAN";
     }
     if (s + 2 < lines.size()) ReadRegisterNumbers(lines[s + 2], found);
     if (s + 3 < lines.size()) ReadIssue(lines[s + 3], found);

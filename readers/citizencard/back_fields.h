@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "readers/citizencard/field_list.h"
+#include "readers/shared/field_list.h"
 
 // Empties `fields` and fills it with exactly twelve values, in order:
 // marital status, religion, province, district, neighbourhood or village,

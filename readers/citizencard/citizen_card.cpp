@@ -11,12 +11,12 @@
 #include "platform/temp_files.h"
 #include "platform/text.h"
 #include "plumbline/image_special_calc.h"
-#include "readers/citizencard/card_image_preparation.h"
+#include "readers/shared/card_image_preparation.h"
 #include "readers/citizencard/card_orientation.h"
-#include "readers/citizencard/card_paths.h"
+#include "readers/shared/card_paths.h"
 #include "readers/citizencard/layout_analysis_library.h"
 #include "readers/citizencard/ocr_pdf_fields.h"
-#include "readers/citizencard/reader_steps.h"
+#include "readers/shared/reader_steps.h"
 #include "readers/citizencard/result_writers.h"
 
 namespace {

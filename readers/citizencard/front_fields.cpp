@@ -4,18 +4,12 @@
 #include <array>
 #include <optional>
 
-#include "readers/citizencard/char_classes.h"
-#include "readers/citizencard/text_helpers.h"
-#include "readers/citizencard/value_helpers.h"
+#include "readers/shared/card_sides.h"
+#include "readers/shared/char_classes.h"
+#include "readers/shared/text_helpers.h"
+#include "readers/shared/value_helpers.h"
 
 namespace {
-
-enum FrontField { kSerial, kDocumentNumber, kIdNumber, kSurname, kGivenName, kFather, kMother, kBirthplace,
-                  kDateOfBirth, kFrontFieldCount };
-
-// Room of each value, terminator included, as the result's readers expect
-// it; a longer value is cut to fit.
-constexpr std::array<std::size_t, kFrontFieldCount> kFieldUnits = {5, 10, 20, 30, 30, 30, 30, 40, 20};
 
 constexpr std::size_t kIdDigits = 11;
 constexpr std::size_t kDocumentDigits = 6;
@@ -23,7 +17,7 @@ constexpr std::size_t kSerialLength = 3;
 constexpr int kMinLineAlnum = 3;
 constexpr std::size_t kMinNameLength = 3;
 
-using Fields = std::array<std::u16string, kFrontFieldCount>;
+using Fields = std::array<std::u16string, kIdFrontFieldCount>;
 
 // Length of the run of digits that ends at `last` (inclusive).
 std::size_t DigitRunEndingAt(std::u16string_view line, std::size_t last) {
@@ -167,17 +161,17 @@ std::size_t SerialLineAbove(const FieldList& lines, std::size_t idLine) {
 void ReadSerialAndDocumentNumber(const FieldList& lines, std::size_t idLine, std::u16string before, Fields& fields) {
   if (before.size() < kShortestSerialLine) return;
   std::ptrdiff_t lastDigit = -1;
-  FindDocumentNumber(before, fields[kDocumentNumber], lastDigit);
-  if (idLine == 2 && fields[kDocumentNumber].empty()) {
+  FindDocumentNumber(before, fields[kIdFrontDocumentNumber], lastDigit);
+  if (idLine == 2 && fields[kIdFrontDocumentNumber].empty()) {
     // A document number that OCR put on a line of its own above the serial.
     if (lines[0].size() < 8) return;
-    FindDocumentNumber(lines[0], fields[kDocumentNumber], lastDigit);
+    FindDocumentNumber(lines[0], fields[kIdFrontDocumentNumber], lastDigit);
   }
   // With the identity number on the first line there is no line before it;
   // its own head is what carries the serial.
   const std::u16string serialLine = idLine > 0 ? lines[SerialLineAbove(lines, idLine)] : before;
 
-  std::u16string& serial = fields[kSerial];
+  std::u16string& serial = fields[kIdFrontSerial];
   serial = SerialFromWords(serialLine, lastDigit);
   bool final = false;
   if (!SerialHasItsDigits(serial) && lastDigit - 5 > 0) final = SerialFromDigitPair(serialLine, lastDigit, serial);
@@ -186,14 +180,14 @@ void ReadSerialAndDocumentNumber(const FieldList& lines, std::size_t idLine, std
 
 // Birthplace and date of birth from the last line: a place, a blank, a date.
 void ReadBirth(std::u16string last, Fields& fields) {
-  const int dayStart = NormalizeDate(last, last.size(), fields[kDateOfBirth]);
+  const int dayStart = NormalizeDate(last, last.size(), fields[kIdFrontDateOfBirth]);
   if (dayStart - 1 <= 0) return;
   const auto placeEnd = last.begin() + (dayStart - 1);
   if (!std::any_of(last.begin() + 1, placeEnd + 1, IsLetter)) return;
   // Place names have no digits; these are the letters OCR read as digits.
   std::replace(last.begin(), last.end(), u'4', u'A');
   std::replace(last.begin(), last.end(), u'1', u'I');
-  fields[kBirthplace] = last.substr(0, dayStart - 1);
+  fields[kIdFrontBirthplace] = last.substr(0, dayStart - 1);
 }
 
 // Hands out the words to the four name fields: a field takes the next word
@@ -204,12 +198,12 @@ void ShareNameWords(const FieldList& words, Fields& fields) {
   if (words.size() < 4) return;
   const bool twoWordGivenName = words.size() > 4;
   std::size_t next = 0;
-  for (FrontField field : {kSurname, kGivenName, kFather, kMother}) {
+  for (FrontField field : {kIdFrontSurname, kIdFrontGivenName, kIdFrontFather, kIdFrontMother}) {
     if (next >= words.size() || words[next].size() < kMinNameLength) continue;
     fields[field] = words[next++];
-    if (field == kGivenName && twoWordGivenName && next < words.size()) fields[field] += u" " + words[next++];
+    if (field == kIdFrontGivenName && twoWordGivenName && next < words.size()) fields[field] += u" " + words[next++];
   }
-  if (twoWordGivenName && next < words.size()) fields[kMother] += u" " + words[next];
+  if (twoWordGivenName && next < words.size()) fields[kIdFrontMother] += u" " + words[next];
 }
 
 // A name line without the short words in front of the name: what is left
@@ -226,25 +220,25 @@ std::u16string WithoutLeadingScraps(const std::u16string& line) {
 
 void ReadNames(const FieldList& lines, std::size_t idLine, Fields& fields) {
   // A last line that gave the date of birth is no name line.
-  const bool birthLast = !fields[kDateOfBirth].empty();
+  const bool birthLast = !fields[kIdFrontDateOfBirth].empty();
   const std::size_t after = lines.size() - idLine - 1;
   const std::size_t nameLines = birthLast && after > 0 ? after - 1 : after;
   if (nameLines >= 4 || (nameLines == 3 && birthLast)) {
     // One line per name in the card's order; with a line lost the mother's
     // name stays empty.
-    const FrontField order[] = {kSurname, kGivenName, kFather, kMother};
+    const FrontField order[] = {kIdFrontSurname, kIdFrontGivenName, kIdFrontFather, kIdFrontMother};
     for (std::size_t k = 0; k < 4 && k < nameLines; ++k) fields[order[k]] = WithoutLeadingScraps(lines[idLine + 1 + k]);
   } else {
     // Fewer lines than names: OCR joined some; share out their words.
     std::u16string joined;
     for (std::size_t i = idLine + 1; i + 1 < lines.size(); ++i) {
-      if (lines[i] != fields[kBirthplace]) joined += lines[i] + u" ";
+      if (lines[i] != fields[kIdFrontBirthplace]) joined += lines[i] + u" ";
     }
     FieldList words;
     SplitTokens(joined, joined.size(), u" ", words);
     ShareNameWords(words, fields);
   }
-  fields[kFather] = KeepLetters(fields[kFather]);
+  fields[kIdFrontFather] = KeepLetters(fields[kIdFrontFather]);
 }
 
 }  // namespace
@@ -259,8 +253,8 @@ bool ExtractFrontFields(std::u16string_view text, std::size_t n, std::u16string&
   if (id) {
     const std::u16string& idText = lines[id->index];
     const std::size_t idStart = id->lastDigit + 1 - kIdDigits;
-    found[kIdNumber] = idText.substr(idStart, kIdDigits);
-    idOut = found[kIdNumber];
+    found[kIdFrontIdNumber] = idText.substr(idStart, kIdDigits);
+    idOut = found[kIdFrontIdNumber];
 
     std::u16string before = id->index > 0 ? lines[SerialLineAbove(lines, id->index)] : std::u16string();
     if (idText.size() > 16) before += idText.substr(0, idStart);
@@ -271,9 +265,11 @@ bool ExtractFrontFields(std::u16string_view text, std::size_t n, std::u16string&
     idOut = kNoIdNumber;
   }
 
-  for (std::size_t i = 0; i < kFrontFieldCount; ++i) {
+  for (std::size_t i = 0; i < kIdFrontFieldCount; ++i) {
     TrimValueBlanks(found[i]);
-    if (found[i].size() >= kFieldUnits[i]) found[i].resize(kFieldUnits[i] - 1);
+    // A value longer than its room is cut to fit, as the result's readers expect.
+    const std::size_t units = SchemaOf(CardSide::kIdFront).fields[i].units;
+    if (found[i].size() >= units) found[i].resize(units - 1);
     fields.push_back(std::move(found[i]));
   }
   return id.has_value();

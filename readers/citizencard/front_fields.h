@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "readers/citizencard/field_list.h"
+#include "readers/shared/field_list.h"
 
 // Text that stands for an identity number that was not found.
 inline constexpr std::u16string_view kNoIdNumber = u"No Found ID_Number";

@@ -4,12 +4,13 @@
 
 #include "outside/page_text.h"
 #include "readers/citizencard/back_fields.h"
-#include "readers/citizencard/char_classes.h"
+#include "readers/shared/char_classes.h"
 #include "readers/citizencard/front_fields.h"
-#include "readers/citizencard/identity_number.h"
-#include "readers/citizencard/spelling_lexicon.h"
-#include "readers/citizencard/text_helpers.h"
-#include "readers/citizencard/value_helpers.h"
+#include "readers/shared/identity_number.h"
+#include "readers/shared/card_sides.h"
+#include "readers/shared/spelling_lexicon.h"
+#include "readers/shared/text_helpers.h"
+#include "readers/shared/value_helpers.h"
 
 std::u16string g_szLastIdNumber;
 
@@ -25,28 +26,15 @@ constexpr std::size_t kLongFrontDateLine = 40;
 // card and goes.
 bool IsStrayWord(std::u16string_view word) { return IsGapScrap(word) || IsLabelWord(word); }
 
-// Worn print loses the Turkish letters' marks; names and places come back
-// from the word lists. Front list: surname, given name, father's and
-// mother's name (3 to 6), place of birth (7).
-constexpr std::initializer_list<FieldLexicon> kFrontSpelling = {
-    {3, Lexicon::kPersonNames}, {4, Lexicon::kPersonNames}, {5, Lexicon::kPersonNames},
-    {6, Lexicon::kPersonNames}, {7, Lexicon::kPlaceNames}};
-// Back list: marital status, religion, province, district, neighbourhood
-// (0 to 4), place and reason of issue (8, 9).
-constexpr std::initializer_list<FieldLexicon> kBackSpelling = {
-    {0, Lexicon::kMaritalStatus}, {1, Lexicon::kReligion},   {2, Lexicon::kPlaceNames}, {3, Lexicon::kPlaceNames},
-    {4, Lexicon::kPlaceNames},    {8, Lexicon::kPlaceNames}, {9, Lexicon::kIssueReason}};
 
 // Without the gap between them, province and district come out as one
 // word in the district's place.
 void SeparateProvinceFromDistrict(FieldList& fields) {
-  constexpr std::size_t kProvince = 2;
-  constexpr std::size_t kDistrict = 3;
-  if (fields.size() <= kDistrict || !fields[kProvince].empty()) return;
-  std::optional<JoinedPlaces> places = SplitJoinedPlaces(fields[kDistrict]);
+  if (fields.size() <= kIdBackDistrict || !fields[kIdBackProvince].empty()) return;
+  std::optional<JoinedPlaces> places = SplitJoinedPlaces(fields[kIdBackDistrict]);
   if (!places) return;
-  fields[kProvince] = std::move(places->first);
-  fields[kDistrict] = std::move(places->second);
+  fields[kIdBackProvince] = std::move(places->first);
+  fields[kIdBackDistrict] = std::move(places->second);
 }
 
 bool HoldsElevenDigitRun(std::u16string_view text) {
@@ -73,11 +61,10 @@ void RestoreMisreadIdNumber(std::u16string& text) {
 // Eleven digits whose check digits fail: one of them may be a look-alike
 // the engine read for the printed digit.
 void MendLookAlikeDigit(FieldList& fields, std::u16string& idNumber) {
-  constexpr std::size_t kIdNumber = 2;
-  if (fields.size() <= kIdNumber || IsValidIdentityNumber(fields[kIdNumber])) return;
-  std::u16string mended = OneLookAlikeDigitAway(fields[kIdNumber]);
+  if (fields.size() <= kIdFrontIdNumber || IsValidIdentityNumber(fields[kIdFrontIdNumber])) return;
+  std::u16string mended = OneLookAlikeDigitAway(fields[kIdFrontIdNumber]);
   if (mended.empty()) return;
-  fields[kIdNumber] = mended;
+  fields[kIdFrontIdNumber] = mended;
   idNumber = std::move(mended);
 }
 
@@ -113,7 +100,7 @@ bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front) {
   DropScrapLines(text);
   if (!front) {
     const bool found = ExtractBackFields(text, text.size(), fields);
-    SpellFields(fields, kBackSpelling);
+    SpellFields(fields, SchemaOf(CardSide::kIdBack));
     SeparateProvinceFromDistrict(fields);
     return found;
   }
@@ -126,7 +113,7 @@ bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front) {
   std::u16string idNumber;
   const bool found = ExtractFrontFields(text, text.size(), idNumber, fields);
   MendLookAlikeDigit(fields, idNumber);
-  SpellFields(fields, kFrontSpelling);
+  SpellFields(fields, SchemaOf(CardSide::kIdFront));
   if (idNumber.size() >= kLastIdUnits) idNumber.resize(kLastIdUnits - 1);
   g_szLastIdNumber = idNumber;
   return found;

@@ -2,7 +2,7 @@
 // From the OCR engine's PDF to the field list of one identity-card side.
 #include <string>
 
-#include "readers/citizencard/field_list.h"
+#include "readers/shared/field_list.h"
 
 // The identity number of the last front read in this process, or
 // "No Found ID_Number"; empty until a front is read. Back reads leave it.

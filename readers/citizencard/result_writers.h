@@ -3,7 +3,7 @@
 // one line per value made of its label ("SERİ / "), the value and CR LF.
 #include <string_view>
 
-#include "readers/citizencard/field_list.h"
+#include "readers/shared/field_list.h"
 
 // Writes the nine front values under their labels to `path` (a wide path),
 // replacing any file there; entries beyond the ninth are ignored.

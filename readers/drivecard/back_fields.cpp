@@ -4,9 +4,9 @@
 #include <array>
 #include <optional>
 
-#include "readers/citizencard/char_classes.h"
-#include "readers/citizencard/text_helpers.h"
-#include "readers/citizencard/value_helpers.h"
+#include "readers/shared/char_classes.h"
+#include "readers/shared/text_helpers.h"
+#include "readers/shared/value_helpers.h"
 #include "readers/drivecard/licence_value_repairs.h"
 
 namespace {

@@ -6,23 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "readers/citizencard/field_list.h"
+#include "readers/shared/card_sides.h"
+#include "readers/shared/field_list.h"
 
-// Back list positions, in the order the back prints them.
-enum LicenceBackField {
-  kBackProvinceDistrict = 0,
-  kBackNeighbourhood,
-  kBackVolume,
-  kBackPage,
-  kBackRegister,
-  kBackFather,
-  kBackMother,
-  kBackBirthPlaceDate,
-  kBackBloodGroup,
-  kBackIssuer,
-  kBackIdentityNumber,
-  kBackFieldCount,
-};
 
 // Fills `fieldList` with exactly kBackFieldCount values from the first `n`
 // characters of the prepared back text, cut into cleaned lines of at least

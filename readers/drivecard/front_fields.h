@@ -7,19 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "readers/citizencard/field_list.h"
+#include "readers/shared/card_sides.h"
+#include "readers/shared/field_list.h"
 #include "readers/drivecard/line_table.h"
 
-// Front list positions, in the order the front prints them.
-enum LicenceFrontField {
-  kFrontName = 0,
-  kFrontSurname,
-  kFrontPlaceOfIssue,
-  kFrontLicenceNumber,
-  kFrontDateOfIssue,
-  kFrontDevices,
-  kFrontFieldCount,
-};
 
 // What numberOut receives when the page has lines but no licence number line.
 inline constexpr std::u16string_view kNoLicenceNumber = u"No Found DI_Number";

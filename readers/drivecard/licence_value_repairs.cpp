@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "readers/citizencard/char_classes.h"
-#include "readers/citizencard/field_list.h"
-#include "readers/citizencard/spelling_lexicon.h"
-#include "readers/citizencard/text_helpers.h"
+#include "readers/shared/char_classes.h"
+#include "readers/shared/field_list.h"
+#include "readers/shared/spelling_lexicon.h"
+#include "readers/shared/text_helpers.h"
 
 namespace {
 

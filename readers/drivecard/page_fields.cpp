@@ -4,11 +4,12 @@
 #include <string>
 
 #include "outside/page_text.h"
-#include "readers/citizencard/char_classes.h"
-#include "readers/citizencard/identity_number.h"
-#include "readers/citizencard/spelling_lexicon.h"
-#include "readers/citizencard/text_helpers.h"
-#include "readers/citizencard/value_helpers.h"
+#include "readers/shared/char_classes.h"
+#include "readers/shared/identity_number.h"
+#include "readers/shared/card_sides.h"
+#include "readers/shared/spelling_lexicon.h"
+#include "readers/shared/text_helpers.h"
+#include "readers/shared/value_helpers.h"
 #include "readers/drivecard/back_fields.h"
 #include "readers/drivecard/front_fields.h"
 #include "readers/drivecard/licence_state.h"
@@ -66,15 +67,6 @@ std::u16string& DropGapScrapsBetweenNumbers(std::u16string& text) {
   return text;
 }
 
-// Worn print loses the Turkish letters' marks; names and places come back
-// from the word lists.
-constexpr std::initializer_list<FieldLexicon> kFrontSpelling = {
-    {kFrontName, Lexicon::kPersonNames}, {kFrontSurname, Lexicon::kPersonNames},
-    {kFrontPlaceOfIssue, Lexicon::kPlaceNames}};
-constexpr std::initializer_list<FieldLexicon> kBackSpelling = {
-    {kBackProvinceDistrict, Lexicon::kPlaceNames}, {kBackNeighbourhood, Lexicon::kPlaceNames},
-    {kBackFather, Lexicon::kPersonNames},          {kBackMother, Lexicon::kPersonNames},
-    {kBackBirthPlaceDate, Lexicon::kPlaceNames}};
 
 // The identity number as its check digits show it, when the one taken
 // fails them: a letter read for a look-alike digit, or one unreadable
@@ -108,7 +100,7 @@ int32_t ExtractPageTextFields(std::u16string text, FieldList& fieldList, bool fr
   if (!front) {
     PrepareBackText(RestorePlusAfterRhesus(DropGapScrapsBetweenNumbers(text)));
     const int32_t result = ExtractLicenceBackFields(text, SplitterCount(pageTextLength, text), fieldList);
-    SpellFields(fieldList, kBackSpelling);
+    SpellFields(fieldList, SchemaOf(CardSide::kLicenceBack));
     MendIdentityNumber(text, fieldList);
     return result;
   }
@@ -116,7 +108,7 @@ int32_t ExtractPageTextFields(std::u16string text, FieldList& fieldList, bool fr
   PrepareFrontText(text);
   const int32_t result =
       ExtractLicenceFrontFields(text, SplitterCount(pageTextLength, text), licenceNumber, fieldList, g_aLines);
-  SpellFields(fieldList, kFrontSpelling);
+  SpellFields(fieldList, SchemaOf(CardSide::kLicenceFront));
   if (fieldList.size() > kFrontPlaceOfIssue) {
     fieldList[kFrontPlaceOfIssue] = RejoinedPlaceOfIssue(fieldList[kFrontPlaceOfIssue]);
   }

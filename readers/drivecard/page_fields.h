@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "readers/citizencard/field_list.h"
+#include "readers/shared/field_list.h"
 
 // Takes the recognised text out of the PDF at `pdfPath` (an unreadable PDF
 // gives an empty text), prepares it for the side and fills `fieldList` with

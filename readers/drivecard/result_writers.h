@@ -4,7 +4,7 @@
 // The launcher reads them back by these labels.
 #include <cstdint>
 
-#include "readers/citizencard/field_list.h"
+#include "readers/shared/field_list.h"
 
 // Writes the six front values and the licence class (g_szLicenceClass) to
 // `resultPath`, replacing any file there. Returns 1 when written, 0 (and

@@ -11,9 +11,9 @@
 #include "tests/cardgen/card_holder.h"
 #include "tests/cardgen/identity_number.h"
 #include "platform/process.h"
-#include "support/scoped_machine_root.h"
-#include "support/scoped_temp_folder.h"
-#include "support/test_files.h"
+#include "tests/support/scoped_machine_root.h"
+#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/dde_client.h"
 #include "platform/dde_server.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engines/support/rendered_text.h"
+#include "tests/engines/support/rendered_text.h"
 #include "outside/page_text.h"
 #include "platform/dde_client.h"
 #include "platform/files.h"
@@ -17,7 +17,7 @@
 #include "platform/process.h"
 #include "platform/registry.h"
 #include "platform/text.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "engines/register/engine_registration.h"
-#include "faults/scoped_tmpfs.h"
+#include "tests/faults/scoped_tmpfs.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "readers/citizencard/citizen_card.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 #include "tests/cardgen/card_generator.h"
 #ifdef SCANDESK_FAULTS_WITH_DRIVECARD
 #include "readers/drivecard/drive_card.h"

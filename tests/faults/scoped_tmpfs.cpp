@@ -1,4 +1,4 @@
-#include "faults/scoped_tmpfs.h"
+#include "tests/faults/scoped_tmpfs.h"
 
 #include <cerrno>
 #include <cstring>

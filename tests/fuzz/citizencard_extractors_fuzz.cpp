@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz/fuzz_input.h"
+#include "tests/fuzz/fuzz_input.h"
 #include "readers/citizencard/back_fields.h"
 #include "readers/citizencard/front_fields.h"
 #include "readers/citizencard/ocr_pdf_fields.h"

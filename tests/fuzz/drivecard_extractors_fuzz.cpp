@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz/fuzz_input.h"
+#include "tests/fuzz/fuzz_input.h"
 #include "readers/drivecard/back_fields.h"
 #include "readers/drivecard/front_fields.h"
 #include "readers/drivecard/line_table.h"

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz/fuzz_input.h"
-#include "readers/citizencard/text_helpers.h"
-#include "readers/citizencard/value_helpers.h"
+#include "tests/fuzz/fuzz_input.h"
+#include "readers/shared/text_helpers.h"
+#include "readers/shared/value_helpers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::u16string text = fuzz::WideTextFromBytes(data, size);

@@ -6,7 +6,7 @@
 
 #include "launcher/command_line.h"
 #include "launcher/launch_dispatch.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

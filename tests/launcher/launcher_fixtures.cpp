@@ -6,7 +6,7 @@
 
 #include "launcher/scan_job.h"
 #include "platform/text.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace launcher_test {
 

@@ -8,7 +8,7 @@
 #include "launcher/jpeg_copy.h"
 #include "launcher/picture.h"
 #include "launcher_fixtures.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

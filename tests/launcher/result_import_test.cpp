@@ -9,7 +9,7 @@
 #include "launcher/result_import.h"
 #include "launcher_fixtures.h"
 #include "platform/text.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

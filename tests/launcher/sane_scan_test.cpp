@@ -19,8 +19,8 @@
 #include "launcher_fixtures.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "support/scoped_environment.h"
-#include "support/test_support.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

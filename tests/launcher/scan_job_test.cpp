@@ -13,7 +13,7 @@
 #include "launcher_fixtures.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

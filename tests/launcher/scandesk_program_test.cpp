@@ -15,7 +15,7 @@
 #include "launcher/label_tables.h"
 #include "launcher/result_import.h"
 #include "platform/text.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 extern char** environ;
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/dde_server.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace bridge_tests {
 

@@ -5,7 +5,7 @@
 #include <allheaders.h>
 
 #include "bridge_fixture.h"
-#include "engines/support/rendered_text.h"
+#include "tests/engines/support/rendered_text.h"
 #include "ocrbridge/textmill/textmill.h"
 #include "platform/text.h"
 

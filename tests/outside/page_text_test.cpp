@@ -11,10 +11,10 @@
 
 #include "platform/process.h"
 #include "platform/text.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #ifdef SCANDESK_WITH_QT
-#include "outside/rendered_text.h"
+#include "tests/outside/rendered_text.h"
 #endif
 
 namespace {

@@ -1,4 +1,4 @@
-#include "outside/rendered_text.h"
+#include "tests/outside/rendered_text.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -5,7 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/modules.h"
 #include "platform/process.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

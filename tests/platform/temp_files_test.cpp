@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

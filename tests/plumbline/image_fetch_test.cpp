@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "plumbline/image_turn_level.h"
-#include "support/scoped_machine_root.h"
+#include "tests/support/scoped_machine_root.h"
 #include "test_images.h"
 
 using namespace plumbline_test;

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "platform/text.h"
-#include "support/scoped_machine_root.h"
-#include "support/scoped_temp_folder.h"
-#include "support/test_files.h"
+#include "tests/support/scoped_machine_root.h"
+#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/test_files.h"
 #include "test_images.h"
 
 using namespace plumbline_test;

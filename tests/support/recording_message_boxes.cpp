@@ -1,4 +1,4 @@
-#include "support/recording_message_boxes.h"
+#include "tests/support/recording_message_boxes.h"
 
 namespace test_support {
 

@@ -1,4 +1,4 @@
-#include "support/scoped_machine_root.h"
+#include "tests/support/scoped_machine_root.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "support/scoped_temp_folder.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace test_support {
 

@@ -1,4 +1,4 @@
-#include "support/scoped_temp_folder.h"
+#include "tests/support/scoped_temp_folder.h"
 
 #include <cstdio>
 #include <cstdlib>

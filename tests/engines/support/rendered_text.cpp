@@ -1,4 +1,4 @@
-#include "engines/support/rendered_text.h"
+#include "tests/engines/support/rendered_text.h"
 
 #include <algorithm>
 #include <QFont>

@@ -8,14 +8,15 @@
 #include <filesystem>
 #include <leptonica/allheaders.h>
 
-#include "card_scans.h"
-#include "readers/citizencard/reader_end_to_end.h"
+#include "readers/shared/result_file.h"
+#include "tests/readers/shared/card_scans.h"
+#include "tests/readers/shared/reader_end_to_end.h"
 #include "engines/register/engine_registration.h"
 #include "outside/layout_analysis.h"
 #include "platform/modules.h"
 #include "platform/text.h"
 #include "readers/citizencard/citizen_card.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(CitizenCardTest, ReadsFrontsAndBacksOfBothColoursInEveryPosition) {
     ASSERT_EQ(Read(scan, ShippedSettingsWith("OFN=1")), 1);
     const std::string id = truth[2].value;
     EXPECT_EQ(Buffer(), work_.Join(id + "F.txt"));
-    const auto lines = card_scans::ReadResultLines(Buffer());
+    const auto lines = ReadResultFileAsUtf8(Buffer());
     ASSERT_TRUE(lines);
     ExpectLabels(truth, *lines);
     accuracy.Add(truth, *lines);
@@ -72,7 +73,7 @@ TEST_F(CitizenCardTest, ReadsFrontsAndBacksOfBothColoursInEveryPosition) {
                                               cardgen::ScanLevel::Clean, 180}, scan);
     ASSERT_EQ(Read(scan, ShippedSettingsWith(""), 5), 1);
     EXPECT_EQ(Buffer(), work_.Join("20080808B.txt").substr(0, 5));
-    const auto lines = card_scans::ReadResultLines(work_.Join("20080808B.txt"));
+    const auto lines = ReadResultFileAsUtf8(work_.Join("20080808B.txt"));
     ASSERT_TRUE(lines);
     ExpectLabels(truth, *lines);
     accuracy.Add(truth, *lines);
@@ -87,7 +88,7 @@ TEST_F(CitizenCardTest, ReadsFrontsAndBacksOfBothColoursInEveryPosition) {
     ASSERT_EQ(Read(scan, ShippedSettingsWith("f=1"), 0), 1);
     EXPECT_EQ(Buffer(), "");
     EXPECT_EQ(test_support::ReadBytes(scan), before);
-    const auto lines = card_scans::ReadResultLines(work_.Join("blueF.txt"));
+    const auto lines = ReadResultFileAsUtf8(work_.Join("blueF.txt"));
     ASSERT_TRUE(lines);
     ExpectLabels(truth, *lines);
     accuracy.Add(truth, *lines);
@@ -99,7 +100,7 @@ TEST_F(CitizenCardTest, ReadsFrontsAndBacksOfBothColoursInEveryPosition) {
                                               cardgen::ScanLevel::Clean, 270}, scan);
     ASSERT_EQ(Read(scan, ShippedSettingsWith("f=1")), 1);
     EXPECT_EQ(Buffer(), work_.Join("pinkB.txt"));
-    const auto lines = card_scans::ReadResultLines(Buffer());
+    const auto lines = ReadResultFileAsUtf8(Buffer());
     ASSERT_TRUE(lines);
     ExpectLabels(truth, *lines);
     accuracy.Add(truth, *lines);

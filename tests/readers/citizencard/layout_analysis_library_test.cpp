@@ -4,13 +4,13 @@
 
 #include <leptonica/allheaders.h>
 
-#include "card_scans.h"
+#include "tests/readers/shared/card_scans.h"
 #include "platform/modules.h"
 #include "platform/text.h"
-#include "readers/citizencard/card_image_preparation.h"
+#include "readers/shared/card_image_preparation.h"
 #include "readers/citizencard/citizen_card.h"
 #include "readers/citizencard/layout_analysis_library.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/process.h"
 #include "platform/text.h"
 #include "readers/citizencard/ocr_pdf_fields.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

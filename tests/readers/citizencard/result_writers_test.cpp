@@ -4,7 +4,7 @@
 
 #include "platform/text.h"
 #include "readers/citizencard/result_writers.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

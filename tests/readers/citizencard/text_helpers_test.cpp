@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "readers/citizencard/ocr_pdf_fields.h"
-#include "readers/citizencard/text_helpers.h"
+#include "readers/shared/text_helpers.h"
 
 namespace {
 

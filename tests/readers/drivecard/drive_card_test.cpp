@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "readers/citizencard/card_scans.h"
-#include "readers/citizencard/reader_end_to_end.h"
+#include "readers/shared/result_file.h"
+#include "tests/readers/shared/card_scans.h"
+#include "tests/readers/shared/reader_end_to_end.h"
 #include "engines/register/engine_registration.h"
 #include "platform/text.h"
-#include "readers/citizencard/card_paths.h"
+#include "readers/shared/card_paths.h"
 #include "readers/drivecard/drive_card.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(DriveCardTest, ReadsGeneratedLicencesWhicheverWayTheyLie) {
     const std::vector<cardgen::TruthField> truth = WriteLicence(s.side, s.seed, s.turn, work_.Join(stem + ".bmp"));
     ASSERT_EQ(Read(work_.Join(stem + ".bmp"), test_support::BinPath("DL4123.ini")), 1);
     EXPECT_EQ(Buffer(), work_.Join(stem + ".txt"));
-    const auto lines = card_scans::ReadResultLines(Buffer());
+    const auto lines = ReadResultFileAsUtf8(Buffer());
     ASSERT_TRUE(lines);
     EXPECT_EQ(LabelsOf(*lines), front ? kFrontLabels : kBackLabels);
     if (front) {
@@ -120,7 +121,7 @@ TEST_F(DriveCardTest, PageWithoutPrintGivesLabelsOnlyAndHandsBackAsMuchAsAsked) 
     EXPECT_EQ(Buffer(), c.handedBack);
     EXPECT_EQ(buffer_[c.handedBack.size() + 1], u'#') << "written past the terminator";
   }
-  const auto lines = card_scans::ReadResultLines(result);
+  const auto lines = ReadResultFileAsUtf8(result);
   ASSERT_TRUE(lines);
   EXPECT_EQ(LabelsOf(*lines), kFrontLabels);
   for (std::size_t i = 0; i + 1 < lines->size(); ++i) EXPECT_EQ((*lines)[i], kFrontLabels[i]);

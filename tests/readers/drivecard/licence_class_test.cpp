@@ -8,7 +8,7 @@
 
 #include "platform/text.h"
 #include "readers/drivecard/licence_state.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "platform/text.h"
 #include "readers/drivecard/rtf_keyword_table.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

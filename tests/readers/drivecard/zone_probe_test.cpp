@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "readers/citizencard/card_scans.h"
+#include "tests/readers/shared/card_scans.h"
 #include "outside/zone_probe.h"
 #include "platform/text.h"
 #include "readers/drivecard/licence_class_step.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

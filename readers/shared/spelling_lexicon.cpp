@@ -1,14 +1,15 @@
-#include "readers/citizencard/spelling_lexicon.h"
+#include "readers/shared/spelling_lexicon.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "readers/citizencard/char_classes.h"
+#include "readers/shared/char_classes.h"
 
 namespace {
 
@@ -245,11 +246,26 @@ std::optional<JoinedPlaces> SplitJoinedPlaces(std::u16string_view word, std::u16
   return std::nullopt;
 }
 
-void SpellFields(FieldList& fields, std::initializer_list<FieldLexicon> table) {
-  for (const FieldLexicon& entry : table) {
-    if (entry.field >= fields.size()) continue;
-    std::u16string& value = fields[entry.field];
-    const bool namesOrPlaces = entry.lexicon == Lexicon::kPersonNames || entry.lexicon == Lexicon::kPlaceNames;
-    value = SpelledValue(namesOrPlaces ? WithoutScrapWords(value, entry.lexicon) : value, entry.lexicon);
+std::optional<Lexicon> LexiconOf(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::kName: return Lexicon::kPersonNames;
+    case ValueKind::kPlace:
+    case ValueKind::kPlaceAndDate:
+    case ValueKind::kNeighbourhood: return Lexicon::kPlaceNames;
+    case ValueKind::kMaritalStatus: return Lexicon::kMaritalStatus;
+    case ValueKind::kReligion: return Lexicon::kReligion;
+    case ValueKind::kIssueReason: return Lexicon::kIssueReason;
+    default: return std::nullopt;
+  }
+}
+
+void SpellFields(FieldList& fields, const SideSchema& schema) {
+  const std::size_t count = std::min(fields.size(), schema.fields.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::optional<Lexicon> lexicon = LexiconOf(schema.fields[i].kind);
+    if (!lexicon) continue;
+    std::u16string& value = fields[i];
+    const bool namesOrPlaces = lexicon == Lexicon::kPersonNames || lexicon == Lexicon::kPlaceNames;
+    value = SpelledValue(namesOrPlaces ? WithoutScrapWords(value, *lexicon) : value, *lexicon);
   }
 }

@@ -14,8 +14,8 @@
 
 #include "engines/register/engine_registration.h"
 #include "platform/text.h"
-#include "readers/citizencard/card_scans.h"
-#include "support/test_support.h"
+#include "tests/readers/shared/card_scans.h"
+#include "tests/support/test_support.h"
 
 inline constexpr uint32_t kBufferUnits = 255;
 

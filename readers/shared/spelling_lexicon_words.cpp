@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "readers/citizencard/spelling_lexicon.h"
+#include "readers/shared/spelling_lexicon.h"
 
 namespace {
 

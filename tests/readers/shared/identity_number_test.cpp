@@ -1,5 +1,5 @@
 // The identity number's check digits, and numbers mended by them.
-#include "readers/citizencard/identity_number.h"
+#include "readers/shared/identity_number.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "platform/modules.h"
 #include "platform/temp_files.h"
 #include "platform/text.h"
-#include "readers/citizencard/card_paths.h"
+#include "readers/shared/card_paths.h"
 
 namespace {
 

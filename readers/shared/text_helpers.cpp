@@ -1,8 +1,8 @@
-#include "readers/citizencard/text_helpers.h"
+#include "readers/shared/text_helpers.h"
 
 #include <algorithm>
 
-#include "readers/citizencard/char_classes.h"
+#include "readers/shared/char_classes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "readers/citizencard/field_list.h"
+#include "readers/shared/field_list.h"
 
 /// Codes an entry gives for its own failures (both readers use the same).
 struct ReaderEntryCodes {

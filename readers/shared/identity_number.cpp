@@ -1,8 +1,8 @@
-#include "readers/citizencard/identity_number.h"
+#include "readers/shared/identity_number.h"
 
 #include <algorithm>
 
-#include "readers/citizencard/char_classes.h"
+#include "readers/shared/char_classes.h"
 
 bool IsValidIdentityNumber(std::u16string_view value) {
   if (value.size() != 11 || value[0] == u'0') return false;

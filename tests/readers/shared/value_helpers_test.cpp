@@ -1,7 +1,7 @@
 // The value helpers both card readers use to normalise single values.
 #include <gtest/gtest.h>
 
-#include "readers/citizencard/value_helpers.h"
+#include "readers/shared/value_helpers.h"
 
 namespace {
 

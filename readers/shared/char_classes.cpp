@@ -1,4 +1,4 @@
-#include "readers/citizencard/char_classes.h"
+#include "readers/shared/char_classes.h"
 
 #include <clocale>
 #include <cwctype>

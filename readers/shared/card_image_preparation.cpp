@@ -1,4 +1,4 @@
-#include "readers/citizencard/card_image_preparation.h"
+#include "readers/shared/card_image_preparation.h"
 
 #include <string>
 
@@ -7,9 +7,9 @@
 #include "platform/text.h"
 #include "plumbline/image_skew.h"
 #include "plumbline/image_special_calc.h"
-#include "readers/citizencard/card_image_cleaning.h"
-#include "readers/citizencard/card_paths.h"
-#include "readers/citizencard/small_print_lines.h"
+#include "readers/shared/card_image_cleaning.h"
+#include "readers/shared/card_paths.h"
+#include "readers/shared/small_print_lines.h"
 
 namespace {
 

@@ -7,26 +7,9 @@
 
 #include "platform/process.h"
 #include "readers/cardread/card_report.h"
-#include "readers/cardread/result_file.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
-
-TEST(CardreadTest, ResultFileLinesSplitIntoLabelAndValue) {
-  test_support::ScopedTempFolder folder;
-  const std::string path = folder.Join("r.txt");
-  test_support::WriteBytes(path, test_support::Utf16LeWithBom(u"SERİ / A07\r\nADI / \r\nODD\r\n"));
-  const auto lines = ReadResultFile(path);
-  ASSERT_TRUE(lines);
-  ASSERT_EQ(lines->size(), 3u);
-  EXPECT_EQ((*lines)[0].label, u"SERİ");
-  EXPECT_EQ((*lines)[0].value, u"A07");
-  EXPECT_EQ((*lines)[1].value, u"");
-  EXPECT_EQ((*lines)[2].label, u"ODD");
-  test_support::WriteBytes(path, "SERI / A07\r\n");
-  EXPECT_FALSE(ReadResultFile(path)) << "no byte-order mark";
-  EXPECT_FALSE(ReadResultFile(folder.Join("missing.txt")));
-}
 
 TEST(CardreadTest, JsonHoldsOneObjectPerImage) {
   CardReport read{"a/20080808F.BMP", true, 1, {{u"T.C KİMLİK NO", u"12345678950"}, {u"ADI", u"AYŞE"}}, true};

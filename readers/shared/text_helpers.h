@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "readers/citizencard/field_list.h"
+#include "readers/shared/field_list.h"
 
 // Empties `lines` and fills it with the cleaned lines of the first `n` units
 // of `text` (a shorter text reads as padded with blanks). Cleaning, for

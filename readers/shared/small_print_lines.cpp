@@ -1,4 +1,4 @@
-#include "readers/citizencard/small_print_lines.h"
+#include "readers/shared/small_print_lines.h"
 
 #include <leptonica/allheaders.h>
 

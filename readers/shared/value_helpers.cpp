@@ -1,10 +1,10 @@
-#include "readers/citizencard/value_helpers.h"
+#include "readers/shared/value_helpers.h"
 
 #include <algorithm>
 #include <chrono>
 #include <optional>
 
-#include "readers/citizencard/char_classes.h"
+#include "readers/shared/char_classes.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "readers/citizencard/char_classes.h"
-#include "readers/citizencard/spelling_lexicon.h"
+#include "readers/shared/char_classes.h"
+#include "readers/shared/spelling_lexicon.h"
 
 namespace {
 
@@ -172,10 +172,12 @@ TEST(SplitJoinedPlacesTest, SplitsTwoPlacesRunTogetherOnly) {
   EXPECT_EQ(shown(SplitJoinedPlaces(u"AĞRIJDİYADİN", u"J")), u"AĞRI|J|DİYADİN");
 }
 
-TEST(SpellFieldsTest, SpellsTheListedFieldsOnlyAndPassesOverMissingOnes) {
-  FieldList fields = {u"SAHIN", u"SAHIN", u"KUTAHYA"};
-  SpellFields(fields, {{0, Lexicon::kPersonNames}, {2, Lexicon::kPlaceNames}, {7, Lexicon::kPlaceNames}});
-  EXPECT_EQ(fields, (FieldList{u"ŞAHİN", u"SAHIN", u"KÜTAHYA"}));
+TEST(SpellFieldsTest, SpellsNamesAndPlacesByTheirKindAndLeavesOtherValues) {
+  // Licence front: name, surname, place of issue, number; the list ends
+  // before the schema does.
+  FieldList fields = {u"SAHIN", u"SAHIN", u"KUTAHYA", u"SAHIN"};
+  SpellFields(fields, SchemaOf(CardSide::kLicenceFront));
+  EXPECT_EQ(fields, (FieldList{u"ŞAHİN", u"ŞAHİN", u"KÜTAHYA", u"SAHIN"}));
 }
 
 TEST(LexiconEntriesTest, EveryEntryIsOneWordInCapitalsAndListedOnce) {

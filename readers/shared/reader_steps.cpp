@@ -1,10 +1,10 @@
-#include "readers/citizencard/reader_steps.h"
+#include "readers/shared/reader_steps.h"
 
 #include "ocrbridge/ocr_engine.h"
 #include "platform/files.h"
 #include "platform/profile.h"
 #include "platform/text.h"
-#include "readers/citizencard/card_paths.h"
+#include "readers/shared/card_paths.h"
 
 int32_t GuardedReaderEntry(const char16_t* imagePath, const char16_t* iniPath, const ReaderEntryCodes& codes,
                            const std::function<int32_t(std::u16string_view imagePath)>& read) {

@@ -1,4 +1,4 @@
-#include "readers/citizencard/card_paths.h"
+#include "readers/shared/card_paths.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "platform/path_split.h"
 #include "platform/temp_files.h"
 #include "platform/text.h"
-#include "readers/citizencard/char_classes.h"
+#include "readers/shared/char_classes.h"
 
 bool FitsReaderPath(std::u16string_view path, std::size_t units) { return path.size() < units; }
 

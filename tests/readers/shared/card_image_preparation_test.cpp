@@ -4,8 +4,8 @@
 #include <leptonica/allheaders.h>
 
 #include "platform/text.h"
-#include "readers/citizencard/card_image_preparation.h"
-#include "support/test_support.h"
+#include "readers/shared/card_image_preparation.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "readers/citizencard/card_image_cleaning.h"
+#include "readers/shared/card_image_cleaning.h"
 
 #include <leptonica/allheaders.h>
 

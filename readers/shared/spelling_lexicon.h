@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "readers/citizencard/field_list.h"
+#include "readers/shared/card_sides.h"
+#include "readers/shared/field_list.h"
 
 // Which closed word list a value's words are checked against.
 enum class Lexicon { kPersonNames, kPlaceNames, kMaritalStatus, kReligion, kIssueReason };
@@ -58,15 +59,14 @@ struct JoinedPlaces {
 // folded form; otherwise nothing.
 std::optional<JoinedPlaces> SplitJoinedPlaces(std::u16string_view word, std::u16string_view joiners = {});
 
-// A position in a side's field list and the lexicon of its words.
-struct FieldLexicon {
-  std::size_t field;
-  Lexicon lexicon;
-};
+// The lexicon that spells values of `kind`; nullopt for kinds no word list
+// holds (numbers, dates, free text).
+std::optional<Lexicon> LexiconOf(ValueKind kind);
 
-// The listed fields through SpelledValue, names and places through
-// WithoutScrapWords first; positions past the list's end are passed over.
-void SpellFields(FieldList& fields, std::initializer_list<FieldLexicon> table);
+// Every value whose kind in `schema` has a lexicon through SpelledValue,
+// names and places through WithoutScrapWords first; values past the
+// schema's end, and schema fields past the list's end, are passed over.
+void SpellFields(FieldList& fields, const SideSchema& schema);
 
 // The entries of a lexicon: real Turkish words in the capitals the cards
 // print, each once.

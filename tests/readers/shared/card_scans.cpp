@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "platform/text.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace card_scans {
 
@@ -46,26 +46,6 @@ void WriteBlankCard(const std::string& path) {
   pixWrite(path.c_str(), pix, IFF_BMP);
   boxDestroy(&card);
   pixDestroy(&pix);
-}
-
-std::optional<std::vector<std::string>> ReadResultLines(const std::string& path) {
-  if (!test_support::FileExists(path)) return std::nullopt;
-  const std::string bytes = test_support::ReadBytes(path);
-  if (bytes.size() < 2 || bytes.substr(0, 2) != "\xFF\xFE" || bytes.size() % 2 != 0) return std::nullopt;
-  std::u16string text;
-  for (std::size_t i = 2; i < bytes.size(); i += 2) {
-    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                         (static_cast<unsigned char>(bytes[i + 1]) << 8)));
-  }
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find(u"\r\n", start);
-    if (end == std::u16string::npos) return std::nullopt;  // every line ends in CR LF
-    lines.push_back(platform::ToUtf8(std::u16string_view(text).substr(start, end - start)));
-    start = end + 2;
-  }
-  return lines;
 }
 
 }  // namespace card_scans

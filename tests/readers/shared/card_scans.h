@@ -1,6 +1,6 @@
 #pragma once
-// Generated identity-card scans for the reader's tests, written where a
-// test wants them, and the reader's result files read back.
+// Generated card scans for the readers' tests, written where a test wants
+// them.
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,9 +19,5 @@ std::vector<cardgen::TruthField> WriteCard(const cardgen::CardRequest& request, 
 
 /// A card without any print: a light rectangle on a dark scanner ground.
 void WriteBlankCard(const std::string& path);
-
-/// The lines of a reader result file (UTF-16LE with BOM, CR LF endings) as
-/// UTF-8; nullopt when the file is missing or malformed.
-std::optional<std::vector<std::string>> ReadResultLines(const std::string& path);
 
 }  // namespace card_scans

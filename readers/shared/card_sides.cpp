@@ -1,0 +1,86 @@
+#include "readers/shared/card_sides.h"
+
+#include <array>
+
+namespace {
+
+using K = ValueKind;
+
+// Labels, their spelling ("CiHAZ", "DüZENLEYEN" included) and the order are
+// what every stored result file and the front-office program expect.
+constexpr std::array<FieldSpec, kIdFrontFieldCount> kIdFront = {{
+    {"serial", u"SERİ", 5, K::kSerial},
+    {"document_number", u"NO.", 10, K::kNumber},
+    {"id_number", u"T.C KİMLİK NO", 20, K::kIdentityNumber},
+    {"surname", u"SOYADI", 30, K::kName},
+    {"given_name", u"ADI", 30, K::kName},
+    {"father_name", u"BABA ADI", 30, K::kName},
+    {"mother_name", u"ANA ADI", 30, K::kName},
+    {"birthplace", u"DOĞUM YERİ", 40, K::kPlace},
+    {"date_of_birth", u"DOĞUM TARİHİ", 20, K::kDate},
+}};
+
+constexpr std::array<FieldSpec, kIdBackFieldCount> kIdBack = {{
+    {"marital_status", u"MEDENİ", 0, K::kMaritalStatus},
+    {"religion", u"DİNİ", 0, K::kReligion},
+    {"province", u"İL", 0, K::kPlace},
+    {"district", u"İLÇE", 0, K::kPlace},
+    {"neighbourhood", u"MAHALLE-KÖY", 0, K::kNeighbourhood},
+    {"volume", u"CİLT NO", 0, K::kNumber},
+    {"family_row", u"AİLE SIRA NO", 0, K::kNumber},
+    {"row", u"SIRA NO", 0, K::kNumber},
+    {"place_of_issue", u"VERİLDİĞİ YER", 0, K::kPlace},
+    {"reason_of_issue", u"VERİLİŞ NEDENİ", 0, K::kIssueReason},
+    {"registration_number", u"KAYIT NO", 0, K::kNumber},
+    {"date_of_issue", u"VERİLİŞ TARİHİ", 0, K::kDate},
+}};
+
+constexpr std::array<FieldSpec, kFrontFieldCount + 1> kLicenceFront = {{
+    {"given_name", u"ADI-NAME", 100, K::kName},
+    {"surname", u"SOYADI-SURNAME", 100, K::kName},
+    {"place_of_issue", u"VER. İL İLÇE ISSUED AT PROVINCE COUNTY", 100, K::kPlace},
+    {"licence_number", u"BELGE NO-LICENCE NUMBER", 100, K::kNumber},
+    {"date_of_issue", u"VER. TARIH - DATE OF ISSUE", 100, K::kDate},
+    {"devices", u"KULLANDIĞI CiHAZ VE PROTEZLER", 100, K::kText},
+    {"licence_class", u"SINIF-CLASS", 0, K::kLicenceClass},
+}};
+
+constexpr std::array<FieldSpec, kBackFieldCount> kLicenceBack = {{
+    {"province_district", u"İL-İLÇE", 0, K::kPlace},
+    {"neighbourhood", u"MAHALLE-KÖY", 0, K::kNeighbourhood},
+    {"volume", u"CİLT", 0, K::kNumber},
+    {"page", u"SAYFA", 0, K::kNumber},
+    {"register", u"KÜTÜK", 0, K::kNumber},
+    {"father_name", u"BABA ADI", 0, K::kName},
+    {"mother_name", u"ANA ADI", 0, K::kName},
+    {"birth_place_date", u"DOĞUM YERİ-TARİHİ", 0, K::kPlaceAndDate},
+    {"blood_group", u"KAN GRUBU", 0, K::kBloodGroup},
+    {"issuer", u"DüZENLEYEN", 0, K::kNumber},
+    {"id_number", u"TC Kimlik No", 0, K::kIdentityNumber},
+}};
+
+// "SOYADI", "BABA ADI" and "ANA ADI" come before "ADI", which each of them
+// contains; "AİLE" comes before "SIRA NO" for the same reason.
+constexpr std::array<std::u16string_view, 9> kIdFrontHandOff = {
+    u"NO.", u"SERİ", u"KİMLİK NO", u"SOYADI", u"BABA ADI", u"ANA ADI", u"ADI", u"YERİ", u"TARİHİ"};
+
+constexpr std::array<std::u16string_view, 11> kIdBackHandOff = {
+    u"MEDENİ", u"İL ", u"İLÇE", u"MAHALLE", u"CİLT", u"AİLE",
+    u"SIRA NO", u"VERİLDİĞİ", u"VERİLİŞ NEDENİ", u"KAYIT NO", u"VERİLİŞ TARİHİ"};
+
+constexpr std::array<std::u16string_view, 5> kLicenceFrontHandOff = {u"ADI-NAME", u"SOYADI", u"İLÇE", u"BELGE NO",
+                                                                     u"DATE OF ISSUE"};
+
+constexpr std::array<std::u16string_view, 9> kLicenceBackHandOff = {
+    u"İLÇE", u"MAHALLE", u"CİLT", u"SAYFA", u"KÜTÜK", u"BABA ADI", u"ANA ADI", u"DOĞUM YERİ", u"TC Kimlik"};
+
+const SideSchema kSchemas[] = {
+    {CardSide::kIdFront, "id-front", kIdFront, kIdFrontHandOff},
+    {CardSide::kIdBack, "id-back", kIdBack, kIdBackHandOff},
+    {CardSide::kLicenceFront, "licence-front", kLicenceFront, kLicenceFrontHandOff},
+    {CardSide::kLicenceBack, "licence-back", kLicenceBack, kLicenceBackHandOff},
+};
+
+}  // namespace
+
+const SideSchema& SchemaOf(CardSide side) { return kSchemas[static_cast<std::size_t>(side)]; }

@@ -1,0 +1,108 @@
+#pragma once
+// One schema per card side: every field's stable key, its printed result
+// label, its working room and the kind of value it holds, in the order of
+// the side's field list and result file. Extractors index field lists with
+// the enums below; writers, checks, cardread, the launcher's hand-off, the
+// benchmark and the tests read labels and kinds from SchemaOf().
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+enum class CardSide { kIdFront, kIdBack, kLicenceFront, kLicenceBack };
+
+enum IdFrontField {
+  kIdFrontSerial,
+  kIdFrontDocumentNumber,
+  kIdFrontIdNumber,
+  kIdFrontSurname,
+  kIdFrontGivenName,
+  kIdFrontFather,
+  kIdFrontMother,
+  kIdFrontBirthplace,
+  kIdFrontDateOfBirth,
+  kIdFrontFieldCount,
+};
+
+enum IdBackField {
+  kIdBackMaritalStatus,
+  kIdBackReligion,
+  kIdBackProvince,
+  kIdBackDistrict,
+  kIdBackNeighbourhood,
+  kIdBackVolume,
+  kIdBackFamilyRow,
+  kIdBackRow,
+  kIdBackPlaceOfIssue,
+  kIdBackReasonOfIssue,
+  kIdBackRegistration,
+  kIdBackDateOfIssue,
+  kIdBackFieldCount,
+};
+
+// The front list holds the six printed values; the class letter, written
+// after them, comes from the class step (its schema entry is the seventh).
+enum LicenceFrontField {
+  kFrontName,
+  kFrontSurname,
+  kFrontPlaceOfIssue,
+  kFrontLicenceNumber,
+  kFrontDateOfIssue,
+  kFrontDevices,
+  kFrontFieldCount,
+};
+
+enum LicenceBackField {
+  kBackProvinceDistrict,
+  kBackNeighbourhood,
+  kBackVolume,
+  kBackPage,
+  kBackRegister,
+  kBackFather,
+  kBackMother,
+  kBackBirthPlaceDate,
+  kBackBloodGroup,
+  kBackIssuer,
+  kBackIdentityNumber,
+  kBackFieldCount,
+};
+
+// What a value is, for the checks and spelling lists that apply to it.
+enum class ValueKind {
+  kText,            // free text (devices)
+  kNeighbourhood,   // a neighbourhood or village name
+  kSerial,          // a letter and two digits
+  kNumber,          // digits only
+  kIdentityNumber,  // eleven digits with check digits
+  kName,            // a Turkish given name or surname
+  kPlace,           // a province or district
+  kPlaceAndDate,    // a place, a dash, a date
+  kDate,            // DD.MM.YYYY
+  kMaritalStatus,
+  kReligion,
+  kIssueReason,
+  kBloodGroup,
+  kLicenceClass,
+};
+
+struct FieldSpec {
+  std::string_view key;       // stable, for JSON and traces: "surname"
+  std::u16string_view label;  // as printed in the result file, without " / "
+  std::size_t units;          // working room, terminator included; 0 when unbounded
+  ValueKind kind;
+};
+
+struct SideSchema {
+  CardSide side;
+  std::string_view name;                // "id-front"
+  std::span<const FieldSpec> fields;    // in field-list and result-file order
+  // The hand-off file's lines in order, each found as the first result line
+  // that contains this text; a longer text that contains a shorter one comes
+  // before it ("SOYADI" before "ADI").
+  std::span<const std::u16string_view> handOffMatches;
+};
+
+/// The schema of `side`; the returned reference lives as long as the program.
+const SideSchema& SchemaOf(CardSide side);
+
+/// The text between a label and its value in a result file.
+inline constexpr std::u16string_view kLabelSeparator = u" / ";
