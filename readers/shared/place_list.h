@@ -3,6 +3,7 @@
 // and a misread place mended only when exactly one listed place is near.
 // Names are compared as the cards print them: capitals, Turkish letters
 // with their marks ("KIRŞEHİR", "19 MAYIS").
+#include <optional>
 #include <string_view>
 
 /// True when `name` is one of the 81 provinces, spelled exactly.
@@ -29,3 +30,17 @@ std::u16string_view NearestDistrictOf(std::u16string_view province, std::u16stri
 /// The same among the districts of all provinces, for a district read
 /// without its province; a name that several provinces share counts once.
 std::u16string_view NearestDistrict(std::u16string_view read);
+
+/// A province and one of its districts.
+struct ProvinceAndDistrict {
+  std::u16string_view province;
+  std::u16string_view district;
+};
+
+/// The province and district that a read value of both stands for, as the
+/// licence prints its place of issue ("RİZE PAZAR", "ANKARA GOLBASI"): the
+/// first word by NearestProvince, the words after it (joined by single
+/// blanks, "SAMSUN 19 MAYIS") by NearestDistrictOf that province. Nothing
+/// when the value has fewer than two words or either part has no one near
+/// name.
+std::optional<ProvinceAndDistrict> NearestProvinceAndDistrict(std::u16string_view read);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "readers/citizencard/char_classes.h"
 #include "readers/citizencard/spelling_lexicon.h"
@@ -14,6 +15,9 @@ constexpr std::size_t kDateDigits = 8;
 constexpr std::size_t kAfterDay = 2;
 constexpr std::size_t kAfterMonth = 4;
 constexpr int kMostLookAlikesInDate = 2;
+// The longest run FindCheckedDate tries: eight letter-spaced digits and
+// two marks with blanks about them.
+constexpr std::size_t kLongestDateRun = 32;
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2099;
 
@@ -91,6 +95,21 @@ std::u16string CheckedDate(std::u16string_view read) {
   const std::u16string_view all(digits);
   if (!IsCalendarDate(NumberOf(all.substr(0, 2)), NumberOf(all.substr(2, 2)), NumberOf(all.substr(4)))) return {};
   return digits.substr(0, 2) + u"." + digits.substr(2, 2) + u"." + digits.substr(4);
+}
+
+std::optional<FoundDate> FindCheckedDate(std::u16string_view line) {
+  auto atEdge = [&](std::size_t position) { return position >= line.size() || !IsLetterOrDigit(line[position]); };
+  for (std::size_t start = 0; start < line.size(); ++start) {
+    if (!IsLetterOrDigit(line[start]) || (start > 0 && !atEdge(start - 1))) continue;
+    const std::size_t last = std::min(line.size(), start + kLongestDateRun);
+    for (std::size_t end = start + 1; end <= last; ++end) {
+      if (!atEdge(end)) continue;
+      if (std::u16string date = CheckedDate(line.substr(start, end - start)); !date.empty()) {
+        return FoundDate{start, end - start, std::move(date)};
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 std::u16string CheckedNumber(std::u16string_view read, std::size_t fewestDigits, std::size_t mostDigits) {

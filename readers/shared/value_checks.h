@@ -3,6 +3,7 @@
 // closed sets. Each check hands back the value as printed, or nothing; a
 // value that fails is never filled in with a guess.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,16 @@ bool IsCalendarDate(int day, int month, int year);
 /// either end go. Fewer or more digits give nothing: a lost digit is never
 /// guessed ("0 .2 .0197"). The digits must make a calendar date.
 std::u16string CheckedDate(std::u16string_view read);
+
+/// Where a date that CheckedDate accepts stands in a line of text: the
+/// first such run that starts and ends at a word's edge (no letter or digit
+/// just before or after it), the earliest start first, then the shortest.
+struct FoundDate {
+  std::size_t start;
+  std::size_t length;
+  std::u16string date;  // "DD.MM.YYYY"
+};
+std::optional<FoundDate> FindCheckedDate(std::u16string_view line);
 
 /// The number a read value shows, or empty: only the digits 0 to 9,
 /// `fewestDigits` to `mostDigits` of them. Blanks at either end go; blanks

@@ -105,4 +105,28 @@ TEST(PlaceListTest, ReadDistrictMendedWithinItsProvinceOrAnyProvince) {
   }
 }
 
+TEST(PlaceListTest, ProvinceAndDistrictReadAsOneValue) {
+  struct Case {
+    std::u16string read, province, district;  // both empty: nothing
+  } cases[] = {
+      {u"RİZE PAZAR", u"RİZE", u"PAZAR"},
+      {u"ANKARA  GOLBASI ", u"ANKARA", u"GÖLBAŞI"},
+      {u"SAMSUN 19 MAYIS", u"SAMSUN", u"19 MAYIS"},
+      {u"KIRSEHIR MUCUR", u"KIRŞEHİR", u"MUCUR"},
+      {u"TOKAT PAZAR", u"TOKAT", u"PAZAR"},      // the same district name, another province
+      {u"İZMİR PAZAR", u"", u""},                // no district of that province
+      {u"RİZE/PAZAR", u"", u""},                 // one word
+      {u"PAZAR RİZE", u"", u""},
+      {u"", u"", u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.read.begin(), c.read.end()));
+    const auto found = NearestProvinceAndDistrict(c.read);
+    ASSERT_EQ(found.has_value(), !c.province.empty());
+    if (!found) continue;
+    EXPECT_EQ(found->province, c.province);
+    EXPECT_EQ(found->district, c.district);
+  }
+}
+
 }  // namespace

@@ -50,6 +50,31 @@ TEST(ValueChecksTest, DatesReadWithBlanksAndMarksComeBackAsPrinted) {
   for (const Case& c : cases) EXPECT_EQ(CheckedDate(c.read), c.expected) << Ascii(c.read);
 }
 
+TEST(ValueChecksTest, DateFoundInALineAtWordEdges) {
+  struct Case {
+    std::u16string line;
+    std::size_t start;
+    std::u16string date;  // empty: none found
+  } cases[] = {
+      {u"420759 10.12.1976", 7, u"10.12.1976"},
+      {u"MUŞ-28.07.1954", 4, u"28.07.1954"},
+      {u"4 2 0 1 0 . 1 2 . 1 9 7 6", 6, u"10.12.1976"},  // letter-spaced, after a number
+      {u"510.12.1976", 0, u""},                          // a digit joined to the day
+      {u"10.12.19761", 0, u""},
+      {u"0 .2 .0197 X", 0, u""},
+      {u"", 0, u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Ascii(c.line));
+    const auto found = FindCheckedDate(c.line);
+    ASSERT_EQ(found.has_value(), !c.date.empty());
+    if (!found) continue;
+    EXPECT_EQ(found->start, c.start);
+    EXPECT_EQ(found->date, c.date);
+    EXPECT_EQ(CheckedDate(c.line.substr(found->start, found->length)), c.date);
+  }
+}
+
 TEST(ValueChecksTest, NumbersAreDigitsOnly) {
   struct Case {
     std::u16string read;
