@@ -1,9 +1,9 @@
 #include "readers/shared/place_list.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
+#include "readers/citizencard/text_helpers.h"
 #include "readers/shared/place_tables.h"
 #include "readers/shared/word_matching.h"
 
@@ -37,17 +37,6 @@ const std::vector<std::u16string_view>& AllDistricts() {
   return districts;
 }
 
-// The words of `text`, split at runs of blanks.
-std::vector<std::u16string_view> BlankSeparatedWords(std::u16string_view text) {
-  std::vector<std::u16string_view> words;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find(u' ', start), text.size());
-    if (end > start) words.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return words;
-}
-
 }  // namespace
 
 bool IsProvince(std::u16string_view name) { return FindProvince(name) != nullptr; }
@@ -69,13 +58,11 @@ std::u16string_view NearestDistrictOf(std::u16string_view province, std::u16stri
 std::u16string_view NearestDistrict(std::u16string_view read) { return OnlyNearWord(read, AllDistricts()); }
 
 std::optional<ProvinceAndDistrict> NearestProvinceAndDistrict(std::u16string_view read) {
-  const std::vector<std::u16string_view> words = BlankSeparatedWords(read);
+  const FieldList words = WordsOf(read);
   if (words.size() < 2) return std::nullopt;
   const std::u16string_view province = NearestProvince(words[0]);
   if (province.empty()) return std::nullopt;
-  std::u16string district(words[1]);
-  for (std::size_t i = 2; i < words.size(); ++i) district.append(u" ").append(words[i]);
-  const std::u16string_view listedDistrict = NearestDistrictOf(province, district);
+  const std::u16string_view listedDistrict = NearestDistrictOf(province, JoinWords(words.begin() + 1, words.end()));
   if (listedDistrict.empty()) return std::nullopt;
   return ProvinceAndDistrict{province, listedDistrict};
 }

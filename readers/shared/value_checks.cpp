@@ -6,6 +6,7 @@
 
 #include "readers/citizencard/char_classes.h"
 #include "readers/citizencard/spelling_lexicon.h"
+#include "readers/citizencard/text_helpers.h"
 
 namespace {
 
@@ -35,15 +36,15 @@ constexpr std::u16string_view kLicenceClasses[] = {
 
 bool IsDateMark(char16_t c) { return kDateMarks.find(c) != std::u16string_view::npos; }
 
-bool IsBlankOrDateMark(char16_t c) { return c == u' ' || IsDateMark(c); }
+bool IsBlank(char16_t c) { return c == u' '; }
+
+bool IsBlankOrDateMark(char16_t c) { return IsBlank(c) || IsDateMark(c); }
 
 std::u16string_view TrimmedOf(std::u16string_view text, bool (*trimmed)(char16_t)) {
   while (!text.empty() && trimmed(text.front())) text.remove_prefix(1);
   while (!text.empty() && trimmed(text.back())) text.remove_suffix(1);
   return text;
 }
-
-bool IsBlank(char16_t c) { return c == u' '; }
 
 int NumberOf(std::u16string_view digits) {
   int number = 0;
@@ -52,16 +53,6 @@ int NumberOf(std::u16string_view digits) {
 }
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-std::vector<std::u16string_view> WordsOf(std::u16string_view value) {
-  std::vector<std::u16string_view> words;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = std::min(value.find(u' ', start), value.size());
-    words.push_back(value.substr(start, end - start));
-    if (end == value.size()) return words;
-    start = end + 1;
-  }
-}
 
 }  // namespace
 
@@ -113,11 +104,10 @@ std::optional<FoundDate> FindCheckedDate(std::u16string_view line) {
 }
 
 std::u16string CheckedNumber(std::u16string_view read, std::size_t fewestDigits, std::size_t mostDigits) {
-  const std::u16string_view trimmed = TrimmedOf(read, IsBlank);
-  const bool spaced = trimmed.find(u' ') != std::u16string_view::npos;
+  const FieldList words = WordsOf(read);
   std::u16string digits;
-  for (const std::u16string_view word : WordsOf(trimmed)) {
-    if (word.empty() || (spaced && word.size() != 1)) return {};
+  for (const std::u16string& word : words) {
+    if (words.size() > 1 && word.size() != 1) return {};
     if (!std::all_of(word.begin(), word.end(), IsDigit)) return {};
     digits += word;
   }
@@ -142,8 +132,8 @@ bool IsClosedSetValue(ClosedSet set, std::u16string_view value) {
     return std::find(members.begin(), members.end(), word) != members.end();
   };
   if (set != ClosedSet::kIssueReason) return isMember(value);
-  const std::vector<std::u16string_view> words = WordsOf(value);
-  return std::all_of(words.begin(), words.end(), isMember);
+  const FieldList words = WordsOf(value);
+  return !words.empty() && std::all_of(words.begin(), words.end(), isMember);
 }
 
 std::u16string BloodGroupAsPrinted(std::u16string_view read) {

@@ -54,7 +54,7 @@ enum class ClosedSet { kMaritalStatus, kReligion, kIssueReason, kBloodGroup, kLi
 std::vector<std::u16string_view> ClosedSetMembers(ClosedSet set);
 
 /// True when `value` is a member of the set; for the reason of issue, when
-/// it is one or more of its words, separated by single blanks.
+/// it is one or more of its words, separated by blanks.
 bool IsClosedSetValue(ClosedSet set, std::u16string_view value);
 
 /// A blood group read with the letter O where the card prints the digit 0

@@ -110,7 +110,7 @@ TEST(ValueChecksTest, ClosedSetsByTheirMembers) {
       {ClosedSet::kIssueReason, u"DEĞİŞİKLİK", true},
       {ClosedSet::kIssueReason, u"NÜFUS CÜZDANI KAYIP", true},  // several of its words
       {ClosedSet::kIssueReason, u"RİZE DEĞİŞİKLİK", false},
-      {ClosedSet::kIssueReason, u"KAYIP  ZAYİ", false},
+      {ClosedSet::kIssueReason, u"", false},
       {ClosedSet::kBloodGroup, u"0RH+", true},
       {ClosedSet::kBloodGroup, u"ABRH-", true},
       {ClosedSet::kBloodGroup, u"ORH+", false},              // the letter O is not printed
