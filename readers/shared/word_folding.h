@@ -18,3 +18,7 @@ std::u16string Folded(std::u16string_view word);
 // bound + 1; stops as soon as a whole row exceeds the bound. `row` is
 // scratch space kept across calls.
 int BoundedDistance(std::u16string_view a, std::u16string_view b, int bound, std::vector<int>& row);
+inline int BoundedDistance(std::u16string_view a, std::u16string_view b, int bound) {
+  std::vector<int> row;
+  return BoundedDistance(a, b, bound, row);
+}
