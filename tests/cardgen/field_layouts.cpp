@@ -103,7 +103,9 @@ class LinePainter {
  private:
   double PaintCell(const FieldCell& cell, double x, double baseline, double labelColumn) {
     const QString label = PrintedLabel(cell.label, style_);
-    const QFont labelFont = FittedFont(fonts_.label, label, area_.right() - x);
+    // on the value's line the label gives way first, so the value keeps its size
+    const double valueRoom = style_.placement == LabelPlacement::Inline ? TextWidth(fonts_.value, cell.value) + fonts_.gap : 0;
+    const QFont labelFont = FittedFont(fonts_.label, label, area_.right() - x - valueRoom);
     const double labelWidth = TextWidth(labelFont, label);
     double valueX = x;
     if (style_.placement == LabelPlacement::Above) {
