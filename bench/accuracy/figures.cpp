@@ -238,7 +238,8 @@ void Figures::PrintFamilyTable(std::FILE* out, bool anchor) const {
       };
       auto row = [&](const std::string& sideName, const std::vector<CardKind>& kinds,
                      const std::vector<CardSide>& sides) {
-        const Count clean = sum(ScanLevel::Clean, false, kinds, sides), hard = sum(ScanLevel::Hard, false, kinds, sides);
+        const Count clean = sum(ScanLevel::Clean, false, kinds, sides);
+        const Count hard = sum(ScanLevel::Hard, false, kinds, sides);
         if (clean.total == 0 && hard.total == 0) return;
         const std::string family = std::string(info.name) + (keptOut ? " (kept out)" : "");
         std::fprintf(out, "%-20s %-16s %-20s %-20s", family.c_str(), sideName.c_str(),

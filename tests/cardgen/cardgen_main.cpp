@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
 
   if (options.count("--family")) {
     const auto family = cardgen::FamilyByName(options["--family"]);
-    if (!family) return Refuse("--family must be one of " + cardgen::FamilyNames(", ") + ", not '" + options["--family"] + "'");
+    if (!family)
+      return Refuse("--family must be one of " + cardgen::FamilyNames(", ") + ", not '" + options["--family"] + "'");
     request.family = *family;
   }
 

@@ -104,7 +104,8 @@ class LinePainter {
   double PaintCell(const FieldCell& cell, double x, double baseline, double labelColumn) {
     const QString label = PrintedLabel(cell.label, style_);
     // on the value's line the label gives way first, so the value keeps its size
-    const double valueRoom = style_.placement == LabelPlacement::Inline ? TextWidth(fonts_.value, cell.value) + fonts_.gap : 0;
+    const double valueRoom =
+        style_.placement == LabelPlacement::Inline ? TextWidth(fonts_.value, cell.value) + fonts_.gap : 0;
     const QFont labelFont = FittedFont(fonts_.label, label, area_.right() - x - valueRoom);
     const double labelWidth = TextWidth(labelFont, label);
     double valueX = x;
@@ -163,7 +164,8 @@ class LinePainter {
 double LabelColumn(const std::vector<FieldRow>& lines, Fonts& fonts, const CardStyle& style, double width) {
   double widest = 0;
   for (const FieldRow& line : lines)
-    for (const FieldCell& cell : line) widest = std::max(widest, TextWidth(fonts.label, PrintedLabel(cell.label, style)));
+    for (const FieldCell& cell : line)
+      widest = std::max(widest, TextWidth(fonts.label, PrintedLabel(cell.label, style)));
   if (widest > width * 0.5) {
     const int size = std::max(15, static_cast<int>(fonts.label.pixelSize() * width * 0.5 / widest));
     widest *= static_cast<double>(size) / fonts.label.pixelSize();
