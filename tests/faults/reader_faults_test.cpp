@@ -388,16 +388,20 @@ TEST_P(ReaderFaults, TwoReadersInTwoProcessesKeepApart) {
   ExpectNoTemporaryFiles();
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, ReaderFaults,
-                         testing::Values(kIdentityCard
+auto BothReaders() {
+  return testing::Values(kIdentityCard
 #ifdef SCANDESK_FAULTS_WITH_DRIVECARD
-                                         ,
-                                         kLicence
+                         ,
+                         kLicence
 #endif
-                                         ),
-                         [](const testing::TestParamInfo<ReaderKind>& info) {
-                           return std::string(info.param.name) == "id" ? "IdentityCard" : "Licence";
-                         });
+  );
+}
+
+std::string ReaderTestName(const testing::TestParamInfo<ReaderKind>& info) {
+  return std::string(info.param.name) == "id" ? "IdentityCard" : "Licence";
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, ReaderFaults, BothReaders(), ReaderTestName);
 
 // --- The fault table: each fault in a reader process of its own. ---
 //
@@ -651,15 +655,6 @@ TEST_P(FaultTable, KilledReadsFolderIsRemovedByTheNextRead) {
   ExpectNoTemporaryFiles();
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, FaultTable,
-                         testing::Values(kIdentityCard
-#ifdef SCANDESK_FAULTS_WITH_DRIVECARD
-                                         ,
-                                         kLicence
-#endif
-                                         ),
-                         [](const testing::TestParamInfo<ReaderKind>& info) {
-                           return std::string(info.param.name) == "id" ? "IdentityCard" : "Licence";
-                         });
+INSTANTIATE_TEST_SUITE_P(Readers, FaultTable, BothReaders(), ReaderTestName);
 
 }  // namespace
