@@ -422,7 +422,9 @@ enum class Obstacle {
   FifoAsSettings,      // a FIFO as the host's "textmill.ini"
   FifoAsEngine,        // a FIFO in the place of the registered "sprint"
   FifoAsReadIrisIni,   // a FIFO as the Windows folder's "readiris.ini"
-  NonUtf8Folder,       // the scan in a folder named in Windows-1254 bytes
+  NonUtf8Folder,        // the scan in a folder named in Windows-1254 bytes
+  NonUtf8HostFolder,    // the host program (and its "textmill.ini") in such a folder
+  NonUtf8EngineFolder,  // the registered engine in such a folder
   MissingMachineRoot,  // SCANDESK_ROOT names a folder that does not exist
 };
 
@@ -465,6 +467,12 @@ const FaultRow kFaultRows[] = {
      std::chrono::seconds(180)},
     {"a folder name in Windows-1254 bytes", Engines::Real, Obstacle::NonUtf8Folder, "[cfg]\ng=0\n", "", 1, "",
      std::chrono::seconds(180)},
+    {"host program in a Windows-1254 folder: its settings hold", Engines::Faulty, Obstacle::NonUtf8HostFolder,
+     kFaultySprintSettings, "hang", kReaderEngineTimedOut,
+     "OCR: The OCR engine sprint did not finish within 2 s and was stopped.", std::chrono::seconds(60)},
+    {"engine in a Windows-1254 folder: it is started", Engines::Faulty, Obstacle::NonUtf8EngineFolder,
+     kFaultySprintSettings, "crash", kReaderEngineFailed, "OCR: The OCR engine sprint failed (signal 11).",
+     std::chrono::seconds(60)},
     {"missing machine root", Engines::Faulty, Obstacle::MissingMachineRoot, kFaultySprintSettings, "",
      kReaderNoMachineRoot, " does not exist (check SCANDESK_ROOT, or register the engines there).",
      std::chrono::seconds(60)},
@@ -568,13 +576,24 @@ TEST_P(FaultTable, EachFaultGivesItsCodeAndMessageAndLeavesNothingBehind) {
       case Obstacle::NonUtf8Folder:
         scan = folder + "/kart \xDE\xFCkr\xFC/" + kind().scanName;
         break;
+      case Obstacle::NonUtf8HostFolder:
+        break;
+      case Obstacle::NonUtf8EngineFolder: {
+        const std::string engines = folder + "/motor \xDE\xFC";
+        fs::create_directories(engines);
+        fs::copy_file(FAULT_ENGINES_DIR "/sprint", engines + "/sprint");
+        RegisterEngines(engines);
+        break;
+      }
       case Obstacle::MissingMachineRoot:
         environment.push_back("SCANDESK_ROOT=" + folder + "/no-such-root");
         break;
     }
     if (row.obstacle != Obstacle::FifoAsScan) PlaceScan(scan);
     const std::string report = folder + "/report";
-    const std::string program = MakeHost(folder + "/host", row.settings);
+    const bool nonUtf8Host = row.obstacle == Obstacle::NonUtf8HostFolder;
+    const std::string hostFolder = folder + (nonUtf8Host ? "/host \xDE\xFC" : "/host");
+    const std::string program = MakeHost(hostFolder, row.settings);
 
     const platform::WaitResult waited = RunHost(program, scan, report, environment, row.wait);
     EXPECT_EQ(waited.outcome, platform::WaitOutcome::Exited);
