@@ -15,8 +15,7 @@ inline constexpr std::u16string_view kMenuIdFront = u"KİMLİK - ÖN";
 inline constexpr std::u16string_view kMenuIdBack = u"KİMLİK - ARKA";
 inline constexpr std::u16string_view kMenuLicenceFront = u"EHLİYET - ÖN";
 inline constexpr std::u16string_view kMenuLicenceBack = u"EHLİYET - ARKA";
-inline constexpr std::u16string_view kMenuExit = u"Çıkış";
-// The one item the clerk sees in the tray menu.
+// The one item the clerk can click in the tray menu: ends the job.
 inline constexpr std::u16string_view kMenuClose = u"Kapat";
 // Shown briefly by the tray icon when the hand-off file is written.
 inline constexpr std::u16string_view kDoneNotice = u"Kart okundu, bilgiler aktarıldı.";

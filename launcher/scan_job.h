@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "launcher/command_line.h"
+#include "launcher/launcher_settings.h"
 #include "launcher/picture.h"
 #include "launcher/scan_source.h"
 
@@ -54,7 +55,7 @@ class ScanJobRunner {
   // "Images" and the hand-off file lie.
   // lockWait: how long a job waits for another one to finish.
   ScanJobRunner(std::string folder, ReaderEntries readers, ScanSourceFactory openSource,
-                std::chrono::milliseconds lockWait = std::chrono::seconds(120));
+                std::chrono::milliseconds lockWait = std::chrono::seconds(kDefaultWaitSeconds));
 
   // Runs the job under the folder's job lock. The previous hand-off file is
   // removed first; a new one is written only from this job's fresh values.
