@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
+#include "readers/shared/engine_codes.h"
 
 namespace launcher {
 namespace {
@@ -63,7 +64,7 @@ bool ScanJobRunner::FolderFitsTheReader() const {
   return platform::FromUtf8(folder_).size() + kLongestResultFileName <= kReaderResultCount;
 }
 
-bool ScanJobRunner::CallReader(ScanJob job, const std::string& scanPath, std::string& resultPath) {
+bool ScanJobRunner::CallReader(ScanJob job, const std::string& scanPath, std::string& resultPath, int32_t& code) {
   const ReaderEntry reader = IsIdCardJob(job) ? readers_.citizenCard : readers_.driveCard;
   if (!reader) {
     Stop(std::string(kNoReaderText));
@@ -77,7 +78,7 @@ bool ScanJobRunner::CallReader(ScanJob job, const std::string& scanPath, std::st
   FillBuffer(*imageBuffer, scanPath);  // both fit: the folder was checked before the scan
   FillBuffer(*iniBuffer, iniPath);
   resultBuffer->fill(u'\0');
-  reader(imageBuffer->data(), iniBuffer->data(), resultBuffer->data(), kReaderResultCount);  // code not used
+  code = reader(imageBuffer->data(), iniBuffer->data(), resultBuffer->data(), kReaderResultCount);
   resultBuffer->back() = u'\0';  // a reader that overruns its count still ends here
   resultPath = platform::ToUtf8(platform::WideView(resultBuffer->data()));
   return true;
@@ -117,12 +118,16 @@ JobOutcome ScanJobRunner::RunLocked(ScanJob job, const std::string& recordKey) {
   if (scanned.outcome == ScanStepOutcome::Failed) return Stop(scanned.error);
 
   std::string resultPath;
-  if (!CallReader(job, scanPath, resultPath)) return JobOutcome::Stopped;
-  if (resultPath.empty()) return Stop(std::string(kNoResultText) + "\n" + std::string(kRescanAdvice));
+  int32_t readerCode = 0;
+  if (!CallReader(job, scanPath, resultPath, readerCode)) return JobOutcome::Stopped;
+  // Without an engine nothing can be read; the reader names no result then.
+  const bool noEngine = readerCode == kReaderNoMachineRoot || readerCode == kReaderEngineNotSetUp;
+  if (resultPath.empty() && !noEngine) return Stop(std::string(kNoResultText) + "\n" + std::string(kRescanAdvice));
 
-  ImportResult imported = ImportResultAndWriteHandOff(job, resultPath, handOffPath);
+  ImportResult imported;
+  if (!noEngine) imported = ImportResultAndWriteHandOff(job, resultPath, handOffPath);
   memoLines_ = std::move(imported.lines);
-  if (imported.nothingRead) {
+  if (noEngine || imported.nothingRead) {
     ShowBox(std::string(kNothingReadText) + "\n" + std::string(kNothingReadAdvice), platform::BoxIcon::Warning);
     return JobOutcome::NothingRead;
   }

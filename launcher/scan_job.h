@@ -70,7 +70,7 @@ class ScanJobRunner {
   JobOutcome Stop(const std::string& error);
   bool FolderFitsTheReader() const;
   JobOutcome RunLocked(ScanJob job, const std::string& recordKey);
-  bool CallReader(ScanJob job, const std::string& scanPath, std::string& resultPath);
+  bool CallReader(ScanJob job, const std::string& scanPath, std::string& resultPath, int32_t& code);
 
   std::string folder_;
   ReaderEntries readers_;
