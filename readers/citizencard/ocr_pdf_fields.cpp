@@ -101,6 +101,8 @@ std::vector<TextPass> PageTextPasses(CardSide side) {
       {"collapse-blank-runs", PassOrigin::kAdded, [](std::u16string& t) { CollapseBlankRuns(t); }},
       {"rejoin-split-years", PassOrigin::kAdded, [](std::u16string& t) { RejoinSplitYears(t); }},
       {"mend-date-marks", PassOrigin::kAdded, [](std::u16string& t) { MendDateMarks(t); }},
+      // Labels in dark ink, or on their value's line, outlive colour removal.
+      {"remove-label-text", PassOrigin::kAdded, [side](std::u16string& t) { RemoveLabelText(t, side); }},
       // Whole lines of label print go first: without their label words they
       // would leave scraps ("NG NO NO") that take a value line's place.
       {"drop-scrap-lines", PassOrigin::kAdded, [](std::u16string& t) { DropScrapLines(t); }},

@@ -93,6 +93,8 @@ void AddPageTextPasses(std::vector<TextPass>& passes, CardSide side) {
   passes.push_back({"drop-blanks-at-line-starts", PassOrigin::kAdded, [](std::u16string& t) { DropBlanksAtLineStarts(t); }});
   passes.push_back({"rejoin-split-years", PassOrigin::kAdded, [](std::u16string& t) { RejoinSplitYears(t); }});
   passes.push_back({"mend-date-marks", PassOrigin::kAdded, [](std::u16string& t) { MendDateMarks(t); }});
+  // Labels in dark ink, or on their value's line, outlive colour removal.
+  passes.push_back({"remove-label-text", PassOrigin::kAdded, [side](std::u16string& t) { RemoveLabelText(t, side); }});
 }
 
 int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<TextPass> passes) {
