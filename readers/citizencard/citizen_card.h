@@ -21,6 +21,10 @@
 //  -7  kCitizenCardNoTempFolder: no private temporary folder could be made;
 //  -8  kCitizenCardFailed: an unexpected failure (such as lack of memory).
 // Codes -2 to -8 leave resultPath untouched.
+//  -16 kCitizenCardBadSettings: the side settings file holds a value that is no
+//      whole number or lies outside its key's range (side_settings.h);
+//      the problems go to standard error, nothing is read and resultPath
+//      is left untouched.
 extern "C" SCANDESK_EXPORT int32_t fnCitizenCard(const char16_t* imagePath, const char16_t* iniPath,
                                                  char16_t* resultPath, uint32_t resultCount);
 
@@ -28,3 +32,6 @@ inline constexpr int32_t kCitizenCardNoLayoutLibrary = -4;
 inline constexpr int32_t kCitizenCardPathTooLong = -6;
 inline constexpr int32_t kCitizenCardNoTempFolder = -7;
 inline constexpr int32_t kCitizenCardFailed = -8;
+
+// A bad side settings value is reported and never used.
+inline constexpr int32_t kCitizenCardBadSettings = -16;

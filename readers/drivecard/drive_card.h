@@ -18,9 +18,16 @@
 //  -7  kDriveCardNoTempFolder: no private temporary folder could be made;
 //  -8  kDriveCardFailed: an unexpected failure (such as lack of memory).
 // Codes -2 to -8 leave resultPath untouched.
+//  -16 kDriveCardBadSettings: the side settings file holds a value that is no
+//      whole number or lies outside its key's range (side_settings.h);
+//      the problems go to standard error, nothing is read and resultPath
+//      is left untouched.
 extern "C" SCANDESK_EXPORT int32_t fnDriveCard(const char16_t* imagePath, const char16_t* iniPath,
                                                char16_t* resultPath, uint32_t resultCount);
 
 inline constexpr int32_t kDriveCardPathTooLong = -6;
 inline constexpr int32_t kDriveCardNoTempFolder = -7;
 inline constexpr int32_t kDriveCardFailed = -8;
+
+// A bad side settings value is reported and never used.
+inline constexpr int32_t kDriveCardBadSettings = -16;
