@@ -2,7 +2,11 @@
 // scans, beside plain tesseract on the same scans. Prints figures; checks
 // nothing. Progress goes to standard error, figures to standard output.
 //
-//   accuracy [--per-set N] [--bin DIR] [--tesseract PROGRAM] [--no-anchor] ...
+//   accuracy [--per-set N] [--seed N] [--family NAME] [--bin DIR] [--no-anchor] ...
+//
+// Cards are fresh on every run: their seeds come from the run's seed, taken
+// from the clock unless --seed gives it, and printed so that a run can be
+// made again. --seed 0 --family classic gives the first benchmark's cards.
 //
 // Every reader call runs in a fresh accuracy_worker process against a
 // private machine root with the bin folder's engines registered; scans,
@@ -14,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -91,7 +96,12 @@ ScanScore MeasureScan(const RunSetup& run, const PlannedScan& scan, const std::s
   return score;
 }
 
+// A kept-out family's scans are counted, never shown one by one.
 void ReportProgress(size_t done, size_t all, const ScanScore& score) {
+  if (cardgen::IsKeptOut(score.scan.request.family)) {
+    std::fprintf(stderr, "[%zu/%zu] a kept-out %s scan\n", done, all, cardgen::FamilyName(score.scan.request.family));
+    return;
+  }
   int right = 0;
   for (const FieldReading& reading : score.readings) right += reading.exact;
   int anchored = 0;
@@ -115,6 +125,21 @@ std::string LoadAverage() {
   return text->substr(0, third);
 }
 
+// Never 0, which names the first benchmark's fixed cards.
+uint64_t SeedFromClock() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const uint64_t seed = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+  return seed == 0 ? 1 : seed;
+}
+
+std::string FamilyList(const std::vector<cardgen::LayoutFamily>& families) {
+  std::string list;
+  for (const cardgen::LayoutFamily family : families)
+    list += (list.empty() ? "" : ", ") + std::string(cardgen::FamilyName(family)) +
+            (cardgen::IsKeptOut(family) ? " (kept out: totals only)" : "");
+  return list;
+}
+
 int Refuse(const std::string& message) {
   std::fprintf(stderr, "accuracy: %s\n", message.c_str());
   return 1;
@@ -129,11 +154,11 @@ int main(int argc, char** argv) {
     bool help = false;
     auto options = ParseOptions(argc, argv, &error, &help);
     if (help) {
-      std::fputs(Usage(), stdout);
+      std::fputs(Usage().c_str(), stdout);
       return 0;
     }
     if (!options) {
-      std::fprintf(stderr, "accuracy: %s\n%s", error.c_str(), Usage());
+      std::fprintf(stderr, "accuracy: %s\n%s", error.c_str(), Usage().c_str());
       return 2;
     }
     run.options = *options;
@@ -171,12 +196,16 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, RequestStop);
 
   std::vector<PlannedScan> plan;
-  for (const PlannedScan& scan : PlanScans(run.options.perSet)) {
+  if (!run.options.seedGiven) run.options.seed = SeedFromClock();
+  for (const PlannedScan& scan : PlanScans(run.options.perSet, run.options.families, run.options.seed)) {
     const bool identity = scan.request.kind == cardgen::CardKind::IdentityCard;
     if (identity ? run.identityReady : run.licenceReady) plan.push_back(scan);
   }
-  std::printf("accuracy: %zu scans (%d per kind, side and level), readers from %s\n", plan.size(),
+  std::printf("accuracy: %zu scans (%d per family, kind, side and level), readers from %s\n", plan.size(),
               run.options.perSet, bin.c_str());
+  std::printf("seed %llu (made again by --seed %llu); families: %s\n",
+              static_cast<unsigned long long>(run.options.seed), static_cast<unsigned long long>(run.options.seed),
+              FamilyList(run.options.families).c_str());
   std::printf("seconds: the reader call alone, in a fresh worker process; peak memory: ru_maxrss of that worker "
               "(the reader runs in it) and of the largest OCR engine process it started\n");
   if (!run.tesseract.empty())
@@ -184,7 +213,7 @@ int main(int argc, char** argv) {
                 "found when its value appears in the text, blanks ignored\n",
                 run.tesseract.c_str());
   std::printf("a scan named in the figures is made again by: cardgen --kind id|licence --side front|back "
-              "--level clean|hard --seed SEED --turn TURN --out STEM.bmp\n");
+              "--level clean|hard --seed SEED --turn TURN --family FAMILY --out STEM.bmp\n");
   std::printf("load average at the start: %s\n", LoadAverage().c_str());
   std::fflush(stdout);
 

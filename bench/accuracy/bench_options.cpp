@@ -14,6 +14,23 @@ bool ParseCount(const std::string& text, int low, int high, int* value) {
   return !text.empty() && parsed.ec == std::errc() && parsed.ptr == end && *value >= low && *value <= high;
 }
 
+bool ParseSeed(const std::string& text, uint64_t* value) {
+  const char* end = text.data() + text.size();
+  const auto parsed = std::from_chars(text.data(), end, *value);
+  return !text.empty() && parsed.ec == std::errc() && parsed.ptr == end;
+}
+
+// A family's name, or "dev", "kept-out" or "all" for a group of them.
+bool ParseFamilies(const std::string& text, std::vector<cardgen::LayoutFamily>* families) {
+  families->clear();
+  for (const cardgen::FamilyInfo& info : cardgen::AllFamilies()) {
+    const bool wanted = text == "all" || text == info.name || (text == "dev" && !info.keptOut) ||
+                        (text == "kept-out" && info.keptOut);
+    if (wanted) families->push_back(info.family);
+  }
+  return !families->empty();
+}
+
 std::string WithoutTrailingSlash(std::string folder) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;
@@ -21,16 +38,23 @@ std::string WithoutTrailingSlash(std::string folder) {
 
 }  // namespace
 
-const char* Usage() {
-  return "usage: accuracy [--per-set N] [--bin DIR] [--tesseract PROGRAM] [--no-anchor]\n"
-         "                [--examples N] [--failing-fields N] [--kind identity|licence|both]\n"
-         "  --per-set N         scans per kind, side and level (1 to 500, default 20)\n"
-         "  --bin DIR           build's bin folder with the readers and engines (default: beside accuracy)\n"
-         "  --tesseract PROGRAM absolute path of the raw-OCR anchor's tesseract (default: from PATH)\n"
-         "  --no-anchor         skip the raw-OCR anchor\n"
-         "  --examples N        misreadings shown per failing field (default 3)\n"
-         "  --failing-fields N  failing fields listed per kind and level (default 5)\n"
-         "  --kind KIND         identity, licence or both (default both)\n";
+const std::string& Usage() {
+  static const std::string usage =
+      "usage: accuracy [--per-set N] [--bin DIR] [--tesseract PROGRAM] [--no-anchor]\n"
+      "                [--examples N] [--failing-fields N] [--kind identity|licence|both]\n"
+      "                [--seed N] [--family NAME|dev|kept-out|all]\n"
+      "  --per-set N         scans per family, kind, side and level (1 to 500, default 20)\n"
+      "  --bin DIR           build's bin folder with the readers and engines (default: beside accuracy)\n"
+      "  --tesseract PROGRAM absolute path of the raw-OCR anchor's tesseract (default: from PATH)\n"
+      "  --no-anchor         skip the raw-OCR anchor\n"
+      "  --examples N        misreadings shown per failing field (default 3)\n"
+      "  --failing-fields N  failing fields listed per kind and level (default 5)\n"
+      "  --kind KIND         identity, licence or both (default both)\n"
+      "  --seed N            the run's seed, printed by every run (default: from the clock, fresh cards each\n"
+      "                      run); 0 gives the fixed cards of the first benchmark\n"
+      "  --family NAME       one layout family (" + cardgen::FamilyNames(", ") + "),\n"
+      "                      or dev, kept-out or all (default all); kept-out families show totals only\n";
+  return usage;
 }
 
 std::optional<BenchOptions> ParseOptions(int argc, char** argv, std::string* error, bool* help) {
@@ -47,7 +71,7 @@ std::optional<BenchOptions> ParseOptions(int argc, char** argv, std::string* err
       continue;
     }
     if (name != "--per-set" && name != "--bin" && name != "--tesseract" && name != "--examples" &&
-        name != "--failing-fields" && name != "--kind") {
+        name != "--failing-fields" && name != "--kind" && name != "--seed" && name != "--family") {
       *error = "unknown option '" + name + "'";
       return std::nullopt;
     }
@@ -64,14 +88,22 @@ std::optional<BenchOptions> ParseOptions(int argc, char** argv, std::string* err
       good = value == "identity" || value == "licence" || value == "both";
       options.identity = value != "licence";
       options.licence = value != "identity";
+    } else if (name == "--seed") {
+      good = ParseSeed(value, &options.seed);
+      options.seedGiven = true;
+    } else if (name == "--family") {
+      good = ParseFamilies(value, &options.families);
     } else if (name == "--bin") options.binFolder = WithoutTrailingSlash(value);
     else options.tesseract = value;
     if (!good) {
-      *error = name == "--kind" ? "option --kind takes identity, licence or both, not '" + value + "'"
-                                : "option " + name + " takes a whole number in its range, not '" + value + "'";
+      if (name == "--kind") *error = "option --kind takes identity, licence or both, not '" + value + "'";
+      else if (name == "--family")
+        *error = "option --family takes " + cardgen::FamilyNames(", ") + ", dev, kept-out or all, not '" + value + "'";
+      else *error = "option " + name + " takes a whole number in its range, not '" + value + "'";
       return std::nullopt;
     }
   }
+  if (options.families.empty()) ParseFamilies("all", &options.families);
   if (options.binFolder.empty()) options.binFolder = WithoutTrailingSlash(platform::HostExecutableDir());
   if (options.binFolder.front() != '/') {
     *error = "--bin must be an absolute folder, not '" + options.binFolder + "'";

@@ -1,7 +1,11 @@
 #pragma once
 // The accuracy benchmark's command line.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "tests/cardgen/layout_family.h"
 
 namespace accuracy {
 
@@ -14,6 +18,9 @@ struct BenchOptions {
   int failingFields = 5;   // failing fields listed per kind and level
   bool identity = true;    // measure identity cards (--kind identity or both)
   bool licence = true;     // measure licences (--kind licence or both)
+  bool seedGiven = false;  // --seed given; otherwise the run's seed comes from the clock
+  uint64_t seed = 0;       // the run's seed: 0 gives the fixed seeds of the first benchmark
+  std::vector<cardgen::LayoutFamily> families;  // in the order of AllFamilies
 };
 
 /// Parses argv. On a bad command line returns nullopt and puts the message
@@ -21,6 +28,6 @@ struct BenchOptions {
 std::optional<BenchOptions> ParseOptions(int argc, char** argv, std::string* error, bool* help);
 
 /// The usage text.
-const char* Usage();
+const std::string& Usage();
 
 }  // namespace accuracy

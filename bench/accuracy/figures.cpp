@@ -49,7 +49,8 @@ std::pair<double, double> MedianAndMax(std::vector<double> values) {
 
 void Figures::Add(const ScanScore& score) {
   const cardgen::CardRequest& request = score.scan.request;
-  GroupTally& group = groups_[{request.kind, request.level}];
+  GroupTally& group = groups_[{request.family, request.kind, request.level}];
+  const bool keptOut = cardgen::IsKeptOut(request.family);
   ++group.sides;
   if (score.reader.called) {
     group.seconds[request.side].push_back(score.reader.seconds);
@@ -61,36 +62,42 @@ void Figures::Add(const ScanScore& score) {
     group.workerFailures.push_back(score.scan.stem + ": " + score.reader.failure);
   }
   Count& turn = group.byTurn[request.turnDegrees];
+  Count& sideReader = group.readerBySide[request.side];
+  Count& sideAnchor = group.anchorBySide[request.side];
   for (size_t i = 0; i < score.truth.size(); ++i) {
     const cardgen::TruthField& truth = score.truth[i];
-    FieldTally& field = FieldFor(group, request.side, truth.label);
     const FieldReading& reading = score.readings[i];
+    const bool anchorFound = score.anchorRan && score.anchorFound[i];
+    for (Count* count : {&group.reader, &turn, &sideReader}) {
+      ++count->total;
+      count->right += reading.exact;
+    }
+    if (score.anchorRan) {
+      for (Count* count : {&group.anchor, &sideAnchor}) {
+        ++count->total;
+        count->right += anchorFound;
+      }
+    }
+    if (keptOut) continue;
+    FieldTally& field = FieldFor(group, request.side, truth.label);
     ++field.total;
-    ++group.reader.total;
-    ++turn.total;
-    if (reading.exact) {
-      ++field.right;
-      ++group.reader.right;
-      ++turn.right;
-    } else {
+    field.right += reading.exact;
+    if (!reading.exact) {
       group.rightButOuterBlanks += reading.rightButOuterBlanks;
       field.misreadings.push_back(
           {score.scan.stem, request.seed, request.turnDegrees, truth.value, reading.found ? reading.value : "(no line)"});
     }
     if (score.anchorRan) {
       ++field.anchorTotal;
-      ++group.anchor.total;
-      if (score.anchorFound[i]) {
-        ++field.anchorFound;
-        ++group.anchor.right;
-      }
+      field.anchorFound += anchorFound;
     }
   }
 }
 
-Count Figures::Overall() const {
+Count Figures::Overall(bool keptOut) const {
   Count all;
   for (const auto& [key, group] : groups_) {
+    if (cardgen::IsKeptOut(std::get<0>(key)) != keptOut) continue;
     all.right += group.reader.right;
     all.total += group.reader.total;
   }
@@ -166,8 +173,10 @@ void PrintFailingFields(std::FILE* out, const GroupTally& group, int failingFiel
 
 void Figures::Print(std::FILE* out, bool anchor, int failingFields, int examples) const {
   for (const auto& [key, group] : groups_) {
-    std::fprintf(out, "\n== %s cards, %s scans: %d sides ==\n", KindName(key.first), LevelName(key.second),
-                 group.sides);
+    const auto [family, kind, level] = key;
+    if (cardgen::IsKeptOut(family)) continue;  // totals only, in the tables below
+    std::fprintf(out, "\n== %s family: %s cards, %s scans: %d sides ==\n", cardgen::FamilyName(family),
+                 KindName(kind), LevelName(level), group.sides);
     PrintFieldTable(out, group, anchor);
     PrintCosts(out, group);
     PrintOutcomes(out, group);
@@ -177,20 +186,78 @@ void Figures::Print(std::FILE* out, bool anchor, int failingFields, int examples
   std::fprintf(out, "\n== summary ==\n");
   Count anchorAll;
   for (const auto& [key, group] : groups_) {
+    const auto [family, kind, level] = key;
     std::vector<double> sides;
     for (const auto& [side, seconds] : group.seconds) sides.insert(sides.end(), seconds.begin(), seconds.end());
     const auto [median, slowest] = MedianAndMax(sides);
-    std::fprintf(out, "%-8s %-5s  reader %-18s", KindName(key.first), LevelName(key.second),
+    std::fprintf(out, "%-9s %-8s %-5s  reader %-18s", cardgen::FamilyName(family), KindName(kind), LevelName(level),
                  Ratio(group.reader.right, group.reader.total).c_str());
     if (anchor) std::fprintf(out, "  raw OCR %-18s", Ratio(group.anchor.right, group.anchor.total).c_str());
-    std::fprintf(out, "  seconds per side median %.2f slowest %.2f\n", median, slowest);
+    std::fprintf(out, "  seconds per side median %.2f slowest %.2f%s\n", median, slowest,
+                 cardgen::IsKeptOut(family) ? "  (kept out)" : "");
     anchorAll.right += group.anchor.right;
     anchorAll.total += group.anchor.total;
   }
   if (anchor) std::fprintf(out, "raw OCR anchor %s fields found\n", Ratio(anchorAll.right, anchorAll.total).c_str());
+  PrintFamilyTable(out, anchor);
+  const Count keptOut = Overall(true);
+  if (keptOut.total) std::fprintf(out, "kept-out families %s fields\n", Ratio(keptOut.right, keptOut.total).c_str());
   const Count all = Overall();
   std::fprintf(out, "overall %ld/%ld fields = %.1f%%\n", all.right, all.total,
                all.total ? 100.0 * static_cast<double>(all.right) / all.total : 0.0);
+}
+
+// One row per family, kind and side and one for the family's whole, both
+// levels side by side, the kept-out families in rows of their own below.
+void Figures::PrintFamilyTable(std::FILE* out, bool anchor) const {
+  std::fprintf(out, "\n== per family and side: fields exact (reader) and found (raw OCR) ==\n");
+  std::fprintf(out, "%-20s %-16s %-20s %-20s", "family", "side", "reader clean", "reader hard");
+  if (anchor) std::fprintf(out, " %-20s %-20s", "raw OCR clean", "raw OCR hard");
+  std::fprintf(out, "\n");
+  using cardgen::CardKind;
+  using cardgen::ScanLevel;
+  for (const bool keptOut : {false, true}) {
+    for (const cardgen::FamilyInfo& info : cardgen::AllFamilies()) {
+      if (info.keptOut != keptOut) continue;
+      // counts of the family at one level over the kinds and sides asked for
+      auto sum = [&](ScanLevel level, bool ofAnchor, const std::vector<CardKind>& kinds,
+                     const std::vector<CardSide>& sides) {
+        Count total;
+        for (CardKind kind : kinds) {
+          const auto group = groups_.find({info.family, kind, level});
+          if (group == groups_.end()) continue;
+          const auto& bySide = ofAnchor ? group->second.anchorBySide : group->second.readerBySide;
+          for (CardSide side : sides) {
+            const auto count = bySide.find(side);
+            if (count == bySide.end()) continue;
+            total.right += count->second.right;
+            total.total += count->second.total;
+          }
+        }
+        return total;
+      };
+      auto row = [&](const std::string& sideName, const std::vector<CardKind>& kinds,
+                     const std::vector<CardSide>& sides) {
+        const Count clean = sum(ScanLevel::Clean, false, kinds, sides);
+        const Count hard = sum(ScanLevel::Hard, false, kinds, sides);
+        if (clean.total == 0 && hard.total == 0) return;
+        const std::string family = std::string(info.name) + (keptOut ? " (kept out)" : "");
+        std::fprintf(out, "%-20s %-16s %-20s %-20s", family.c_str(), sideName.c_str(),
+                     Ratio(clean.right, clean.total).c_str(), Ratio(hard.right, hard.total).c_str());
+        if (anchor) {
+          const Count anchorClean = sum(ScanLevel::Clean, true, kinds, sides);
+          const Count anchorHard = sum(ScanLevel::Hard, true, kinds, sides);
+          std::fprintf(out, " %-20s %-20s", Ratio(anchorClean.right, anchorClean.total).c_str(),
+                       Ratio(anchorHard.right, anchorHard.total).c_str());
+        }
+        std::fprintf(out, "\n");
+      };
+      for (CardKind kind : {CardKind::IdentityCard, CardKind::Licence})
+        for (CardSide side : {CardSide::Front, CardSide::Back})
+          row(std::string(KindName(kind)) + " " + SideName(side), {kind}, {side});
+      row("all sides", {CardKind::IdentityCard, CardKind::Licence}, {CardSide::Front, CardSide::Back});
+    }
+  }
 }
 
 }  // namespace accuracy

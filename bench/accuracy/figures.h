@@ -1,10 +1,14 @@
 #pragma once
-// The benchmark's tallies and the printed figures: per kind and level, per
-// field, reader beside the raw-OCR anchor; seconds and memory per side.
+// The benchmark's tallies and the printed figures: per family, kind and
+// level, per field, reader beside the raw-OCR anchor; seconds and memory per
+// side; a table per family and side of both levels. Families kept out of
+// development show their totals only: their fields and misreadings are not
+// even kept.
 #include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,9 +51,9 @@ struct Count {
   long total = 0;
 };
 
-/// One kind at one level.
+/// One family's kind at one level.
 struct GroupTally {
-  std::vector<FieldTally> fields;            // in the order first met: fronts, then backs
+  std::vector<FieldTally> fields;            // in the order first met: fronts, then backs; none when kept out
   std::map<cardgen::CardSide, std::vector<double>> seconds;     // by the clock
   std::map<cardgen::CardSide, std::vector<double>> cpuSeconds;  // processor time
   std::vector<long> readerPeakKb;
@@ -59,6 +63,8 @@ struct GroupTally {
   std::map<int, Count> byTurn;               // turn in degrees
   Count reader;
   Count anchor;
+  std::map<cardgen::CardSide, Count> readerBySide;
+  std::map<cardgen::CardSide, Count> anchorBySide;
   int rightButOuterBlanks = 0;               // wrong only by blanks at either end
   int sides = 0;
 };
@@ -66,13 +72,16 @@ struct GroupTally {
 class Figures {
  public:
   void Add(const ScanScore& score);
-  /// The whole report; its last line is "overall N/M fields = P%".
+  /// The whole report; its last line is "overall N/M fields = P%" over the
+  /// development families, the kept-out families' total on the line before.
   void Print(std::FILE* out, bool anchor, int failingFields, int examples) const;
-  /// All fields read exactly right so far, over all fields.
-  Count Overall() const;
+  /// All fields of the development (or kept-out) families read exactly
+  /// right so far, over all their fields.
+  Count Overall(bool keptOut = false) const;
 
  private:
-  using GroupKey = std::pair<cardgen::CardKind, cardgen::ScanLevel>;
+  using GroupKey = std::tuple<cardgen::LayoutFamily, cardgen::CardKind, cardgen::ScanLevel>;
+  void PrintFamilyTable(std::FILE* out, bool anchor) const;
   std::map<GroupKey, GroupTally> groups_;
 };
 

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "tests/cardgen/random_source.h"
+
 namespace accuracy {
 
 using cardgen::CardKind;
 using cardgen::CardSide;
+using cardgen::LayoutFamily;
 using cardgen::ScanLevel;
 
 int TurnForIndex(int index) {
@@ -17,26 +20,52 @@ const char* KindName(CardKind kind) { return kind == CardKind::IdentityCard ? "i
 const char* LevelName(ScanLevel level) { return level == ScanLevel::Clean ? "clean" : "hard"; }
 const char* SideName(CardSide side) { return side == CardSide::Front ? "front" : "back"; }
 
-std::vector<PlannedScan> PlanScans(int perSet) {
+namespace {
+
+// Seeds apart per kind and level, so that no two sets show the same people.
+// Run seed 0 keeps the first benchmark's seeds in every family.
+uint64_t FirstSeed(CardKind kind, ScanLevel level, LayoutFamily family, uint64_t runSeed) {
+  const uint64_t set = (kind == CardKind::IdentityCard ? 100000 : 200000) + (level == ScanLevel::Clean ? 0 : 50000);
+  if (runSeed == 0) return set + 1;
+  return cardgen::MixSeed(runSeed, set + 1000 * static_cast<uint64_t>(family));
+}
+
+int Turn(LayoutFamily family, const cardgen::CardRequest& request, int card) {
+  const bool back = request.side == CardSide::Back;
+  if (family == LayoutFamily::Classic) return TurnForIndex(back ? card + 1 : card);
+  return cardgen::TurnDrawnFromSeed(request.seed, back);
+}
+
+// The classic family keeps the first benchmark's names: its scans are made
+// as they always were.
+std::string Stem(CardKind kind, LayoutFamily family, ScanLevel level, int card, CardSide side) {
+  const std::string familyPart = family == LayoutFamily::Classic ? "" : std::string(cardgen::FamilyName(family)) + "_";
+  char stem[96];
+  std::snprintf(stem, sizeof stem, "%s_%s%s_%03d%c", kind == CardKind::IdentityCard ? "id" : "dl",
+                familyPart.c_str(), LevelName(level), card, side == CardSide::Front ? 'F' : 'B');
+  return stem;
+}
+
+}  // namespace
+
+std::vector<PlannedScan> PlanScans(int perSet, const std::vector<LayoutFamily>& families, uint64_t runSeed) {
   std::vector<PlannedScan> plan;
-  for (CardKind kind : {CardKind::IdentityCard, CardKind::Licence}) {
-    for (ScanLevel level : {ScanLevel::Clean, ScanLevel::Hard}) {
-      // Seeds apart per kind and level, so that no two sets show the same people.
-      const uint64_t firstSeed = (kind == CardKind::IdentityCard ? 100000 : 200000) +
-                                 (level == ScanLevel::Clean ? 0 : 50000) + 1;
-      for (int card = 0; card < perSet; ++card) {
-        for (CardSide side : {CardSide::Front, CardSide::Back}) {
-          PlannedScan scan;
-          scan.request.kind = kind;
-          scan.request.side = side;
-          scan.request.level = level;
-          scan.request.seed = firstSeed + static_cast<uint64_t>(card);
-          scan.request.turnDegrees = TurnForIndex(side == CardSide::Front ? card : card + 1);
-          char stem[64];
-          std::snprintf(stem, sizeof stem, "%s_%s_%03d%c", kind == CardKind::IdentityCard ? "id" : "dl",
-                        LevelName(level), card, side == CardSide::Front ? 'F' : 'B');
-          scan.stem = stem;
-          plan.push_back(scan);
+  for (LayoutFamily family : families) {
+    for (CardKind kind : {CardKind::IdentityCard, CardKind::Licence}) {
+      for (ScanLevel level : {ScanLevel::Clean, ScanLevel::Hard}) {
+        const uint64_t firstSeed = FirstSeed(kind, level, family, runSeed);
+        for (int card = 0; card < perSet; ++card) {
+          for (CardSide side : {CardSide::Front, CardSide::Back}) {
+            PlannedScan scan;
+            scan.request.kind = kind;
+            scan.request.side = side;
+            scan.request.level = level;
+            scan.request.family = family;
+            scan.request.seed = firstSeed + static_cast<uint64_t>(card);
+            scan.request.turnDegrees = Turn(family, scan.request, card);
+            scan.stem = Stem(kind, family, level, card, side);
+            plan.push_back(scan);
+          }
         }
       }
     }

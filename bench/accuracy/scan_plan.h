@@ -1,6 +1,7 @@
 #pragma once
-// Which scans the benchmark makes: every kind, level and side, with fixed
-// seeds and a fixed mix of turns on the scanner glass.
+// Which scans the benchmark makes: every family, kind, level and side, with
+// card seeds drawn from the run's seed. Run seed 0 gives the fixed seeds of
+// the first benchmark, so that its figures can be made again.
 #include <string>
 #include <vector>
 
@@ -17,9 +18,13 @@ struct PlannedScan {
 /// down, an eighth each a quarter turn either way.
 int TurnForIndex(int index);
 
-/// perSet cards per kind and level, each read front and back (the same seed
-/// gives both sides of one person). Ordered kind, level, card, side.
-std::vector<PlannedScan> PlanScans(int perSet);
+/// perSet cards per family, kind and level, each read front and back (the
+/// same seed gives both sides of one person). Ordered family, kind, level,
+/// card, side. The classic family lies in the turns of TurnForIndex; the
+/// others in a turn drawn from each card's seed, so every family meets every
+/// orientation on both sides.
+std::vector<PlannedScan> PlanScans(int perSet, const std::vector<cardgen::LayoutFamily>& families,
+                                   uint64_t runSeed);
 
 /// "identity" or "licence"; "clean" or "hard"; "front" or "back".
 const char* KindName(cardgen::CardKind kind);

@@ -106,7 +106,7 @@ void ReadRegisterNumbers(std::u16string line, Fields& fields) {
   const std::ptrdiff_t second = MarkBlankBeforeWord(line, last);
   if (second > 0) MarkBlankBeforeWord(line, second - 1);
   const FieldList parts = Words(line, u";");
-  const BackField targets[] = {kIdBackVolume, kIdBackFamilyRow, kIdBackRow};
+  const IdBackField targets[] = {kIdBackVolume, kIdBackFamilyRow, kIdBackRow};
   for (std::size_t i = 0; i < parts.size() && i < 3; ++i) {
     if (parts[i].size() < kNumberLimit) fields[targets[i]] = parts[i];
   }

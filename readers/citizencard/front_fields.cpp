@@ -198,7 +198,7 @@ void ShareNameWords(const FieldList& words, Fields& fields) {
   if (words.size() < 4) return;
   const bool twoWordGivenName = words.size() > 4;
   std::size_t next = 0;
-  for (FrontField field : {kIdFrontSurname, kIdFrontGivenName, kIdFrontFather, kIdFrontMother}) {
+  for (IdFrontField field : {kIdFrontSurname, kIdFrontGivenName, kIdFrontFather, kIdFrontMother}) {
     if (next >= words.size() || words[next].size() < kMinNameLength) continue;
     fields[field] = words[next++];
     if (field == kIdFrontGivenName && twoWordGivenName && next < words.size()) fields[field] += u" " + words[next++];
@@ -226,7 +226,7 @@ void ReadNames(const FieldList& lines, std::size_t idLine, Fields& fields) {
   if (nameLines >= 4 || (nameLines == 3 && birthLast)) {
     // One line per name in the card's order; with a line lost the mother's
     // name stays empty.
-    const FrontField order[] = {kIdFrontSurname, kIdFrontGivenName, kIdFrontFather, kIdFrontMother};
+    const IdFrontField order[] = {kIdFrontSurname, kIdFrontGivenName, kIdFrontFather, kIdFrontMother};
     for (std::size_t k = 0; k < 4 && k < nameLines; ++k) fields[order[k]] = WithoutLeadingScraps(lines[idLine + 1 + k]);
   } else {
     // Fewer lines than names: OCR joined some; share out their words.

@@ -1,12 +1,15 @@
 #include "readers/citizencard/ocr_pdf_fields.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "outside/page_text.h"
 #include "readers/citizencard/back_fields.h"
 #include "readers/shared/char_classes.h"
 #include "readers/citizencard/front_fields.h"
 #include "readers/shared/identity_number.h"
+#include "readers/shared/label_vocabulary.h"
+#include "readers/shared/reading_passes.h"
 #include "readers/shared/card_sides.h"
 #include "readers/shared/spelling_lexicon.h"
 #include "readers/shared/text_helpers.h"
@@ -86,35 +89,66 @@ std::u16string& RebuildFrontText(std::u16string& text) {
   return text;
 }
 
-bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front) {
-  std::u16string text = ReadPdfText(pdfPath);
-  // The text layer's page breaks end lines like any other break, and the
-  // blanks that lay words out in columns are word gaps like any other: the
-  // extractors measure lines and split words at single blanks.
-  std::replace(text.begin(), text.end(), u'\f', u'\n');
-  MendDateMarks(RejoinSplitYears(CollapseBlankRuns(text)));
-  // Whole lines of label print go first: without their label words they
-  // would leave scraps ("NG NO NO") that take a value line's place.
-  DropScrapLines(text);
-  RemoveStrayIdWords(text);
-  DropScrapLines(text);
-  if (!front) {
-    const bool found = ExtractBackFields(text, text.size(), fields);
-    SpellFields(fields, SchemaOf(CardSide::kIdBack));
-    SeparateProvinceFromDistrict(fields);
-    return found;
-  }
+namespace {
 
-  RebuildFrontText(text);
-  RestoreMisreadIdNumber(text);
+// The page text as every side needs it before its own passes.
+std::vector<TextPass> PageTextPasses(CardSide side) {
+  return {
+      // The text layer's page breaks end lines like any other break, and the
+      // blanks that lay words out in columns are word gaps like any other:
+      // the extractors measure lines and split words at single blanks.
+      {"page-breaks-end-lines", PassOrigin::kAdded, [](std::u16string& t) { std::replace(t.begin(), t.end(), u'\f', u'\n'); }},
+      {"collapse-blank-runs", PassOrigin::kAdded, [](std::u16string& t) { CollapseBlankRuns(t); }},
+      {"rejoin-split-years", PassOrigin::kAdded, [](std::u16string& t) { RejoinSplitYears(t); }},
+      {"mend-date-marks", PassOrigin::kAdded, [](std::u16string& t) { MendDateMarks(t); }},
+      // Whole lines of label print go first: without their label words they
+      // would leave scraps ("NG NO NO") that take a value line's place.
+      {"drop-scrap-lines", PassOrigin::kAdded, [](std::u16string& t) { DropScrapLines(t); }},
+      {"remove-stray-words", PassOrigin::kAdded, [](std::u16string& t) { RemoveStrayIdWords(t); }},
+      {"drop-scrap-lines-left", PassOrigin::kAdded, [](std::u16string& t) { DropScrapLines(t); }},
+  };
+}
+
+bool ReadBackFields(std::u16string& text, FieldList& fields) {
+  PassTrace trace(SchemaOf(CardSide::kIdBack));
+  trace.EngineText(text);
+  RunTextPasses(PageTextPasses(CardSide::kIdBack), text, trace);
+  const bool found = ExtractBackFields(text, text.size(), fields);
+  TraceExtraction("extract-back-fields", fields, trace);
+  const FieldPass passes[] = {
+      {"spell-by-kind", PassOrigin::kAdded, [](FieldList& f) { SpellFields(f, SchemaOf(CardSide::kIdBack)); }},
+      {"separate-province-from-district", PassOrigin::kAdded, SeparateProvinceFromDistrict},
+  };
+  RunFieldPasses(passes, fields, trace);
+  return found;
+}
+
+bool ReadFrontFields(std::u16string& text, FieldList& fields) {
+  PassTrace trace(SchemaOf(CardSide::kIdFront));
+  trace.EngineText(text);
+  std::vector<TextPass> textPasses = PageTextPasses(CardSide::kIdFront);
+  textPasses.push_back({"rebuild-front-text", PassOrigin::kOriginal, [](std::u16string& t) { RebuildFrontText(t); }});
+  textPasses.push_back({"restore-misread-id-number", PassOrigin::kAdded, RestoreMisreadIdNumber});
+  RunTextPasses(textPasses, text, trace);
   // The rebuilt text can outgrow the page text (CR LF where the page had a
   // lone LF); reading only the page text's length would cut off its last
   // line, which carries the date of birth.
   std::u16string idNumber;
   const bool found = ExtractFrontFields(text, text.size(), idNumber, fields);
-  MendLookAlikeDigit(fields, idNumber);
-  SpellFields(fields, SchemaOf(CardSide::kIdFront));
+  TraceExtraction("extract-front-fields", fields, trace);
+  const FieldPass passes[] = {
+      {"mend-look-alike-digit", PassOrigin::kAdded, [&idNumber](FieldList& f) { MendLookAlikeDigit(f, idNumber); }},
+      {"spell-by-kind", PassOrigin::kAdded, [](FieldList& f) { SpellFields(f, SchemaOf(CardSide::kIdFront)); }},
+  };
+  RunFieldPasses(passes, fields, trace);
   if (idNumber.size() >= kLastIdUnits) idNumber.resize(kLastIdUnits - 1);
   g_szLastIdNumber = idNumber;
   return found;
+}
+
+}  // namespace
+
+bool ReadOcrPdfFields(const char16_t* pdfPath, FieldList& fields, bool front) {
+  std::u16string text = ReadPdfText(pdfPath);
+  return front ? ReadFrontFields(text, fields) : ReadBackFields(text, fields);
 }

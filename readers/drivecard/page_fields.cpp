@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "outside/page_text.h"
 #include "readers/shared/char_classes.h"
 #include "readers/shared/identity_number.h"
+#include "readers/shared/label_vocabulary.h"
+#include "readers/shared/reading_passes.h"
 #include "readers/shared/card_sides.h"
 #include "readers/shared/spelling_lexicon.h"
 #include "readers/shared/text_helpers.h"
@@ -83,36 +86,79 @@ void MendIdentityNumber(std::u16string_view text, FieldList& fieldList) {
   if (auto mended = FindMendedIdentityNumber(text)) number = std::move(mended->number);
 }
 
+// The page text as both sides need it: column blanks would make field lines
+// look long enough to be dropped, and would lead the values of indented
+// lines.
+void AddPageTextPasses(std::vector<TextPass>& passes, CardSide side) {
+  passes.push_back({"collapse-blank-runs", PassOrigin::kAdded, [](std::u16string& t) { CollapseBlankRuns(t); }});
+  passes.push_back({"drop-blanks-at-line-starts", PassOrigin::kAdded, [](std::u16string& t) { DropBlanksAtLineStarts(t); }});
+  passes.push_back({"rejoin-split-years", PassOrigin::kAdded, [](std::u16string& t) { RejoinSplitYears(t); }});
+  passes.push_back({"mend-date-marks", PassOrigin::kAdded, [](std::u16string& t) { MendDateMarks(t); }});
+}
+
+int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<TextPass> passes) {
+  PassTrace trace(SchemaOf(CardSide::kLicenceBack));
+  trace.EngineText(text);
+  AddPageTextPasses(passes, CardSide::kLicenceBack);
+  RunTextPasses(passes, text, trace);
+  const std::size_t pageTextLength = text.size();
+  const TextPass backPasses[] = {
+      {"drop-gap-scraps-between-numbers", PassOrigin::kAdded, [](std::u16string& t) { DropGapScrapsBetweenNumbers(t); }},
+      {"restore-plus-after-rhesus", PassOrigin::kAdded, [](std::u16string& t) { RestorePlusAfterRhesus(t); }},
+      {"prepare-back-text", PassOrigin::kOriginal, [](std::u16string& t) { PrepareBackText(t); }},
+  };
+  RunTextPasses(backPasses, text, trace);
+  const int32_t result = ExtractLicenceBackFields(text, SplitterCount(pageTextLength, text), fieldList);
+  TraceExtraction("extract-licence-back-fields", fieldList, trace);
+  const FieldPass fieldPasses[] = {
+      {"spell-by-kind", PassOrigin::kAdded, [](FieldList& f) { SpellFields(f, SchemaOf(CardSide::kLicenceBack)); }},
+      {"mend-identity-number", PassOrigin::kAdded, [&text](FieldList& f) { MendIdentityNumber(text, f); }},
+  };
+  RunFieldPasses(fieldPasses, fieldList, trace);
+  return result;
+}
+
+int32_t ReadFrontFields(std::u16string& text, FieldList& fieldList, std::vector<TextPass> passes) {
+  PassTrace trace(SchemaOf(CardSide::kLicenceFront));
+  trace.EngineText(text);
+  AddPageTextPasses(passes, CardSide::kLicenceFront);
+  RunTextPasses(passes, text, trace);
+  const std::size_t pageTextLength = text.size();
+  const TextPass frontPasses[] = {
+      {"prepare-front-text", PassOrigin::kOriginal, [](std::u16string& t) { PrepareFrontText(t); }},
+  };
+  RunTextPasses(frontPasses, text, trace);
+  std::u16string licenceNumber;
+  const int32_t result =
+      ExtractLicenceFrontFields(text, SplitterCount(pageTextLength, text), licenceNumber, fieldList, g_aLines);
+  TraceExtraction("extract-licence-front-fields", fieldList, trace);
+  const FieldPass fieldPasses[] = {
+      {"spell-by-kind", PassOrigin::kAdded, [](FieldList& f) { SpellFields(f, SchemaOf(CardSide::kLicenceFront)); }},
+      {"rejoin-place-of-issue", PassOrigin::kAdded,
+       [](FieldList& f) {
+         if (f.size() > kFrontPlaceOfIssue) f[kFrontPlaceOfIssue] = RejoinedPlaceOfIssue(f[kFrontPlaceOfIssue]);
+       }},
+  };
+  RunFieldPasses(fieldPasses, fieldList, trace);
+  g_szLastLicenceNumber = licenceNumber;
+  return result;
+}
+
+int32_t ReadSide(std::u16string text, FieldList& fieldList, bool front, std::vector<TextPass> leadingPasses) {
+  return front ? ReadFrontFields(text, fieldList, std::move(leadingPasses))
+               : ReadBackFields(text, fieldList, std::move(leadingPasses));
+}
+
 }  // namespace
 
 int32_t ExtractPageFields(const char16_t* pdfPath, FieldList& fieldList, bool front) {
   std::u16string text = pdfPath != nullptr ? ReadPdfText(pdfPath) : std::u16string();
   // Lines the engine made of label print or specks would take a value's
   // place among the lines counted from the anchor.
-  return ExtractPageTextFields(DropScrapLines(text), fieldList, front);
+  return ReadSide(std::move(text), fieldList, front,
+                  {{"drop-scrap-lines", PassOrigin::kAdded, [](std::u16string& t) { DropScrapLines(t); }}});
 }
 
 int32_t ExtractPageTextFields(std::u16string text, FieldList& fieldList, bool front) {
-  // Column blanks would make field lines look long enough to be dropped,
-  // and would lead the values of indented lines.
-  MendDateMarks(RejoinSplitYears(DropBlanksAtLineStarts(CollapseBlankRuns(text))));
-  const std::size_t pageTextLength = text.size();
-
-  if (!front) {
-    PrepareBackText(RestorePlusAfterRhesus(DropGapScrapsBetweenNumbers(text)));
-    const int32_t result = ExtractLicenceBackFields(text, SplitterCount(pageTextLength, text), fieldList);
-    SpellFields(fieldList, SchemaOf(CardSide::kLicenceBack));
-    MendIdentityNumber(text, fieldList);
-    return result;
-  }
-  std::u16string licenceNumber;
-  PrepareFrontText(text);
-  const int32_t result =
-      ExtractLicenceFrontFields(text, SplitterCount(pageTextLength, text), licenceNumber, fieldList, g_aLines);
-  SpellFields(fieldList, SchemaOf(CardSide::kLicenceFront));
-  if (fieldList.size() > kFrontPlaceOfIssue) {
-    fieldList[kFrontPlaceOfIssue] = RejoinedPlaceOfIssue(fieldList[kFrontPlaceOfIssue]);
-  }
-  g_szLastLicenceNumber = licenceNumber;
-  return result;
+  return ReadSide(std::move(text), fieldList, front, {});
 }

@@ -10,33 +10,10 @@
 #include <unordered_set>
 
 #include "readers/shared/char_classes.h"
+#include "readers/shared/word_folding.h"
 
 namespace {
 
-// The letter OCR leaves when it loses a Turkish letter's mark, and the
-// capital of a small letter (OCR reads some capitals as small ones). Words
-// that differ only so are one word in this folded form. The circumflex
-// letters of older spellings (BEKÂR) fold as well.
-char16_t FoldedLetter(char16_t c) {
-  switch (c) {
-    case u'Ş': case u'ş': return u'S';
-    case u'Ç': case u'ç': return u'C';
-    case u'Ğ': case u'ğ': return u'G';
-    case u'Ü': case u'ü': case u'Û': case u'û': return u'U';
-    case u'Ö': case u'ö': return u'O';
-    case u'İ': case u'ı': case u'Î': case u'î': return u'I';
-    case u'Â': case u'â': return u'A';
-    default: break;
-  }
-  if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - u'a' + u'A');
-  return c;
-}
-
-std::u16string Folded(std::u16string_view word) {
-  std::u16string folded(word);
-  std::transform(folded.begin(), folded.end(), folded.begin(), FoldedLetter);
-  return folded;
-}
 
 // What OnlyEntryWithin and the folded-form index give for no entry and for
 // more than one.
@@ -84,29 +61,6 @@ const LexiconIndex& IndexOf(Lexicon lexicon) {
   return indexes[static_cast<std::size_t>(lexicon)];
 }
 
-// The Levenshtein distance of `a` and `b` when at most `bound`, otherwise
-// bound + 1; stops as soon as a whole row exceeds the bound. `row` is
-// scratch space kept across calls.
-int BoundedDistance(std::u16string_view a, std::u16string_view b, int bound, std::vector<int>& row) {
-  const int sizeA = static_cast<int>(a.size());
-  const int sizeB = static_cast<int>(b.size());
-  if (std::abs(sizeA - sizeB) > bound) return bound + 1;
-  row.resize(b.size() + 1);
-  std::iota(row.begin(), row.end(), 0);
-  for (int i = 1; i <= sizeA; ++i) {
-    int diagonal = row[0];
-    row[0] = i;
-    int rowMinimum = row[0];
-    for (int j = 1; j <= sizeB; ++j) {
-      const int above = row[j];
-      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = above;
-      rowMinimum = std::min(rowMinimum, row[j]);
-    }
-    if (rowMinimum > bound) return bound + 1;
-  }
-  return std::min(row[sizeB], bound + 1);
-}
 
 // The index of the one entry whose folded form is within `bound` edits of
 // `folded`, kNoEntry or kSeveralEntries.

@@ -10,13 +10,20 @@
 #include "tests/cardgen/card_faces.h"
 #include "tests/cardgen/card_holder.h"
 #include "tests/cardgen/card_style.h"
+#include "tests/cardgen/family_style.h"
 #include "tests/cardgen/scan_conditions.h"
 
 namespace cardgen {
 namespace {
 
 // Independent random streams of one card seed.
-enum Stream : uint64_t { kLookStream = 2, kFrontPaintStream = 3, kBackPaintStream = 4, kScanStream = 10 };
+enum Stream : uint64_t {
+  kLookStream = 2,
+  kFrontPaintStream = 3,
+  kBackPaintStream = 4,
+  kScanStream = 10,
+  kFamilyStream = 20,  // plus the family's number: each family its own
+};
 
 QImage PaintFace(const CardRequest& request, const CardHolder& holder, const CardStyle& style) {
   const bool front = request.side == CardSide::Front;
@@ -68,7 +75,8 @@ GeneratedScan GenerateScan(const CardRequest& request) {
   if (request.kind == CardKind::IdentityCard) paper = holder.female ? Paper::Pink : Paper::Blue;
 
   RandomSource look(MixSeed(request.seed, kLookStream));
-  const CardStyle style = MakeCardStyle(paper, hard, look);
+  const uint64_t familySeed = MixSeed(request.seed, kFamilyStream + static_cast<uint64_t>(request.family));
+  const CardStyle style = MakeFamilyStyle(request.family, paper, hard, look, familySeed);
   const QImage card = PaintFace(request, holder, style);
 
   const uint64_t scanStream = kScanStream + (request.side == CardSide::Back ? 2 : 0) + (hard ? 1 : 0);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cardgen/layout_family.h"
 #include "tests/cardgen/truth_fields.h"
 
 namespace cardgen {
@@ -23,6 +24,7 @@ struct CardRequest {
   uint64_t seed = 1;             // same seed, same card (front and back of one person)
   ScanLevel level = ScanLevel::Clean;
   int turnDegrees = 0;           // 0, 90, 180 or 270: the card turned clockwise on the glass
+  LayoutFamily family = LayoutFamily::Classic;  // the same seed shows the same person in every family
 };
 
 struct GeneratedScan {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/cardgen/field_layouts.h"
+
 namespace cardgen {
 namespace {
 
@@ -14,7 +16,8 @@ void PaintGuilloche(QPainter& painter, QSizeF size, const CardStyle& style, Rand
   QPen pen(style.pattern, random.Uniform(0.8, 1.6));
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
-  const int waves = random.Between(14, 26);
+  // the classic count is drawn first, so that the classic look stays as it was
+  const int waves = static_cast<int>(std::lround(random.Between(14, 26) * style.guillocheDensity));
   const double amplitude = random.Uniform(10.0, 26.0);
   const double period = random.Uniform(80.0, 180.0);
   const double spacing = size.height() / waves;
@@ -132,6 +135,13 @@ void PaintFieldRows(QPainter& painter, const std::vector<FieldRow>& rows, const 
                valueMetrics.averageCharWidth() * 2.0;
     }
   }
+}
+
+std::vector<QRectF> PaintFields(QPainter& painter, const std::vector<FieldRow>& rows, const QRectF& area,
+                                const CardStyle& style, bool allowInline) {
+  if (style.placement != LabelPlacement::Classic) return PaintFieldLines(painter, rows, area, style);
+  PaintFieldRows(painter, rows, area, style, allowInline);
+  return {};
 }
 
 void PaintText(QPainter& painter, const QString& text, const QFont& font, const QColor& ink, double x,

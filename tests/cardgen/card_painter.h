@@ -39,6 +39,12 @@ void PaintPhoto(QPainter& painter, const QRectF& box, RandomSource& random);
 void PaintFieldRows(QPainter& painter, const std::vector<FieldRow>& rows, const QRectF& area,
                     const CardStyle& style, bool allowInline);
 
+/// The fields in the style's placement: the classic look by PaintFieldRows
+/// (returning no boxes), the families' looks by PaintFieldLines (returning
+/// the box of every printed value).
+std::vector<QRectF> PaintFields(QPainter& painter, const std::vector<FieldRow>& rows, const QRectF& area,
+                                const CardStyle& style, bool allowInline);
+
 /// Text in the given font and ink with its baseline at (x, baseline).
 void PaintText(QPainter& painter, const QString& text, const QFont& font, const QColor& ink, double x,
                double baseline);

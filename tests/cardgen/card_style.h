@@ -4,12 +4,18 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
+#include <cstdint>
 
 #include "tests/cardgen/random_source.h"
 
 namespace cardgen {
 
 enum class Paper { Pink, Blue, Licence };
+
+/// Where labels stand against their values. Classic is the generator's
+/// first look; the others are drawn by the layout families.
+enum class LabelPlacement { Classic, Above, Inline, Column };
 
 struct CardStyle {
   QColor paper;         // card ground
@@ -22,6 +28,17 @@ struct CardStyle {
   bool inlineLabels = false;  // label before its value instead of above it
   double shiftX = 0.0;        // print offset of the whole personalisation
   double shiftY = 0.0;
+
+  // Set by the layout families; the defaults give the classic look.
+  LabelPlacement placement = LabelPlacement::Classic;
+  QString labelEnding;           // printed right after each label, e.g. ":"
+  bool upperCaseLabels = false;
+  bool leaders = false;          // column labels joined to their values by dots, rows ruled
+  bool unevenInk = false;        // value letters struck one by one, lighter or darker
+  double guillocheDensity = 1.0; // lines of the background pattern, times the classic count
+  bool overprint = false;        // a stamp and a signature across some values
+  bool secondPhoto = false;      // a faint small photo under the fields
+  uint64_t extrasSeed = 0;       // seeds what a family paints beyond the classic card
 };
 
 /// The look of one card. thin asks for light or typewriter value faces and

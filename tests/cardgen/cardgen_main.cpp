@@ -1,7 +1,7 @@
 // cardgen: writes one synthetic card scan and its ground truth.
 //
 //   cardgen --kind id|licence --side front|back --seed N --level clean|hard
-//           [--turn 0|90|180|270] --out DIR/STEM.bmp
+//           [--turn 0|90|180|270] [--family NAME] --out DIR/STEM.bmp
 //
 // Writes DIR/STEM.bmp (24-bit, 300 dpi) and DIR/STEM.truth (UTF-8, one
 // "LABEL / value" line per field). Exit code 0 on success, 2 for a bad
@@ -16,12 +16,14 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: cardgen --kind id|licence --side front|back --seed N --level clean|hard\n"
-    "               [--turn 0|90|180|270] --out DIR/STEM.bmp\n";
+std::string Usage() {
+  return "usage: cardgen --kind id|licence --side front|back --seed N --level clean|hard\n"
+         "               [--turn 0|90|180|270] [--family NAME] --out DIR/STEM.bmp\n"
+         "  --family NAME  layout family, default classic: " + cardgen::FamilyNames(", ") + "\n";
+}
 
 int Refuse(const std::string& message) {
-  std::fprintf(stderr, "cardgen: %s\n%s", message.c_str(), kUsage);
+  std::fprintf(stderr, "cardgen: %s\n%s", message.c_str(), Usage().c_str());
   return 2;
 }
 
@@ -47,10 +49,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
     if (name == "--help" || name == "-h") {
-      std::fputs(kUsage, stdout);
+      std::fputs(Usage().c_str(), stdout);
       return 0;
     }
-    static const char* known[] = {"--kind", "--side", "--seed", "--level", "--turn", "--out"};
+    static const char* known[] = {"--kind", "--side", "--seed", "--level", "--turn", "--family", "--out"};
     bool isKnown = false;
     for (const char* k : known) isKnown = isKnown || name == k;
     if (!isKnown) return Refuse("unknown option '" + name + "'");
@@ -85,6 +87,13 @@ int main(int argc, char** argv) {
     if (!ParseNumber(options["--turn"], turn) || !cardgen::IsValidTurn(static_cast<int>(turn % 1000)) || turn >= 1000)
       return Refuse("--turn must be 0, 90, 180 or 270, not '" + options["--turn"] + "'");
     request.turnDegrees = static_cast<int>(turn);
+  }
+
+  if (options.count("--family")) {
+    const auto family = cardgen::FamilyByName(options["--family"]);
+    if (!family)
+      return Refuse("--family must be one of " + cardgen::FamilyNames(", ") + ", not '" + options["--family"] + "'");
+    request.family = *family;
   }
 
   const std::string& out = options["--out"];

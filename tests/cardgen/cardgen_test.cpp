@@ -3,12 +3,17 @@
 // file's labelled form and its scans 24-bit BMPs at 300 dpi.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <cstring>
+#include <set>
 #include <regex>
 #include <sstream>
 
 #include "tests/cardgen/card_generator.h"
 #include "tests/cardgen/card_holder.h"
+#include "tests/cardgen/family_style.h"
 #include "tests/cardgen/identity_number.h"
 #include "platform/process.h"
 #include "tests/support/scoped_machine_root.h"
@@ -217,7 +222,8 @@ TEST_F(CardgenTest, BadCommandLinesAreRefusedWithoutWritingAnything) {
       {"--kind", "id", "--side", "front", "--seed", "1", "--level", "clean", "--out", folder_.Join("none/card.bmp")},
       {"--kind", "id", "--side", "front", "--seed", "1", "--level", "clean", "--out"},
       {"--kind", "id", "--side", "front", "--seed", "1", "--level", "clean", "--out", out, "--extra", "1"},
-      {"--kind", "id", "--kind", "id", "--side", "front", "--seed", "1", "--level", "clean", "--out", out}};
+      {"--kind", "id", "--kind", "id", "--side", "front", "--seed", "1", "--level", "clean", "--out", out},
+      {"--kind", "id", "--side", "front", "--seed", "1", "--level", "clean", "--family", "fancy", "--out", out}};
   for (const auto& args : bad) {
     std::string shown;
     for (const auto& a : args) shown += a + " ";
@@ -225,6 +231,101 @@ TEST_F(CardgenTest, BadCommandLinesAreRefusedWithoutWritingAnything) {
   }
   EXPECT_FALSE(test_support::FileExists(out));
   EXPECT_FALSE(test_support::FileExists(folder_.Join("card.truth")));
+}
+
+struct RecordedScan {
+  std::vector<std::string> args;
+  const char* bmpMd5;
+  const char* truthMd5;
+};
+
+// Recorded from the generator before it had layout families: the classic
+// look must stay pixel for pixel what it was, or old figures no longer
+// reproduce.
+TEST_F(CardgenTest, ClassicFamilyDrawsTheCardsItAlwaysDrew) {
+  const std::vector<RecordedScan> recorded = {
+      {{"--kind", "id", "--side", "front", "--seed", "100001", "--level", "clean", "--turn", "0"},
+       "3da8cd263c4bbe7a58a72453528237de", "cffaa074a5a78c92d405cf471f18cc8d"},
+      {{"--kind", "id", "--side", "back", "--seed", "150003", "--level", "hard", "--turn", "90"},
+       "32a59498da621b09913c2ecf8c512e2f", "0c8a179f572b5200e80ff8982f328509"},
+      {{"--kind", "licence", "--side", "front", "--seed", "200002", "--level", "clean", "--turn", "180"},
+       "5bcff477aa6c8a1ffb4fd9286bc6fc14", "83723ef0e7bbf7da5ce1da356cafcba4"},
+      {{"--kind", "licence", "--side", "back", "--seed", "250004", "--level", "hard", "--turn", "270"},
+       "087c5a10fb93cd8f20edc5e363b6f99f", "25a8af74b453e24292d8edb6efc2385c"}};
+  auto md5 = [](const std::string& path) {
+    const std::string bytes = test_support::ReadBytes(path);
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Md5).toHex().toStdString();
+  };
+  int index = 0;
+  for (RecordedScan scan : recorded) {
+    const std::string bmp = folder_.Join("classic" + std::to_string(index++) + ".bmp");
+    scan.args.insert(scan.args.end(), {"--family", "classic", "--out", bmp});
+    ASSERT_EQ(RunCardgen(scan.args).code, 0) << bmp;
+    EXPECT_EQ(md5(bmp), scan.bmpMd5) << scan.args[1] << " " << scan.args[3];
+    EXPECT_EQ(md5(cardgen::TruthPathFor(bmp)), scan.truthMd5) << scan.args[1] << " " << scan.args[3];
+  }
+}
+
+// Every family draws every side with the truth of the same person: the look
+// changes, never what the card says.
+TEST_F(CardgenTest, EveryFamilyDrawsEverySideWithTheClassicTruth) {
+  for (const cardgen::FamilyInfo& family : cardgen::AllFamilies()) {
+    if (family.family == cardgen::LayoutFamily::Classic) continue;
+    for (CardKind kind : {CardKind::IdentityCard, CardKind::Licence}) {
+      for (CardSide side : {CardSide::Front, CardSide::Back}) {
+        const CardRequest classic{kind, side, 77, ScanLevel::Hard, 90};
+        CardRequest request = classic;
+        request.family = family.family;
+        const auto scan = cardgen::GenerateScan(request);
+        const auto classicScan = cardgen::GenerateScan(classic);
+        EXPECT_EQ(cardgen::TruthText(scan), cardgen::TruthText(classicScan)) << family.name;
+        EXPECT_EQ(scan.image.size(), classicScan.image.size()) << family.name;
+        EXPECT_FALSE(scan.image == classicScan.image) << family.name << " draws the classic look";
+        EXPECT_TRUE(scan.image == cardgen::GenerateScan(request).image) << family.name << " is not repeatable";
+      }
+    }
+  }
+}
+
+// The inks and faces each family promises, over many seeds.
+TEST(FamilyStyleTest, LabelInkAndValueFacesStayInTheFamilysRange) {
+  cardgen::EnsureGuiApplication();
+  auto strongest = [](const QColor& c) { return std::max({c.red(), c.green(), c.blue()}); };
+  int darkColonCards = 0;
+  for (uint64_t seed = 0; seed < 60; ++seed) {
+    auto style = [&](cardgen::LayoutFamily family) {
+      cardgen::RandomSource look(seed);
+      return cardgen::MakeFamilyStyle(family, cardgen::Paper::Pink, seed % 2, look, seed * 7 + 1);
+    };
+    const cardgen::CardStyle darktype = style(cardgen::LayoutFamily::Darktype);
+    EXPECT_GE(strongest(darktype.labelInk), 60) << seed;
+    EXPECT_LE(strongest(darktype.labelInk), 110) << seed;
+    EXPECT_TRUE(darktype.unevenInk);
+    EXPECT_GT(darktype.valueFont.letterSpacing(), 100.0);
+    const QFontMetricsF typewriter(darktype.valueFont);  // every letter as wide as the next
+    EXPECT_DOUBLE_EQ(typewriter.horizontalAdvance("I"), typewriter.horizontalAdvance("M"))
+        << QFontInfo(darktype.valueFont).family().toStdString();
+
+    const cardgen::CardStyle colon = style(cardgen::LayoutFamily::Colon);
+    EXPECT_EQ(colon.labelEnding, ":");
+    EXPECT_GE(strongest(colon.labelInk), 60);
+    darkColonCards += strongest(colon.labelInk) <= 110;
+    EXPECT_EQ(style(cardgen::LayoutFamily::Classic).placement, cardgen::LabelPlacement::Classic);
+  }
+  EXPECT_GT(darkColonCards, 5) << "label ink reaches down to dark";
+}
+
+TEST(FamilyTest, NamesRoundTripAndTurnsCoverEveryOrientation) {
+  int keptOut = 0;
+  for (const cardgen::FamilyInfo& family : cardgen::AllFamilies()) {
+    EXPECT_EQ(cardgen::FamilyByName(family.name), family.family);
+    keptOut += cardgen::IsKeptOut(family.family);
+  }
+  EXPECT_GE(keptOut, 2);
+  EXPECT_FALSE(cardgen::FamilyByName("Classic"));
+  std::set<int> turns;
+  for (uint64_t seed = 0; seed < 40; ++seed) turns.insert(cardgen::TurnDrawnFromSeed(seed, seed % 2));
+  EXPECT_EQ(turns, (std::set<int>{0, 90, 180, 270}));
 }
 
 TEST(TruthPathTest, ExtensionIsReplacedOnlyInTheFileName) {

@@ -58,4 +58,28 @@ void PaintSealAndSignature(QPainter& painter, QPointF centre, double radius, con
   painter.restore();
 }
 
+void PaintSecondPhoto(QPainter& painter, const QRectF& box, const CardStyle& style) {
+  if (!style.secondPhoto) return;
+  RandomSource random(MixSeed(style.extrasSeed, 4));
+  painter.save();
+  painter.setOpacity(random.Uniform(0.2, 0.4));
+  PaintPhoto(painter, box, random);
+  painter.restore();
+}
+
+void PaintOverprint(QPainter& painter, const std::vector<QRectF>& valueBoxes, const CardStyle& style) {
+  if (!style.overprint || valueBoxes.empty()) return;
+  RandomSource random(MixSeed(style.extrasSeed, 5));
+  static const std::vector<QColor> stampInks = {QColor(90, 40, 150), QColor(40, 60, 170), QColor(190, 40, 60),
+                                                QColor(60, 60, 70)};
+  CardStyle stamp = style;
+  stamp.labelInk = random.Pick(stampInks);
+  const int stamps = random.Between(1, 2);
+  for (int i = 0; i < stamps; ++i) {
+    const QRectF& value = random.Pick(valueBoxes);
+    const QPointF centre(value.right() - value.width() * random.Uniform(0.0, 0.5), value.center().y());
+    PaintSealAndSignature(painter, centre, random.Uniform(45.0, 75.0), stamp, random);
+  }
+}
+
 }  // namespace cardgen

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QStringList>
+#include <vector>
 
 #include "tests/cardgen/card_style.h"
 #include "tests/cardgen/random_source.h"
@@ -19,5 +20,13 @@ void PaintEmblem(QPainter& painter, const QRectF& box, const CardStyle& style);
 /// A round office seal with a hand signature across it, both in label ink.
 void PaintSealAndSignature(QPainter& painter, QPointF centre, double radius, const CardStyle& style,
                            RandomSource& random);
+
+/// A faint small copy of the holder's photo in box, printed under the
+/// fields, when the style asks for one.
+void PaintSecondPhoto(QPainter& painter, const QRectF& box, const CardStyle& style);
+
+/// Office stamps with signatures struck across one or two of the printed
+/// values, when the style asks for them.
+void PaintOverprint(QPainter& painter, const std::vector<QRectF>& valueBoxes, const CardStyle& style);
 
 }  // namespace cardgen

@@ -36,7 +36,8 @@ QImage PaintIdFront(const CardHolder& h, const CardStyle& style, RandomSource& r
       {{"Ana Adı", h.motherName, 0.0}},
       {{"Doğum Yeri", h.birthPlace, 0.0}, {"Doğum Tarihi", h.birthDate, 0.5}}};
   const QRectF area(75 + style.shiftX, third + 14 + style.shiftY, w - 75 - 30, card.height() - third - 40);
-  PaintFieldRows(painter, rows, area, style, true);
+  PaintSecondPhoto(painter, QRectF(w - 30 - 130, card.height() - 40 - 170, 130, 170), style);
+  PaintOverprint(painter, PaintFields(painter, rows, area, style, true), style);
   return card;
 }
 
@@ -55,7 +56,8 @@ QImage PaintIdBack(const CardHolder& h, const CardStyle& style, RandomSource& ra
       {{"Verildiği Yer", h.issuePlace, 0.0}, {"Veriliş Nedeni", h.issueReason, 0.5}},
       {{"Kayıt No", h.registrationNumber, 0.0}, {"Veriliş Tarihi", h.idIssueDate, 0.42}}};
   const QRectF area(40 + style.shiftX, 28 + style.shiftY, w - 40 - 25, 2 * h3 - 50);
-  PaintFieldRows(painter, rows, area, style, true);
+  PaintSecondPhoto(painter, QRectF(30, 2 * h3 + 40, 150, 190), style);
+  PaintOverprint(painter, PaintFields(painter, rows, area, style, true), style);
 
   PaintHeading(painter, {"NÜFUS MÜDÜRÜ"}, QRectF(w * 0.35, 2 * h3 + 20, w * 0.6, 50), style);
   PaintSealAndSignature(painter, QPointF(w * 0.65, 2 * h3 + 175), 85, style, random);

@@ -58,7 +58,8 @@ QImage PaintLicenceFront(const CardHolder& h, const CardStyle& style, RandomSour
       {{"Ver. Tarihi / Date of Issue", h.licenceIssueDate, 0.0}},
       {{"Kullandığı Cihaz ve Protezler / Devices", h.devices, 0.0}}};
   const QRectF area(400 + style.shiftX, 104 + style.shiftY, w - 400 - 115, ht - 104 - 55);
-  PaintFieldRows(painter, rows, area, style, false);
+  PaintSecondPhoto(painter, QRectF(w - 105, ht - 200, 90, 115), style);
+  PaintOverprint(painter, PaintFields(painter, rows, area, style, false), style);
   return card;
 }
 
@@ -78,7 +79,8 @@ QImage PaintLicenceBack(const CardHolder& h, const CardStyle& style, RandomSourc
       {{"Doğum Yeri - Tarihi", h.licenceBirth, 0.0}},
       {{"Kan Grubu", h.bloodGroup, 0.0}, {"Düzenleyen", h.issuer, 0.4}}};
   const QRectF area(50 + style.shiftX, 20 + style.shiftY, w * 0.68, ht - 50);
-  PaintFieldRows(painter, rows, area, style, true);
+  PaintSecondPhoto(painter, QRectF(w * 0.76, 40, 160, 200), style);
+  PaintOverprint(painter, PaintFields(painter, rows, area, style, true), style);
   PaintSealAndSignature(painter, QPointF(w * 0.84, ht * 0.66), 80, style, random);
   return card;
 }

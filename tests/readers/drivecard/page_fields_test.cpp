@@ -80,6 +80,23 @@ TEST_F(PageFields, BackPdfKeepsItsLastLinesAndLeavesTheLicenceNumber) {
   EXPECT_EQ(g_szLastLicenceNumber, u"584213");
 }
 
+TEST_F(PageFields, TraceNamesThePassThatChangedEachValue) {
+  const std::u16string pdf =
+      WritePdf("front.pdf", {"MEHMET ALI", "DEMIRCI", "KADIKOY", "584.213 14.O6.2003", "14.06.2003", "YOK"});
+  const std::string trace = folder_.Join("trace.tsv");
+  {
+    test_support::ScopedEnvironment tracing("SCANDESK_TRACE_FILE", trace);
+    FieldList fields;
+    ExtractPageFields(pdf.c_str(), fields, true);
+  }
+  const std::string lines = test_support::ReadBytes(trace);
+  EXPECT_NE(lines.find("licence-front\tengine-text\toriginal\ttext\t\tMEHMET ALI\\n"), std::string::npos);
+  EXPECT_NE(lines.find("licence-front\textract-licence-front-fields\toriginal\tsurname\t\tDEMIRCI\n"),
+            std::string::npos);
+  EXPECT_NE(lines.find("licence-front\tspell-by-kind\tadded\tsurname\tDEMIRCI\tDEMİRCİ\n"), std::string::npos);
+  EXPECT_EQ(lines.find("\tdevices\tYOK"), std::string::npos) << "a value no pass changed is not traced";
+}
+
 TEST_F(PageFields, UnreadablePdfGivesEmptyValues) {
   g_szLastLicenceNumber = u"584213";
   const std::u16string missing = platform::FromUtf8(folder_.Join("missing.pdf"));
