@@ -23,7 +23,7 @@
 // e2   faintInkLevel         0        0..255         not 0: hysteresis, ink grows into touching pixels darker than this
 // e3   highestThreshold      0        0..255         above "e": the level may rise this far to keep letters whole
 // o    clearEdgeInk          0        any            1: clear ink touching the image's edge after the threshold
-// s    smallPrintPercent     0        0..99          not 0: clear lines of letters below this share of the values' height
+// s    smallPrintPercent     0        0..99          not 0: clear text lines below this percent of the values' height
 // q    sharpen               0        any            1: sharpening with strength 8
 // f    keepWorkingTiff       0        any            1: copy the working TIFF beside the scan after OCR
 // OFN  nameAfterNumber       0        any            not 0: name the result file after the card's number
