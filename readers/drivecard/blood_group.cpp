@@ -9,11 +9,6 @@
 
 namespace {
 
-struct Correction {
-  std::u16string_view read;
-  std::u16string_view meant;
-};
-
 // Standing rule: the Rh sign read without its group; A Rh+ is the group
 // printed most.
 constexpr std::array<Correction, 2> kBloodGroupCorrections = {{
@@ -163,8 +158,5 @@ std::u16string& RestorePlusAfterRhesus(std::u16string& text) {
 }
 
 std::u16string CorrectBloodGroup(const std::u16string& group) {
-  for (const Correction& row : kBloodGroupCorrections) {
-    if (EqualsIgnoringAsciiCase(group, row.read)) return std::u16string(row.meant);
-  }
-  return group;
+  return Corrected(group, kBloodGroupCorrections);
 }
