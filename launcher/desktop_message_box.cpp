@@ -36,6 +36,9 @@ QMessageBox::StandardButtons ButtonsOf(platform::BoxButtons buttons) {
 platform::BoxAnswer DesktopMessageBox(const platform::MessageBoxRequest& request) {
   const std::u16string_view caption = request.caption.empty() ? kApplicationTitle : request.caption;
   QMessageBox box(IconOf(request.icon), ToQString(caption), ToQString(request.text), ButtonsOf(request.buttons));
+  // Modal to itself only: an application-modal box would shut the tray
+  // icon's hint and its "Kapat" out while it waits for the clerk.
+  box.setWindowModality(Qt::WindowModal);
   switch (box.exec()) {
     case QMessageBox::Ok: return platform::BoxAnswer::Ok;
     case QMessageBox::Yes: return platform::BoxAnswer::Yes;

@@ -4,12 +4,13 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include "launcher/exit_codes.h"
 #include "launcher/launch_dispatch.h"
 #include "launcher/launcher_texts.h"
+#include "launcher/tray_picture.h"
 #include "platform/text.h"
 
 namespace {
@@ -17,6 +18,10 @@ namespace {
 QString ToQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// Long enough to read the success notice, short enough not to hold up the
+// front office.
+constexpr int kDoneNoticeMs = 1500;
 
 }  // namespace
 
@@ -27,15 +32,20 @@ TfrmButtonScan::TfrmButtonScan(const launcher::LaunchArguments& args, launcher::
   Memo1->setReadOnly(true);
   setCentralWidget(Memo1);
 
-  // The items stay invisible: the tray menu shows nothing to click.
+  // The job items are not for clicking: the one of this run shows, greyed,
+  // as a title; "Kapat" is the clerk's way out.
   PopupMenu1 = new QMenu(this);
   KimlikOn1 = AddJobItem(launcher::ScanJob::IdCardFront);
   KimlikArka1 = AddJobItem(launcher::ScanJob::IdCardBack);
   EhliyetOn1 = AddJobItem(launcher::ScanJob::LicenceFront);
   EhliyetArka1 = AddJobItem(launcher::ScanJob::LicenceBack);
-  Cikis1 = PopupMenu1->addAction(ToQString(launcher::kMenuExit));
-  Cikis1->setVisible(false);
-  connect(Cikis1, &QAction::triggered, this, &QWidget::close);
+  if (const auto job = launcher::JobForArguments(args_.documentType, args_.side)) {
+    ItemOf(*job)->setVisible(true);
+    ItemOf(*job)->setEnabled(false);
+    PopupMenu1->addSeparator();
+  }
+  Cikis1 = PopupMenu1->addAction(ToQString(launcher::kMenuClose));
+  connect(Cikis1, &QAction::triggered, this, &TfrmButtonScan::CloseAtTheClerksRequest);
 
   CreateTrayIcon();
 
@@ -46,8 +56,10 @@ TfrmButtonScan::TfrmButtonScan(const launcher::LaunchArguments& args, launcher::
 }
 
 void TfrmButtonScan::CreateTrayIcon() {
-  CoolTrayIcon1 = new QSystemTrayIcon(style()->standardIcon(QStyle::SP_ComputerIcon), this);
-  CoolTrayIcon1->setToolTip(ToQString(launcher::kTrayHint));
+  CoolTrayIcon1 = new QSystemTrayIcon(launcher::TrayPicture(), this);
+  const auto job = launcher::JobForArguments(args_.documentType, args_.side);
+  const bool licence = job && !launcher::IsIdCardJob(*job);
+  CoolTrayIcon1->setToolTip(ToQString(licence ? launcher::kTrayHintLicence : launcher::kTrayHint));
   CoolTrayIcon1->setContextMenu(PopupMenu1);
   connect(CoolTrayIcon1, &QSystemTrayIcon::messageClicked, this, [this] {
     raise();
@@ -75,21 +87,41 @@ QAction* TfrmButtonScan::ItemOf(launcher::ScanJob job) const {
 
 void TfrmButtonScan::RunJob(launcher::ScanJob job) {
   Memo1->clear();
-  const bool finished = runner_.Run(job, args_.recordKey);
+  const launcher::JobOutcome outcome = runner_.Run(job, args_.recordKey);
   for (const std::string& line : runner_.memoLines()) Memo1->appendPlainText(ToQString(platform::FromCp1254(line)));
-  exitCode_ = finished ? launcher::kExitDone : launcher::kExitJobStopped;
+  exitCode_ = launcher::ExitCodeOf(outcome);
+}
+
+void TfrmButtonScan::CloseAtTheClerksRequest() {
+  // Only a dialog's own event loop lets the menu be used during a job: the
+  // dialog answers Cancel, and the job ends as the clerk's cancel.
+  if (QWidget* dialog = QApplication::activeModalWidget()) {
+    dialog->close();
+    return;
+  }
+  QCoreApplication::exit(launcher::kExitCancelled);
+}
+
+void TfrmButtonScan::Finish() {
+  close();
+  const bool showNotice = exitCode_ == launcher::kExitDone && CoolTrayIcon1->isVisible();
+  if (!showNotice) {
+    QCoreApplication::exit(exitCode_);
+    return;
+  }
+  CoolTrayIcon1->showMessage(ToQString(launcher::kApplicationTitle), ToQString(launcher::kDoneNotice),
+                             launcher::TrayPicture(), kDoneNoticeMs);
+  QTimer::singleShot(kDoneNoticeMs, this, [this] { QCoreApplication::exit(exitCode_); });
 }
 
 void TfrmButtonScan::Timer1Timer() {
   Timer1->stop();
   const launcher::DispatchDecision decision = launcher::DispatchCommandLine(args_);
   if (decision.job) {
-    ItemOf(*decision.job)->trigger();
+    RunJob(*decision.job);  // its menu item is greyed: a click must not start a second job
   } else {
     exitCode_ = decision.exitCode;
   }
-  // Also after an error that stopped the job: nothing is left to do, and a
-  // hidden form in the tray could not be ended by anyone.
-  close();
-  QCoreApplication::exit(exitCode_);
+  // Also after an error that stopped the job: nothing is left to do.
+  Finish();
 }

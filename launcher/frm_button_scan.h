@@ -1,6 +1,7 @@
 #pragma once
-// The launcher's main form: never shown; a tray icon with its hint while the
-// one job runs, started by a one-second timer, then the form closes.
+// The launcher's main form: never shown; a tray icon of its own, with a hint
+// naming the document and a menu with "Kapat", while the one job runs,
+// started by a one-second timer; then the form closes.
 #include <QMainWindow>
 
 #include "launcher/command_line.h"
@@ -26,6 +27,11 @@ class TfrmButtonScan : public QMainWindow {
   // The timer's one tick: dispatch, run the job through its menu item, close.
   void Timer1Timer();
   void RunJob(launcher::ScanJob job);
+  // "Kapat": cancels the question on screen, or ends a run that has no job yet.
+  void CloseAtTheClerksRequest();
+  // Closes the form; after a finished job the tray shows the success notice
+  // for a moment first.
+  void Finish();
   QAction* ItemOf(launcher::ScanJob job) const;
 
   const launcher::LaunchArguments& args_;

@@ -5,13 +5,9 @@
 #include <string_view>
 
 #include "launcher/command_line.h"
+#include "launcher/exit_codes.h"
 
 namespace launcher {
-
-// Process exit codes.
-inline constexpr int kExitDone = 0;
-inline constexpr int kExitJobStopped = 1;      // an error stopped the job
-inline constexpr int kExitBadCommandLine = 2;  // no argument, bad type or key
 
 struct DispatchDecision {
   std::optional<ScanJob> job;  // nullopt: no job runs

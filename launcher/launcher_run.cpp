@@ -7,7 +7,7 @@ namespace launcher {
 int RunLauncherOnce(const LaunchArguments& args, ScanJobRunner& runner) {
   const DispatchDecision decision = DispatchCommandLine(args);
   if (!decision.job) return decision.exitCode;
-  return runner.Run(*decision.job, args.recordKey) ? kExitDone : kExitJobStopped;
+  return ExitCodeOf(runner.Run(*decision.job, args.recordKey));
 }
 
 }  // namespace launcher

@@ -6,8 +6,8 @@
 
 namespace launcher {
 
-// kExitDone after a finished job, kExitJobStopped after an error that
-// stopped it, kExitBadCommandLine when no job could run.
+// The job's exit code (ExitCodeOf), or kExitBadCommandLine when no job
+// could run.
 int RunLauncherOnce(const LaunchArguments& args, ScanJobRunner& runner);
 
 }  // namespace launcher

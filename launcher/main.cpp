@@ -2,12 +2,20 @@
 // hands the fields to the front office in "Selvorin.txt".
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
 
 #include "launcher/command_line.h"
 #include "launcher/desktop_message_box.h"
+#include "launcher/exit_codes.h"
 #include "launcher/frm_button_scan.h"
 #include "launcher/launcher_run.h"
+#include "launcher/launcher_settings.h"
 #include "launcher/launcher_texts.h"
+#include "launcher/program_info.h"
 #include "launcher/scan_job.h"
 #include "launcher/unattended.h"
 #include "platform/message_box.h"
@@ -28,6 +36,15 @@ launcher::ReaderEntries LinkedReaders() {
 #endif
 }
 
+// The clerk works in Turkish: Qt's own words (the dialogs' buttons) too,
+// whatever the machine's language.
+void SpeakTurkish(QTranslator& translator) {
+  QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+  if (translator.load(QLocale(QLocale::Turkish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&translator);
+}
+
 int RunWithWindow(const char* programName, const launcher::LaunchArguments& args, launcher::ScanJobRunner& runner) {
   // Qt sees only the program name: a record key must never be read as a Qt
   // option such as -platform or -style.
@@ -37,6 +54,8 @@ int RunWithWindow(const char* programName, const launcher::LaunchArguments& args
   QApplication::setApplicationDisplayName(
       QString::fromUtf16(launcher::kApplicationTitle.data(), launcher::kApplicationTitle.size()));
   QApplication::setQuitOnLastWindowClosed(false);
+  QTranslator translator;
+  SpeakTurkish(translator);
   // Windows drawn nowhere cannot be answered by anybody.
   if (QGuiApplication::platformName() == QLatin1String("offscreen"))
     platform::SetMessageBoxHandler(launcher::UnattendedMessageBox);
@@ -51,8 +70,16 @@ int RunWithWindow(const char* programName, const launcher::LaunchArguments& args
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto info = launcher::ProgramInfoFor(argc, argv)) {
+    std::fputs(info->c_str(), stdout);
+    return launcher::kExitDone;
+  }
   const launcher::LaunchArguments args = launcher::ReadLaunchArguments(argc, argv);
-  launcher::ScanJobRunner runner(platform::HostExecutableDir(), LinkedReaders(), launcher::OpenConfiguredScanSource);
+  const std::string folder = platform::HostExecutableDir();
+  const launcher::LauncherSettings settings = launcher::ReadLauncherSettings(folder);
+  launcher::ScanJobRunner runner(
+      folder, LinkedReaders(), [device = settings.device] { return launcher::OpenConfiguredScanSource(device); },
+      settings.wait);
   if (launcher::HasDisplay()) return RunWithWindow(argc > 0 ? argv[0] : "scandesk", args, runner);
   platform::SetMessageBoxHandler(launcher::UnattendedMessageBox);
   return launcher::RunLauncherOnce(args, runner);

@@ -1,9 +1,10 @@
 #include "launcher/result_import.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
+#include "launcher/clerk_words.h"
 #include "launcher/label_tables.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -71,13 +72,17 @@ ImportResult ImportResultAndWriteHandOff(ScanJob job, const std::string& resultP
   errno = 0;
   const std::optional<std::string> bytes = platform::ReadWholeFile(resultPath);
   if (!bytes) {
-    result.error = "Cannot open file \"" + resultPath + "\". " + std::strerror(errno ? errno : ENOENT);
+    result.error = "Okuma sonucu açılamadı:\n\"" + resultPath + "\" (" + ReasonInWords(errno ? errno : ENOENT) + ")";
     return result;
   }
   result.lines = ResultFileLines(*bytes);
-  const std::string handOff = HandOffFileBytes(MatchLabelValues(result.lines, LabelTableOf(job)));
+  const std::vector<std::string> values = MatchLabelValues(result.lines, LabelTableOf(job));
+  result.nothingRead =
+      std::all_of(values.begin(), values.end(), [](const std::string& value) { return value.empty() || value == "-"; });
+  if (result.nothingRead) return result;
+  const std::string handOff = HandOffFileBytes(values);
   if (!platform::WriteFileAlways(handOffPath, handOff)) {
-    result.error = "Cannot create file \"" + handOffPath + "\". " + std::strerror(errno);
+    result.error = "Aktarım dosyası yazılamadı:\n\"" + handOffPath + "\" (" + ReasonInWords(errno) + ")";
     return result;
   }
   result.ok = true;

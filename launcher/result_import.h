@@ -28,12 +28,14 @@ std::string HandOffFileBytes(const std::vector<std::string>& values);
 
 struct ImportResult {
   bool ok = false;
-  std::string error;               // what failed and where, when !ok
+  bool nothingRead = false;        // every value empty or "-": no hand-off file written
+  std::string error;               // what failed and where, in Turkish, when !ok and !nothingRead
   std::vector<std::string> lines;  // the result file's lines (the memo)
 };
 
 // Loads the result file at resultPath and writes the hand-off file for the
-// job at handOffPath. A result file that cannot be opened writes nothing.
+// job at handOffPath. A result file that cannot be opened, or one from
+// which no value was read, writes nothing.
 ImportResult ImportResultAndWriteHandOff(ScanJob job, const std::string& resultPath, const std::string& handOffPath);
 
 }  // namespace launcher

@@ -129,6 +129,22 @@ bool IsSupportedFrame(const SANE_Parameters& frame) {
   return frame.bytes_per_line >= (rowBits + 7) / 8;
 }
 
+// What a SANE status means for the clerk, with what to do.
+std::string StatusInWords(SANE_Status status) {
+  switch (status) {
+    case SANE_STATUS_JAMMED: return "Kart tarayıcıda sıkıştı.\nKartı tarayıcıdan çıkarıp yeniden taratınız.";
+    case SANE_STATUS_COVER_OPEN: return "Tarayıcının kapağı açık.\nKapağı kapatıp yeniden taratınız.";
+    case SANE_STATUS_DEVICE_BUSY: return "Tarayıcı başka bir işle meşgul.\nBiraz bekleyip yeniden deneyiniz.";
+    case SANE_STATUS_ACCESS_DENIED: return "Tarayıcıyı kullanma izni yok.\nSistem yöneticisine başvurunuz.";
+    case SANE_STATUS_NO_MEM: return "Tarama için bellek yetmedi.\nÖteki programları kapatıp yeniden deneyiniz.";
+    case SANE_STATUS_IO_ERROR:
+      return "Tarayıcıyla bağlantı koptu.\nKablosunu ve gücünü denetleyip yeniden taratınız.";
+    default:
+      return "Tarayıcı bir hata bildirdi (" + std::string(sane_strstatus(status)) +
+             ").\nKartı çıkarıp yeniden taratınız.";
+  }
+}
+
 AcquireResult Failure(std::string error) {
   AcquireResult result;
   result.kind = AcquireResult::Kind::Failed;
@@ -152,19 +168,22 @@ std::string ChooseScannerName(const std::vector<ScannerInfo>& scanners, std::str
   return {};
 }
 
-SaneScanSource::SaneScanSource(std::string_view wantedName) {
+SaneScanSource::SaneScanSource(std::string_view wantedName, std::string_view device) {
   SANE_Int version = 0;
   if (sane_init(&version, nullptr) != SANE_STATUS_GOOD) {
-    openError_ = "The scanner interface (SANE) cannot be started.";
+    openError_ = "Tarayıcı arayüzü (SANE) başlatılamadı.\nSistem yöneticisine başvurunuz.";
     return;
   }
   started_ = true;
-  const std::string name = ChooseScannerName(ListScanners(), wantedName);
+  // A device named in the settings is taken as it is: the clerk's choice
+  // never silently falls back to another scanner.
+  const std::string name = device.empty() ? ChooseScannerName(ListScanners(), wantedName) : std::string(device);
   SANE_Handle handle = nullptr;
   const SANE_Status status = sane_open(name.c_str(), &handle);
   if (status != SANE_STATUS_GOOD) {
-    openError_ = "No scanner can be opened (" + std::string(name.empty() ? "default device" : name) +
-                 "): " + sane_strstatus(status) + ".";
+    openError_ = "Tarayıcı bulunamadı ya da açılamadı (" +
+                 (name.empty() ? std::string("varsayılan tarayıcı") : "\"" + name + "\"") +
+                 ").\nTarayıcının açık ve bağlı olduğunu denetleyip yeniden deneyiniz.";
     return;
   }
   handle_ = handle;
@@ -196,12 +215,12 @@ AcquireResult SaneScanSource::AcquireOnePage() {
   if (status == SANE_STATUS_GOOD) status = sane_get_parameters(handle_, &frame);
   if (status != SANE_STATUS_GOOD) {
     sane_cancel(handle_);
-    return Failure(std::string("The scanner did not start: ") + sane_strstatus(status) + ".");
+    return Failure(StatusInWords(status));
   }
   if (!IsSupportedFrame(frame)) {
     sane_cancel(handle_);
-    return Failure("The scanner sends an image format that cannot be read (format " + std::to_string(frame.format) +
-                   ", depth " + std::to_string(frame.depth) + ").");
+    return Failure("Tarayıcının gönderdiği görüntü biçimi okunamıyor (biçim " + std::to_string(frame.format) +
+                   ", derinlik " + std::to_string(frame.depth) + ").\nTarayıcıyı renkli taramaya ayarlayınız.");
   }
   std::vector<uint8_t> data;
   std::vector<uint8_t> chunk(64 * 1024);
@@ -215,16 +234,16 @@ AcquireResult SaneScanSource::AcquireOnePage() {
     }
     if (status != SANE_STATUS_GOOD) {
       sane_cancel(handle_);
-      return Failure(std::string("The scan broke off: ") + sane_strstatus(status) + ".");
+      return Failure(StatusInWords(status));
     }
     data.insert(data.end(), chunk.begin(), chunk.begin() + length);
   }
   sane_cancel(handle_);  // one page only
   const int lines = static_cast<int>(data.size() / static_cast<size_t>(frame.bytes_per_line));
-  if (lines == 0) return Failure("The scanner sent no image.");
+  if (lines == 0) return Failure("Tarayıcı görüntü göndermedi.\nKartı düzgün yerleştirip yeniden taratınız.");
   AcquireResult result;
   result.page = PixFromFrame(frame, data, frame.lines > 0 ? std::min(frame.lines, lines) : lines);
-  if (!result.page) return Failure("The scanned image does not fit in memory.");
+  if (!result.page) return Failure(StatusInWords(SANE_STATUS_NO_MEM));
   const int dpi = CurrentResolution(handle_);
   pixSetResolution(result.page.get(), dpi > 0 ? dpi : kAssumedScanDpi, dpi > 0 ? dpi : kAssumedScanDpi);
   result.kind = AcquireResult::Kind::Page;

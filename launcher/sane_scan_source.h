@@ -1,6 +1,7 @@
 #pragma once
-// The card scanner over SANE: the device whose vendor and model begin with
-// the wanted name, else the default device; the document feeder as source;
+// The card scanner over SANE: the device named in the settings, else the
+// one whose vendor and model begin with the wanted name, else the default
+// device; the document feeder as source;
 // one page per acquisition. An empty feeder is SANE's "no documents".
 #include <string>
 #include <string_view>
@@ -25,9 +26,9 @@ inline constexpr int kScanDpi = 300;
 
 class SaneScanSource : public ScanSource {
  public:
-  // Starts SANE and opens the chosen device; a failure shows on the first
-  // acquisition.
-  explicit SaneScanSource(std::string_view wantedName);
+  // Starts SANE and opens device, or when it is empty the device chosen by
+  // wantedName; a failure shows on the first acquisition.
+  explicit SaneScanSource(std::string_view wantedName, std::string_view device = {});
   ~SaneScanSource() override;
   SaneScanSource(const SaneScanSource&) = delete;
   SaneScanSource& operator=(const SaneScanSource&) = delete;

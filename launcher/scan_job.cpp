@@ -1,12 +1,17 @@
 #include "launcher/scan_job.h"
 
 #include <array>
+#include <cerrno>
 
+#include "launcher/clerk_words.h"
+#include "launcher/exit_codes.h"
 #include "launcher/jpeg_copy.h"
 #include "launcher/launch_dispatch.h"
 #include "launcher/launcher_texts.h"
 #include "launcher/result_import.h"
 #include "launcher/scan_step.h"
+#include "platform/file_lock.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 
@@ -25,27 +30,52 @@ bool FillBuffer(ReaderBuffer& buffer, const std::string& path) {
   return true;
 }
 
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+void ShowBox(const std::string& text, platform::BoxIcon icon) {
+  platform::ShowMessageBox(platform::FromUtf8(text), std::u16string(kApplicationTitle), icon,
+                           platform::BoxButtons::Ok);
+}
+
 }  // namespace
 
-ScanJobRunner::ScanJobRunner(std::string folder, ReaderEntries readers, ScanSourceFactory openSource)
-    : folder_(std::move(folder)), readers_(readers), openSource_(std::move(openSource)) {}
+int ExitCodeOf(JobOutcome outcome) {
+  switch (outcome) {
+    case JobOutcome::Done: return kExitDone;
+    case JobOutcome::Stopped: return kExitJobStopped;
+    case JobOutcome::Cancelled: return kExitCancelled;
+    case JobOutcome::NothingRead: return kExitNothingRead;
+    case JobOutcome::Busy: return kExitBusy;
+  }
+  return kExitJobStopped;
+}
 
-bool ScanJobRunner::Stop(const std::string& error) {
-  platform::ShowMessageBox(platform::FromUtf8(error), std::u16string(kApplicationTitle), platform::BoxIcon::Error,
-                           platform::BoxButtons::Ok);
-  return false;
+ScanJobRunner::ScanJobRunner(std::string folder, ReaderEntries readers, ScanSourceFactory openSource,
+                             std::chrono::milliseconds lockWait)
+    : folder_(std::move(folder)), readers_(readers), openSource_(std::move(openSource)), lockWait_(lockWait) {}
+
+JobOutcome ScanJobRunner::Stop(const std::string& error) {
+  ShowBox(error, platform::BoxIcon::Error);
+  return JobOutcome::Stopped;
+}
+
+bool ScanJobRunner::FolderFitsTheReader() const {
+  return platform::FromUtf8(folder_).size() + kLongestResultFileName <= kReaderResultCount;
 }
 
 bool ScanJobRunner::CallReader(ScanJob job, const std::string& scanPath, std::string& resultPath) {
   const ReaderEntry reader = IsIdCardJob(job) ? readers_.citizenCard : readers_.driveCard;
-  if (!reader) return Stop("The reader library for this document type is not installed.");
+  if (!reader) {
+    Stop(std::string(kNoReaderText));
+    return false;
+  }
   const std::string iniPath = folder_ + std::string(IsIdCardJob(job) ? kIdCardIniFile : kLicenceIniFile);
   // Zero-filled, as the reader expects; freed when the call is over.
   auto imageBuffer = std::make_unique<ReaderBuffer>();
   auto iniBuffer = std::make_unique<ReaderBuffer>();
   auto resultBuffer = std::make_unique<ReaderBuffer>();
-  if (!FillBuffer(*imageBuffer, scanPath) || !FillBuffer(*iniBuffer, iniPath))
-    return Stop("The launcher's folder path is too long for the reader: \"" + folder_ + "\".");
+  FillBuffer(*imageBuffer, scanPath);  // both fit: the folder was checked before the scan
+  FillBuffer(*iniBuffer, iniPath);
   resultBuffer->fill(u'\0');
   reader(imageBuffer->data(), iniBuffer->data(), resultBuffer->data(), kReaderResultCount);  // code not used
   resultBuffer->back() = u'\0';  // a reader that overruns its count still ends here
@@ -53,27 +83,61 @@ bool ScanJobRunner::CallReader(ScanJob job, const std::string& scanPath, std::st
   return true;
 }
 
-bool ScanJobRunner::Run(ScanJob job, const std::string& recordKey) {
+JobOutcome ScanJobRunner::Run(ScanJob job, const std::string& recordKey) {
   memoLines_.clear();
-  if (!IsSafeRecordKey(recordKey)) return Stop("The record key cannot name a file in \"Images\": \"" + recordKey + "\".");
+  if (!IsSafeRecordKey(recordKey))
+    return Stop(platform::ToUtf8(kInvalidRecordKeyText) + "\n" + Quoted(recordKey));
+  const std::string lockPath = folder_ + std::string(kJobLockFile);
+  platform::FileLock lock(lockPath, lockWait_);
+  if (lock.outcome() == platform::FileLock::Outcome::TimedOut) {
+    ShowBox(std::string(kBusyText) + "\n" + std::string(kBusyAdvice), platform::BoxIcon::Warning);
+    return JobOutcome::Busy;
+  }
+  if (lock.outcome() == platform::FileLock::Outcome::Failed)
+    return Stop(std::string(kLockFailedText) + ":\n" + Quoted(lockPath) + " (" + ReasonInWords(errno) + ")");
+  return RunLocked(job, recordKey);
+}
+
+JobOutcome ScanJobRunner::RunLocked(ScanJob job, const std::string& recordKey) {
+  // Nothing of an earlier job may be handed over or read as this one's.
+  const std::string handOffPath = folder_ + std::string(kHandOffFile);
   const std::string scanPath = folder_ + std::string(IsFrontJob(job) ? kFrontScanFile : kBackScanFile);
+  for (const std::string& old : {handOffPath, scanPath}) {
+    if (!platform::DeleteFileIfExists(old))
+      return Stop(std::string(kOldFileText) + ":\n" + Quoted(old) + " (" + ReasonInWords(errno) + ")");
+  }
+  // Refused before the scan: the reader would cut the result path it hands back.
+  if (!FolderFitsTheReader())
+    return Stop(std::string(kFolderTooLongText) + ":\n" + Quoted(folder_) + "\n" + std::string(kFolderTooLongAdvice));
+
   std::unique_ptr<ScanSource> source = openSource_();
   const ScanStepResult scanned = RunScanStep(*source, scanPath, picture_);
   source.reset();  // the scanner is not held while the reader works
+  if (scanned.outcome == ScanStepOutcome::Cancelled) return JobOutcome::Cancelled;
   if (scanned.outcome == ScanStepOutcome::Failed) return Stop(scanned.error);
 
   std::string resultPath;
-  if (!CallReader(job, scanPath, resultPath)) return false;
+  if (!CallReader(job, scanPath, resultPath)) return JobOutcome::Stopped;
+  if (resultPath.empty()) return Stop(std::string(kNoResultText) + "\n" + std::string(kRescanAdvice));
 
-  ImportResult imported = ImportResultAndWriteHandOff(job, resultPath, folder_ + std::string(kHandOffFile));
+  ImportResult imported = ImportResultAndWriteHandOff(job, resultPath, handOffPath);
   memoLines_ = std::move(imported.lines);
+  if (imported.nothingRead) {
+    ShowBox(std::string(kNothingReadText) + "\n" + std::string(kNothingReadAdvice), platform::BoxIcon::Warning);
+    return JobOutcome::NothingRead;
+  }
   if (!imported.ok) return Stop(imported.error);
 
   const std::string jpegPath = folder_ + std::string(kImagesFolder) + "/" + recordKey + ".jpg";
-  std::string reason;
-  if (!SavePictureAsJpeg(picture_.get(), jpegPath, kJpegCopyQuality, &reason))
-    return Stop("Cannot create file \"" + jpegPath + "\". " + reason);
-  return true;
+  errno = 0;
+  if (!SavePictureAsJpeg(picture_.get(), jpegPath, kJpegCopyQuality, nullptr)) {
+    const int reason = errno;
+    // A job that reports a failure leaves no hand-off to be taken as done.
+    platform::DeleteFileIfExists(handOffPath);
+    errno = reason;
+    return Stop(std::string(kJpegFailedText) + ":\n" + Quoted(jpegPath) + " (" + ReasonInWords(errno) + ")");
+  }
+  return JobOutcome::Done;
 }
 
 }  // namespace launcher

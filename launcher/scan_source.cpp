@@ -8,10 +8,10 @@
 
 namespace launcher {
 
-std::unique_ptr<ScanSource> OpenConfiguredScanSource() {
+std::unique_ptr<ScanSource> OpenConfiguredScanSource(const std::string& device) {
   const char* scanFile = std::getenv(kScanFileVariable);
   if (scanFile && *scanFile) return std::make_unique<FileScanSource>(scanFile);
-  return std::make_unique<SaneScanSource>(kScannerName);
+  return std::make_unique<SaneScanSource>(kScannerName, device);
 }
 
 }  // namespace launcher

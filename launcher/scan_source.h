@@ -25,7 +25,8 @@ class ScanSource {
 };
 
 // The image file named by SCANDESK_SCAN_FILE when it is set and not empty,
-// otherwise the scanner.
-std::unique_ptr<ScanSource> OpenConfiguredScanSource();
+// otherwise the scanner: the SANE device named by device, or when it is
+// empty the one found by the scanner's name.
+std::unique_ptr<ScanSource> OpenConfiguredScanSource(const std::string& device);
 
 }  // namespace launcher

@@ -1,8 +1,8 @@
 #include "launcher/scan_step.h"
 
 #include <cerrno>
-#include <cstring>
 
+#include "launcher/clerk_words.h"
 #include "launcher/launcher_texts.h"
 #include "platform/message_box.h"
 
@@ -29,7 +29,8 @@ ScanStepResult RunScanStep(ScanSource& source, const std::string& bmpPath, PixPt
   if (acquired.kind == AcquireResult::Kind::Failed) return {ScanStepOutcome::Failed, acquired.error};
   picture = CropNearBlackBorders(acquired.page.get());
   if (!SavePictureAsBmp(picture.get(), bmpPath))
-    return {ScanStepOutcome::Failed, "Cannot create file \"" + bmpPath + "\". " + std::strerror(errno)};
+    return {ScanStepOutcome::Failed,
+            std::string(kScanSaveFailedText) + ":\n\"" + bmpPath + "\" (" + ReasonInWords(errno) + ")"};
   return {ScanStepOutcome::Saved, {}};
 }
 

@@ -1,6 +1,10 @@
 #include "launcher/unattended.h"
 
+#include <sys/stat.h>
+#include <xcb/xcb.h>
+
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace launcher {
@@ -11,12 +15,29 @@ bool IsSet(const char* name) {
   return value && *value;
 }
 
+// Qt aborts the process when it cannot open the display it is given, so
+// the display is tried first.
+bool XDisplayAnswers() {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool answers = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return answers;
+}
+
+bool WaylandSocketExists() {
+  const std::string name = std::getenv("WAYLAND_DISPLAY");
+  const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+  const std::string path = name.starts_with('/') ? name : std::string(runtimeDir ? runtimeDir : "") + "/" + name;
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
 }  // namespace
 
 bool HasDisplay() {
   const char* platformName = std::getenv("QT_QPA_PLATFORM");
-  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") ||
-         (platformName && std::string_view(platformName) == "offscreen");
+  if (platformName && std::string_view(platformName) == "offscreen") return true;
+  return (IsSet("WAYLAND_DISPLAY") && WaylandSocketExists()) || (IsSet("DISPLAY") && XDisplayAnswers());
 }
 
 platform::BoxAnswer UnattendedMessageBox(const platform::MessageBoxRequest& request) {

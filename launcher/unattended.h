@@ -5,8 +5,10 @@
 
 namespace launcher {
 
-// True when a desktop can be reached: DISPLAY or WAYLAND_DISPLAY is set, or
-// QT_QPA_PLATFORM is "offscreen" (windows drawn nowhere).
+// True when a desktop can be reached: the X display named by DISPLAY
+// answers, the Wayland socket named by WAYLAND_DISPLAY exists, or
+// QT_QPA_PLATFORM is "offscreen" (windows drawn nowhere). A display that is
+// set but gone counts as none.
 bool HasDisplay();
 
 // Writes the box to standard error and answers at once: Cancel to an OK or

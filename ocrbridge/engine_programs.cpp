@@ -35,6 +35,7 @@ std::optional<platform::ChildProcess> StartEngineProgram(const std::string& prog
                                                          const std::vector<std::string>& args) {
   platform::SpawnOptions options;
   options.extraEnvironment = {"OMP_THREAD_LIMIT=1"};
+  options.endsWithStarter = true;
   return platform::ChildProcess::Spawn(program, args, options);
 }
 

@@ -22,7 +22,8 @@ std::vector<std::string> SprintArguments(std::u16string_view input, std::u16stri
                                          std::u16string_view output);
 
 // Starts an engine program with OpenMP held to one thread, which is what
-// Tesseract runs fastest with here.
+// Tesseract runs fastest with here, in a process group of its own that is
+// killed when the starting thread ends (SpawnOptions::endsWithStarter).
 std::optional<platform::ChildProcess> StartEngineProgram(const std::string& program,
                                                          const std::vector<std::string>& args);
 

@@ -21,6 +21,14 @@ std::optional<std::string> RegisteredSprintFolder() {
   return platform::ToUtf8(platform::StringValueText(value->data));
 }
 
+std::u16string HowItEnded(const platform::WaitResult& ended) {
+  const std::string number = std::to_string(ended.code);
+  const std::u16string digits(number.begin(), number.end());
+  if (ended.outcome == platform::WaitOutcome::Signalled) return u"signal " + digits;
+  if (ended.outcome == platform::WaitOutcome::Exited) return u"exit code " + digits;
+  return u"lost";
+}
+
 }  // namespace
 
 int COcrEngine::RunFineReader(const char16_t* input, const char16_t* output) {
@@ -36,8 +44,18 @@ int COcrEngine::RunFineReader(const char16_t* input, const char16_t* output) {
                                                                                           platform::WideView(output)));
   if (!sprint) {
     ocrbridge::ShowSetupEngineBox();
-    return 0;
+    return Fail(ocrbridge::EngineFault::NotSetUp);
   }
-  sprint->Wait();
+  const std::chrono::seconds limit = ocrbridge::EngineTimeLimit();
+  const platform::WaitResult ended = sprint->Wait(limit);
+  if (ended.outcome == platform::WaitOutcome::TimedOut) {
+    sprint->KillGroup();
+    ocrbridge::ReportEngineTimedOut(u"sprint", static_cast<long>(limit.count()));
+    return Fail(ocrbridge::EngineFault::TimedOut);
+  }
+  if (ended.outcome != platform::WaitOutcome::Exited || ended.code != 0) {
+    ocrbridge::ReportEngineFailed(u"sprint", HowItEnded(ended));
+    return Fail(ocrbridge::EngineFault::Crashed);
+  }
   return 1;
 }

@@ -52,4 +52,11 @@ int32_t GetSettingInt(const char16_t* section, const char16_t* key) {
   return TextToLong(GetSettingText(platform::WideView(section), platform::WideView(key), u"0", kSettingUnits));
 }
 
+std::chrono::seconds EngineTimeLimit() {
+  constexpr int32_t kLongest = 24 * 60 * 60;
+  const int32_t seconds = GetSettingInt(u"cfg", u"EngineTimeLimit");
+  if (seconds < 1 || seconds > kLongest) return kDefaultEngineTimeLimit;
+  return std::chrono::seconds(seconds);
+}
+
 }  // namespace ocrbridge

@@ -2,6 +2,7 @@
 // The bridge's settings: "textmill.ini" in the folder of the host process's
 // executable (the program that loaded the library, not the library's own
 // folder), section "cfg".
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,5 +32,11 @@ int32_t GetSettingInt(const char16_t* section, const char16_t* key);
 // The key as text, cut to maxUnits - 1 units; `fallback` when missing.
 std::u16string GetSettingText(std::u16string_view section, std::u16string_view key, std::u16string_view fallback,
                               std::size_t maxUnits);
+
+// How long an engine may work on one recognition (the command-line engine
+// as a whole, the DDE engine per command) before it is killed: key
+// "EngineTimeLimit" in seconds, 60 when missing, below 1 or above a day.
+std::chrono::seconds EngineTimeLimit();
+inline constexpr std::chrono::seconds kDefaultEngineTimeLimit{60};
 
 }  // namespace ocrbridge

@@ -5,12 +5,15 @@
 //
 // The engine is chosen through the registry value "Engine" (engine_choice.h):
 // "ReadIris" runs the DDE engine, anything else the command-line engine.
-// Failures show the bridge's message boxes and come back as 0.
+// Failures show the bridge's message boxes (or, where the design has none,
+// a line on standard error) and come back as 0, with their cause in fault(). No engine runs longer than EngineTimeLimit() (per DDE
+// command), and none outlives the process that started it.
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string_view>
 
+#include "ocrbridge/engine_fault.h"
 #include "ocrbridge/host_settings.h"
 #include "platform/dde_client.h"
 #include "platform/process.h"
@@ -30,8 +33,12 @@ class COcrEngine {
   const char16_t* language() const { return language_; }
 
   // Reads the engine choice and runs RunReadIris for ReadIris, RunFineReader
-  // otherwise. Returns that run's result: 1 done, 0 failed.
+  // otherwise. 1 when the run succeeded and left a readable document
+  // (engine_output.h) at `output`; else 0, with the cause in fault(). A
+  // missing machine root is reported before any engine is looked for.
   int Recognize(const char16_t* input, const char16_t* output);
+  // The cause of the last Recognize's failure; None after a success.
+  ocrbridge::EngineFault fault() const { return fault_; }
 
   // Asks ReadIris to end ("[ENDAPPLICATION]") and ends the conversation.
   void Close();
@@ -44,18 +51,21 @@ class COcrEngine {
   // the Windows folder when no server answers), sends the settings and job
   // commands, then "[scan_multipage]" and "[ocr]". 1 when those two were
   // taken, 0 on failure. Paths that could break a command are refused with a
-  // message and 0, before anything is deleted or started.
+  // message and 0, before anything is deleted or started. A ReadIris started
+  // here that does not answer in time (to connect, or to a command) is
+  // stopped.
   int RunReadIris(const char16_t* input, const char16_t* output);
 
   // The command-line run: starts the program "sprint" in the folder
-  // registered under App Paths "Sprint.exe" and waits for it. 1 when it was
-  // started and has ended, 0 when it could not be started.
+  // registered under App Paths "Sprint.exe" and waits for it at most
+  // EngineTimeLimit(). 1 when it ended with exit code 0; 0 when it could not
+  // be started, failed, or ran too long (then it is killed with its
+  // children).
   int RunFineReader(const char16_t* input, const char16_t* output);
 
-  // The limit of one ReadIris transaction: 25 hours.
-  static constexpr std::chrono::milliseconds kExecuteTimeout{90000000};
-
  private:
+  int Fail(ocrbridge::EngineFault fault);
+  void StopStartedReadIris();
   bool ConnectToReadIris();
   bool StartReadIrisAndReconnect();
   void WaitForStartedServer();
@@ -64,4 +74,5 @@ class COcrEngine {
   std::unique_ptr<platform::DdeConversation> conversation_;
   std::optional<platform::ChildProcess> startedReadIris_;
   char16_t language_[ocrbridge::kPathUnits] = {};
+  ocrbridge::EngineFault fault_ = ocrbridge::EngineFault::None;
 };

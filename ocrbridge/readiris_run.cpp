@@ -32,8 +32,24 @@ int COcrEngine::Execute(const char* command) {
   if (!instance_ || !conversation_ || !command) return 0;
   // DDE sends the command with its terminating NUL.
   const std::string_view bytes(command, std::char_traits<char>::length(command) + 1);
-  const platform::DdeAnswer answer = conversation_->Execute(bytes, kExecuteTimeout);
-  return answer == platform::DdeAnswer::Failed ? 0 : 1;
+  const std::chrono::seconds limit = ocrbridge::EngineTimeLimit();
+  const auto sent = std::chrono::steady_clock::now();
+  const platform::DdeAnswer answer = conversation_->Execute(bytes, limit);
+  if (answer != platform::DdeAnswer::Failed) return 1;
+  // A Failed that took the whole limit is a server that never answered: the
+  // conversation is over (a late answer would be taken for the next one's)
+  // and a ReadIris we started is stopped.
+  if (std::chrono::steady_clock::now() - sent >= limit && fault_ == ocrbridge::EngineFault::None) {
+    ocrbridge::ReportNoAnswer(static_cast<long>(limit.count()));
+    fault_ = ocrbridge::EngineFault::NoAnswer;
+    StopStartedReadIris();
+  }
+  return 0;
+}
+
+void COcrEngine::StopStartedReadIris() {
+  if (startedReadIris_) startedReadIris_->KillGroup();
+  startedReadIris_.reset();
 }
 
 bool COcrEngine::ConnectToReadIris() {
@@ -68,6 +84,7 @@ bool COcrEngine::StartReadIrisAndReconnect() {
       startedReadIris_.reset();
       startedReadIris_.emplace(std::move(*started));
       WaitForStartedServer();
+      if (!conversation_) StopStartedReadIris();  // started but never answered
     }
   }
   if (conversation_ || ConnectToReadIris()) Execute(ocrbridge::kHideCommand);
@@ -80,7 +97,7 @@ int COcrEngine::RunReadIris(const char16_t* input, const char16_t* output) {
   const std::optional<std::string> outputPath = ocrbridge::PathForCommand(platform::WideView(output));
   if (!inputPath || !outputPath) {
     ocrbridge::ShowRefusedPathBox(platform::WideView(inputPath ? output : input));
-    return 0;
+    return Fail(ocrbridge::EngineFault::RefusedPath);
   }
 
   platform::DeleteFileIfExists(*outputPath);
@@ -90,10 +107,10 @@ int COcrEngine::RunReadIris(const char16_t* input, const char16_t* output) {
   if (!instance_) {
     instance_ = platform::DdeClient::Register();
     if (!instance_) ocrbridge::ShowClientInitBox();
-    if (!ConnectToReadIris() && !StartReadIrisAndReconnect()) return 0;
+    if (!ConnectToReadIris() && !StartReadIrisAndReconnect()) return Fail(ocrbridge::EngineFault::NotSetUp);
     if (!conversation_) {
       ocrbridge::ShowCannotConnectBox();
-      return 0;
+      return Fail(instance_ ? ocrbridge::EngineFault::NoAnswer : ocrbridge::EngineFault::NotSetUp);
     }
   }
 
@@ -101,7 +118,13 @@ int COcrEngine::RunReadIris(const char16_t* input, const char16_t* output) {
        ocrbridge::JobCommands(language_, platform::WideView(extension), *outputPath, *inputPath)) {
     Execute(command.c_str());
   }
-  if (!Execute(ocrbridge::kScanCommand) || !Execute(ocrbridge::kOcrCommand)) return 0;
+  if (!Execute(ocrbridge::kScanCommand) || !Execute(ocrbridge::kOcrCommand)) {
+    if (fault_ == ocrbridge::EngineFault::None) {
+      ocrbridge::ReportEngineFailed(u"ReadIris", u"it did not carry out the recognition");
+      fault_ = ocrbridge::EngineFault::Crashed;
+    }
+    return 0;
+  }
 
   if (!platform::IsReadableFile(*outputPath)) Close();
   return 1;
@@ -114,8 +137,9 @@ void COcrEngine::Close() {
     instance_.reset();
   }
   if (startedReadIris_) {
-    // Reap the program we started once it has ended, so none is left behind.
+    // Reap the program we started once it has ended; one that does not end
+    // is stopped, so none is left behind.
     if (ended) startedReadIris_->Wait(kStartWait);
-    startedReadIris_.reset();
+    StopStartedReadIris();
   }
 }

@@ -88,7 +88,7 @@ std::optional<DdeFolder> DdeFolder::Open() {
   const std::string root = MachineRoot();
   const std::string run = root + "/run";
   const std::string folder = DdeFolderPath();
-  if (!MakeFolder(root, 0755) || !MakeFolder(run, 0755) || !MakeFolder(folder, 0700)) return std::nullopt;
+  if (!MachineRootExists() || !MakeFolder(run, 0755) || !MakeFolder(folder, 0700)) return std::nullopt;
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   if (!IsPrivateFolderOfMine(fd)) {

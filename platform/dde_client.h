@@ -29,7 +29,7 @@ enum class DdeAnswer : uint8_t {
 SCANDESK_EXPORT std::string DdeFolderPath();
 
 // An open, checked handle on the socket folder. The folder is made when
-// missing; it is accepted only when it is a real folder (no symbolic link)
+// missing (the machine root must exist); it is accepted only when it is a real folder (no symbolic link)
 // owned by this user with no rights for group or others.
 class SCANDESK_EXPORT DdeFolder {
  public:

@@ -82,18 +82,30 @@ bool ReplaceAtomically(const std::string& path, mode_t mode, Fill fill) {
   return true;
 }
 
+// Opens an existing regular file for reading, or gives -1. Opened without
+// blocking and checked before any read, so that a FIFO or device at the path
+// can neither hang the caller nor be read as a file.
+int OpenRegularFileForReading(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  struct stat info;
+  if (fd < 0) return -1;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 bool IsReadableFile(const std::string& path) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat info;
-  return fd.get() >= 0 && ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode);
+  return FileDescriptor(OpenRegularFileForReading(path)).get() >= 0;
 }
 
 bool CopyFileOverwrite(const std::string& from, const std::string& to) {
-  FileDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+  FileDescriptor source(OpenRegularFileForReading(from));
   struct stat info;
-  if (source.get() < 0 || ::fstat(source.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (source.get() < 0 || ::fstat(source.get(), &info) != 0) return false;
   return ReplaceAtomically(to, info.st_mode & 07777, [&](int destination) {
     char buffer[65536];
     for (;;) {
@@ -116,9 +128,8 @@ bool WriteFileAlways(const std::string& path, std::string_view bytes) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat info;
-  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  FileDescriptor fd(OpenRegularFileForReading(path));
+  if (fd.get() < 0) return std::nullopt;
   std::string content;
   char buffer[65536];
   for (;;) {

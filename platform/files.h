@@ -1,5 +1,7 @@
 #pragma once
-// File helpers on UTF-8 paths (convert wide paths with ToUtf8 first).
+// File helpers on UTF-8 paths (convert wide paths with ToUtf8 first). Every
+// read takes regular files only: a FIFO or device at a path is refused at
+// once, never waited on.
 #include <optional>
 #include <string>
 #include <string_view>

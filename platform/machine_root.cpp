@@ -1,6 +1,7 @@
 #include "platform/machine_root.h"
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -13,6 +14,11 @@ std::string MachineRoot() {
   std::string root = (fromEnvironment && *fromEnvironment) ? fromEnvironment : kInstalledRoot;
   while (root.size() > 1 && root.back() == '/') root.pop_back();
   return root;
+}
+
+bool MachineRootExists() {
+  struct stat info;
+  return ::stat(MachineRoot().c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 std::string WindowsFolder() { return MachineRoot() + "/windows"; }

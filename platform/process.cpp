@@ -1,9 +1,13 @@
 #include "platform/process.h"
 
+#include "platform/termination_cleanup.h"
+
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 // glibc 2.36's header lacks the C linkage block.
 extern "C" {
 #include <sys/pidfd.h>
@@ -81,6 +85,62 @@ bool AwaitEnd(pid_t pid, std::chrono::steady_clock::time_point deadline) {
   return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
 }
 
+// The child side of a starter-bound spawn: only async-signal-safe calls
+// between fork and exec. Reports exec's errno through `report` (closed on
+// exec) and ends.
+[[noreturn]] void BecomeBoundChild(pid_t starter, int report, const char* program, char** argv, char** envp,
+                                   const char* workingFolder) {
+  ::setpgid(0, 0);
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != starter) ::_exit(127);  // the starter died before the line above
+  struct sigaction defaults{};
+  defaults.sa_handler = SIG_DFL;
+  for (int signal = 1; signal < NSIG; ++signal) ::sigaction(signal, &defaults, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  int error = 0;
+  if (workingFolder && ::chdir(workingFolder) != 0) error = errno;
+  if (error == 0) {
+    ::execve(program, argv, envp);
+    error = errno;
+  }
+  while (::write(report, &error, sizeof error) < 0 && errno == EINTR) {
+  }
+  ::_exit(127);
+}
+
+// fork and exec, for what posix_spawn cannot set up (the parent-death
+// signal). The child's group is set on both sides so that a kill of the
+// group right after the start cannot miss it. -1 when the program could not
+// be started.
+pid_t SpawnBound(const std::string& program, char** argv, char** envp, const std::string& workingFolder) {
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return -1;
+  const pid_t starter = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(report[0]);
+    BecomeBoundChild(starter, report[1], program.c_str(), argv, envp,
+                     workingFolder.empty() ? nullptr : workingFolder.c_str());
+  }
+  ::close(report[1]);
+  if (pid < 0) {
+    ::close(report[0]);
+    return -1;
+  }
+  ::setpgid(pid, pid);
+  int error = 0;
+  ssize_t got;
+  do got = ::read(report[0], &error, sizeof error);
+  while (got < 0 && errno == EINTR);
+  ::close(report[0]);
+  if (got == 0) return pid;  // exec closed the pipe: the program runs
+  int status = 0;
+  WaitPid(pid, &status, 0);
+  return -1;
+}
+
 }  // namespace
 
 std::optional<ChildProcess> ChildProcess::Spawn(const std::string& program, const std::vector<std::string>& args,
@@ -91,6 +151,11 @@ std::optional<ChildProcess> ChildProcess::Spawn(const std::string& program, cons
   argvStrings.insert(argvStrings.end(), args.begin(), args.end());
   std::vector<std::string> envStrings = ChildEnvironment(options.extraEnvironment);
   std::vector<char*> argv = PointersOf(argvStrings), envp = PointersOf(envStrings);
+  if (options.endsWithStarter) {
+    const pid_t pid = SpawnBound(program, argv.data(), envp.data(), options.workingFolder);
+    if (pid < 0) return std::nullopt;
+    return ChildProcess(pid, /*bound=*/true);
+  }
 
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attributes;
@@ -116,13 +181,29 @@ std::optional<ChildProcess> ChildProcess::Spawn(const std::string& program, cons
   return ChildProcess(pid);
 }
 
+ChildProcess::ChildProcess(pid_t pid, bool bound) : pid_(pid) {
+  if (bound) cleanupSlot_ = RememberChildGroup(pid);
+}
+
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept
-    : pid_(other.pid_), reaped_(other.reaped_), result_(other.result_) {
+    : pid_(other.pid_), cleanupSlot_(other.cleanupSlot_), reaped_(other.reaped_), result_(other.result_) {
   other.pid_ = -1;
+  other.cleanupSlot_ = -1;
   other.reaped_ = true;
 }
 
+void ChildProcess::Reaped(int status) {
+  reaped_ = true;
+  result_ = ResultOf(status);
+  ForgetChildGroup(cleanupSlot_);
+  cleanupSlot_ = -1;
+}
+
 ChildProcess::~ChildProcess() {
+  if (cleanupSlot_ >= 0) {
+    KillGroup();
+    return;
+  }
   if (pid_ > 0 && !reaped_) {
     int status = 0;
     WaitPid(pid_, &status, WNOHANG);
@@ -135,13 +216,23 @@ WaitResult ChildProcess::Wait(std::optional<std::chrono::milliseconds> limit) {
   if (limit && !AwaitEnd(pid_, std::chrono::steady_clock::now() + *limit)) return {WaitOutcome::TimedOut, -1};
   int status = 0;
   if (WaitPid(pid_, &status, 0) != pid_) return {};
-  reaped_ = true;
-  result_ = ResultOf(status);
+  Reaped(status);
   return result_;
 }
 
 void ChildProcess::Kill() {
   if (pid_ > 0 && !reaped_) ::kill(pid_, SIGKILL);
+}
+
+void ChildProcess::KillGroup() {
+  if (pid_ <= 0) return;
+  // The group may hold processes the child started even after it ended.
+  if (cleanupSlot_ >= 0) ::kill(-pid_, SIGKILL);
+  ForgetChildGroup(cleanupSlot_);
+  cleanupSlot_ = -1;
+  if (reaped_) return;
+  ::kill(pid_, SIGKILL);  // in case it left its group
+  Wait();
 }
 
 }  // namespace platform

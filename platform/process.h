@@ -14,6 +14,11 @@ namespace platform {
 struct SpawnOptions {
   std::vector<std::string> extraEnvironment;  // "NAME=value", added to ours
   std::string workingFolder;                  // empty: ours
+  // The child leads a process group of its own, so that KillGroup() ends it
+  // with every process it started, and it is sent SIGKILL when the thread
+  // that started it ends (the process killed, even by SIGKILL): no engine
+  // outlives the reader that waits for it.
+  bool endsWithStarter = false;
 };
 
 enum class WaitOutcome { Exited, Signalled, TimedOut, Failed };
@@ -32,16 +37,23 @@ class SCANDESK_EXPORT ChildProcess {
                                            const SpawnOptions& options = {});
   ChildProcess(ChildProcess&& other) noexcept;
   ChildProcess& operator=(ChildProcess&&) = delete;
-  ~ChildProcess();  // a child still running is left to run, and reaped if it ended
+  // A child still running is left to run and reaped if it ended; a child
+  // started endsWithStarter is killed with its group.
+  ~ChildProcess();
 
   // No limit when limit is nullopt. After TimedOut the child still runs.
   WaitResult Wait(std::optional<std::chrono::milliseconds> limit = std::nullopt);
   void Kill();
+  // SIGKILL to the child's process group (a child started endsWithStarter),
+  // then reaps the child.
+  void KillGroup();
   pid_t pid() const { return pid_; }
 
  private:
-  explicit ChildProcess(pid_t pid) : pid_(pid) {}
+  explicit ChildProcess(pid_t pid, bool bound = false);
+  void Reaped(int status);
   pid_t pid_ = -1;
+  int cleanupSlot_ = -1;  // the group remembered for termination clean-up
   bool reaped_ = false;
   WaitResult result_;  // kept once the child is reaped
 };

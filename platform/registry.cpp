@@ -127,6 +127,7 @@ std::optional<RegistryKey> RegistryKey::Open(std::u16string_view keyPath, bool f
 }
 
 std::optional<RegistryKey> RegistryKey::Create(std::u16string_view keyPath) {
+  if (!MachineRootExists()) return std::nullopt;
   std::string folder = KeyFolder(keyPath);
   if (IsFolder(folder)) {
     if (!IsWritableFolder(folder)) return std::nullopt;

@@ -27,7 +27,8 @@ class SCANDESK_EXPORT RegistryKey {
   // Opens an existing key; nullopt when it does not exist. forWrite asks
   // for write access and fails when the store cannot be written.
   static std::optional<RegistryKey> Open(std::u16string_view keyPath, bool forWrite);
-  // Opens or creates a key for writing; nullopt when the store refuses.
+  // Opens or creates a key for writing; nullopt when the store refuses or
+  // the machine root does not exist (it is never made here).
   static std::optional<RegistryKey> Create(std::u16string_view keyPath);
 
   std::optional<RegistryValue> Query(std::u16string_view valueName) const;

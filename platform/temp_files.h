@@ -2,6 +2,11 @@
 // Temporary files live in a fresh private folder (mkdtemp, mode 0700) under
 // TMPDIR, TMP or /tmp, and the folder goes with its files when the owner is
 // destroyed: no guessable name in a shared folder, nothing left behind.
+//
+// The folder is named "scandesk-<owner pid>-XXXXXX". It is removed on
+// SIGTERM, SIGINT and SIGHUP too (termination_cleanup.h); the folder of a
+// run killed outright is removed by the next PrivateTempDir made under the
+// same parent once its owner process is gone.
 #include <string>
 
 #include "platform/export.h"
@@ -25,6 +30,7 @@ class SCANDESK_EXPORT PrivateTempDir {
  private:
   std::string path_;
   unsigned counter_ = 0;
+  int cleanupSlot_ = -1;
 };
 
 }  // namespace platform

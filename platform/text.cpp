@@ -15,23 +15,48 @@ constexpr char16_t kReplacement = u'\uFFFD';
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// Units of one input character starting at the given byte offset; used to
-// step over a character that iconv cannot convert.
-using CharacterWidth = std::size_t (*)(std::string_view input, std::size_t offset);
+// A byte that is not UTF-8 is kept as the lone low surrogate U+DC80 +
+// (byte - 0x80), and that surrogate turns back into the byte: a file name
+// in another code page survives the trip through UTF-16 unchanged.
+constexpr char16_t kEscapeBase = 0xDC00;
+bool IsEscapedByte(char16_t unit) { return unit >= 0xDC80 && unit <= 0xDCFF; }
 
-std::size_t OneByte(std::string_view, std::size_t) { return 1; }
+// What stands for the input character at the offset that iconv could not
+// convert, and how many input bytes it takes.
+struct Replacement {
+  std::string output;
+  std::size_t inputBytes;
+};
+using Replace = Replacement (*)(std::string_view input, std::size_t offset);
 
-std::size_t OneWideCharacter(std::string_view input, std::size_t offset) {
+char16_t WideUnitAt(std::string_view input, std::size_t offset) {
   char16_t unit;
   std::memcpy(&unit, input.data() + offset, sizeof unit);
-  return IsHighSurrogate(unit) && offset + 4 <= input.size() ? 4 : 2;
+  return unit;
 }
+
+std::size_t OneWideCharacter(std::string_view input, std::size_t offset) {
+  return IsHighSurrogate(WideUnitAt(input, offset)) && offset + 4 <= input.size() ? 4 : 2;
+}
+
+std::string WideBytes(char16_t unit) { return {reinterpret_cast<const char*>(&unit), sizeof unit}; }
+
+Replacement EscapeByte(std::string_view input, std::size_t offset) {
+  const auto byte = static_cast<unsigned char>(input[offset]);
+  return {WideBytes(byte >= 0x80 ? static_cast<char16_t>(kEscapeBase + byte) : kReplacement), 1};
+}
+Replacement WideReplacementFor(std::string_view, std::size_t) { return {WideBytes(kReplacement), 1}; }
+Replacement UnescapeByte(std::string_view input, std::size_t offset) {
+  const char16_t unit = WideUnitAt(input, offset);
+  if (IsEscapedByte(unit)) return {std::string(1, static_cast<char>(unit - kEscapeBase)), 2};
+  return {"\xEF\xBF\xBD", OneWideCharacter(input, offset)};
+}
+Replacement QuestionMark(std::string_view input, std::size_t offset) { return {"?", OneWideCharacter(input, offset)}; }
 
 // Runs iconv over the whole input; a character it cannot take (invalid,
 // incomplete or missing from the target set) is replaced and skipped, so a
 // conversion never fails as a whole.
-std::string Convert(const char* from, const char* to, std::string_view input, std::string_view replacement,
-                    CharacterWidth widthOf) {
+std::string Convert(const char* from, const char* to, std::string_view input, Replace replace) {
   std::string output;
   if (input.empty()) return output;
   iconv_t converter = iconv_open(to, from);
@@ -51,20 +76,24 @@ std::string Convert(const char* from, const char* to, std::string_view input, st
     if (result != static_cast<std::size_t>(-1)) continue;
     if (error == E2BIG) continue;
     // EILSEQ, EINVAL: one character that does not convert.
-    output.append(replacement);
-    offset += widthOf(input, offset);
+    const Replacement replacement = replace(input, offset);
+    output.append(replacement.output);
+    offset += replacement.inputBytes;
     iconv(converter, nullptr, nullptr, nullptr, nullptr);
   }
   iconv_close(converter);
   return output;
 }
 
-// Lone surrogates are not UTF-16; they become U+FFFD before iconv sees them.
-std::u16string WithPairedSurrogates(std::u16string_view text) {
+// Lone surrogates are not UTF-16; they become U+FFFD before iconv sees them,
+// except escaped bytes when `keepEscapedBytes`.
+std::u16string WithPairedSurrogates(std::u16string_view text, bool keepEscapedBytes) {
   std::u16string clean(text);
   for (std::size_t i = 0; i < clean.size(); ++i) {
     if (IsHighSurrogate(clean[i]) && i + 1 < clean.size() && IsLowSurrogate(clean[i + 1])) {
       ++i;
+    } else if (keepEscapedBytes && IsEscapedByte(clean[i])) {
+      continue;
     } else if (IsHighSurrogate(clean[i]) || IsLowSurrogate(clean[i])) {
       clean[i] = kReplacement;
     }
@@ -82,29 +111,22 @@ std::u16string AsWide(const std::string& bytes) {
   return wide;
 }
 
-std::string_view WideReplacement() {
-  static const char16_t unit = kReplacement;
-  return {reinterpret_cast<const char*>(&unit), sizeof unit};
-}
-
 }  // namespace
 
 std::string ToUtf8(std::u16string_view text) {
-  const std::u16string clean = WithPairedSurrogates(text);
-  return Convert(kWideCode, "UTF-8", AsBytes(clean), "\xEF\xBF\xBD", OneWideCharacter);
+  const std::u16string clean = WithPairedSurrogates(text, /*keepEscapedBytes=*/true);
+  return Convert(kWideCode, "UTF-8", AsBytes(clean), UnescapeByte);
 }
 
-std::u16string FromUtf8(std::string_view text) {
-  return AsWide(Convert("UTF-8", kWideCode, text, WideReplacement(), OneByte));
-}
+std::u16string FromUtf8(std::string_view text) { return AsWide(Convert("UTF-8", kWideCode, text, EscapeByte)); }
 
 std::string ToCp1254(std::u16string_view text) {
-  const std::u16string clean = WithPairedSurrogates(text);
-  return Convert(kWideCode, "WINDOWS-1254", AsBytes(clean), "?", OneWideCharacter);
+  const std::u16string clean = WithPairedSurrogates(text, /*keepEscapedBytes=*/false);
+  return Convert(kWideCode, "WINDOWS-1254", AsBytes(clean), QuestionMark);
 }
 
 std::u16string FromCp1254(std::string_view bytes) {
-  return AsWide(Convert("WINDOWS-1254", kWideCode, bytes, WideReplacement(), OneByte));
+  return AsWide(Convert("WINDOWS-1254", kWideCode, bytes, WideReplacementFor));
 }
 
 bool IsValidUtf8(std::string_view bytes) {

@@ -9,9 +9,12 @@
 
 namespace platform {
 
-// UTF-16 to UTF-8; unpaired surrogates become U+FFFD.
+// UTF-16 to UTF-8; U+DC80..U+DCFF standing alone become the bytes 0x80..0xFF
+// again (see FromUtf8), other unpaired surrogates U+FFFD.
 SCANDESK_EXPORT std::string ToUtf8(std::u16string_view text);
-// UTF-8 to UTF-16; invalid bytes become U+FFFD.
+// UTF-8 to UTF-16; a byte that is not part of valid UTF-8 is kept as the lone
+// surrogate U+DC80 + (byte - 0x80), so that a path in another code page
+// converts back to the same bytes; it shows as an unknown character.
 SCANDESK_EXPORT std::u16string FromUtf8(std::string_view text);
 // UTF-16 to Windows-1254; characters the code page lacks become '?'.
 SCANDESK_EXPORT std::string ToCp1254(std::u16string_view text);

@@ -23,6 +23,9 @@ bool RegisterEngines(const std::string& engineFolder, std::string* error) {
     *error = "the engine folder must be an absolute path: " + engineFolder;
     return false;
   }
+  // The one place that makes the machine root.
+  std::error_code made;
+  std::filesystem::create_directories(platform::MachineRoot(), made);
   const std::optional<platform::RegistryKey> key = platform::RegistryKey::Create(kSprintKey);
   if (!key || !key->Set(u"Path", platform::MakeStringValue(platform::FromUtf8(folder)))) {
     *error = "the registry store under " + platform::MachineRoot() + " refused the App Paths value";

@@ -1,13 +1,19 @@
 // scandesk-register-engines FOLDER: registers the engine programs in FOLDER
-// in the machine root (SCANDESK_ROOT). Exit codes: 0 done, 1 refused, 2 usage.
+// in the machine root (SCANDESK_ROOT), making the root when it is missing.
+// Exit codes: 0 done, 1 refused, 2 usage; --help prints the usage.
 #include <cstdio>
 #include <string>
 
 #include "engines/register/engine_registration.h"
 
 int main(int argc, char** argv) {
+  constexpr char kUsage[] = "usage: scandesk-register-engines ENGINE_FOLDER\n";
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: scandesk-register-engines ENGINE_FOLDER\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   std::string error;

@@ -1,7 +1,9 @@
 // sprint: the command-line OCR engine. Reads one image and writes PDF, text
 // or RTF by the output's extension. Exit codes: 0 done, 1 the image could
-// not be read or the output not written, 2 a bad command line.
+// not be read or the output not written, 2 a bad command line. --help
+// prints the usage and starts nothing.
 #include <cstdio>
+#include <string>
 
 #include "engines/sprint/sprint_arguments.h"
 #include "engines/tess_engine/languages.h"
@@ -19,6 +21,11 @@ int Fail(int code, const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::printf("usage: sprint INPUT /Lang LANGUAGE /out OUTPUT\n"
+                "Reads the image INPUT and writes OUTPUT as PDF, text or RTF by its extension.\n");
+    return 0;
+  }
   tess_engine::EnsureSingleThreadOpenMp(argv);
 
   std::string error;

@@ -8,6 +8,7 @@
 #include "platform/modules.h"
 #include "platform/text.h"
 #include "readers/shared/card_paths.h"
+#include "readers/shared/engine_codes.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ std::string DescribeReaderCode(int32_t code) {
     case -5: return "the file is not an image the reader can decode";
     case -6: return "a path is too long for the reader";
     case -7: return "no temporary folder can be made";
-    default: return "the reader failed";
+    case -16: return "a side settings value is no whole number or outside its range";
+    default: return DescribeEngineCode(code) ? DescribeEngineCode(code) : "the reader failed";
   }
 }
 

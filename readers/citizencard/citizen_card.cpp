@@ -121,7 +121,9 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
   CropToFields(working, files.working, front);
   FieldList frontList, backList;
   FieldList& fields = front ? frontList : backList;
-  RecognisePage(files.working, files.pdf, [&] { ReadOcrPdfFields(files.pdf.c_str(), fields, front); });
+  const int32_t recognised =
+      RecognisePage(files.working, files.pdf, [&] { ReadOcrPdfFields(files.pdf.c_str(), fields, front); });
+  if (recognised != 1) return recognised;
   return FinishReading({imagePath, &*sideSettings, files.working, files.pdf, g_szLastIdNumber, &frontList, &backList},
                        kWriters, kCodes, resultPath, resultCount);
 }

@@ -19,12 +19,13 @@
 //  -6  kCitizenCardPathTooLong: the image, INI, side settings or result path
 //      does not fit the reader's 260-unit path buffers;
 //  -7  kCitizenCardNoTempFolder: no private temporary folder could be made;
-//  -8  kCitizenCardFailed: an unexpected failure (such as lack of memory).
-// Codes -2 to -8 leave resultPath untouched.
+//  -8  kCitizenCardFailed: an unexpected failure (such as lack of memory);
+//  -9 to -15  the OCR engine's faults, one code per cause
+//      (readers/shared/engine_codes.h).
 //  -16 kCitizenCardBadSettings: the side settings file holds a value that is no
 //      whole number or lies outside its key's range (side_settings.h);
-//      the problems go to standard error, nothing is read and resultPath
-//      is left untouched.
+//      the problems go to standard error and nothing is read.
+// Codes -2 to -16 leave resultPath untouched.
 extern "C" SCANDESK_EXPORT int32_t fnCitizenCard(const char16_t* imagePath, const char16_t* iniPath,
                                                  char16_t* resultPath, uint32_t resultCount);
 

@@ -50,15 +50,18 @@ void SaveWorking(CImageSpecialCalc& working, const std::u16string& tiff) { worki
 
 // Lays the working image landscape; a front is turned when its ink lies on
 // the wrong half and cut down to its fields.
-void OrientWorkingImage(const std::u16string& tiff, bool front) {
+// False when the working image does not load: the scan is nothing the
+// reader can decode, and an engine would only fail on it.
+bool OrientWorkingImage(const std::u16string& tiff, bool front) {
   CImageSpecialCalc working;
-  working.LoadImageW(tiff.c_str());
+  if (!working.LoadImageW(tiff.c_str())) return false;
   LayLandscape(working);
   SaveWorking(working, tiff);
-  if (!front) return;
+  if (!front) return true;
   if (FrontNeedsHalfTurn(working)) working.Rotate(180);
   CropFrontToFields(working);
   SaveWorking(working, tiff);
+  return true;
 }
 
 constexpr ReaderEntryCodes kCodes{kDriveCardPathTooLong, kDriveCardFailed};
@@ -81,15 +84,19 @@ int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char
   if (!sideSettings) return kDriveCardBadSettings;
 
   const std::u16string image(imagePath);
-  if (front) ReadClassFromScan(image.c_str(), files.classStep);
+  if (front) {
+    if (const int32_t recognised = ReadClassFromScan(image.c_str(), files.classStep); recognised != 1) return recognised;
+  }
   TrimScanToCard(image.c_str(), files.classStep.trimmed.c_str());
   PrepareCardImageForOcr(files.classStep.trimmed.c_str(), *sideSettings, files.working.c_str(), image.c_str());
   platform::DeleteFileIfExists(Utf8(files.classStep.trimmed));
 
-  OrientWorkingImage(files.working, front);
+  if (!OrientWorkingImage(files.working, front)) return kDriveCardUndecodableScan;
   FieldList frontList, backList;
   FieldList& fields = front ? frontList : backList;
-  RecognisePage(files.working, files.pdf, [&] { ExtractPageFields(files.pdf.c_str(), fields, front); });
+  const int32_t recognised =
+      RecognisePage(files.working, files.pdf, [&] { ExtractPageFields(files.pdf.c_str(), fields, front); });
+  if (recognised != 1) return recognised;
   return FinishReading({imagePath, &*sideSettings, files.working, files.pdf, g_szLastLicenceNumber, &frontList, &backList},
                        kWriters, kCodes, resultPath, resultCount);
 }

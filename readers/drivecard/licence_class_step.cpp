@@ -7,6 +7,7 @@
 #include "plumbline/image_skew.h"
 #include "plumbline/image_special_calc.h"
 #include "readers/drivecard/licence_class.h"
+#include "readers/shared/engine_codes.h"
 
 namespace {
 
@@ -30,14 +31,16 @@ void SaveBitonal(const std::u16string& trimmed, const std::u16string& bitonal) {
   image.SaveToFile(bitonal.c_str(), u"bmp");
 }
 
-void RecogniseClassArea(const ClassStepFiles& files) {
+int32_t RecogniseClassArea(const ClassStepFiles& files) {
   COcrEngine engine;
   engine.SetLanguage(u"Turkish");
   engine.Recognize(files.area.c_str(), files.rtf.c_str());
   DeleteWide(files.area);
-  ReadLicenceClass(files.rtf.c_str());
+  const int32_t code = ReaderCodeForEngineFault(engine.fault());
+  if (code == 1) ReadLicenceClass(files.rtf.c_str());
   DeleteWide(files.rtf);
   engine.Close();
+  return code;
 }
 
 }  // namespace
@@ -47,10 +50,10 @@ void PrepareClassAreaInput(const char16_t* imagePath, const std::u16string& trim
   SaveBitonal(trimmed, bitonal);
 }
 
-void ReadClassFromScan(const char16_t* imagePath, const ClassStepFiles& files) {
+int32_t ReadClassFromScan(const char16_t* imagePath, const ClassStepFiles& files) {
   PrepareClassAreaInput(imagePath, files.trimmed, files.bitonal);
   const int32_t found = DetectMicrAreaEx(files.bitonal.c_str(), files.area.c_str());
   DeleteWide(files.bitonal);
-  if (found == 0) return;
-  RecogniseClassArea(files);
+  if (found == 0) return 1;
+  return RecogniseClassArea(files);
 }

@@ -2,6 +2,7 @@
 // The class step of a licence front: the large class letter is found in its
 // own area of the card (the area-detection library), recognised by the OCR
 // engine into an RTF document and read into g_szLicenceClass.
+#include <cstdint>
 #include <string>
 
 // The temporary files the step works with; it deletes each when done.
@@ -22,5 +23,6 @@ void PrepareClassAreaInput(const char16_t* imagePath, const std::u16string& trim
 // library find the class area. When it is found, the area is recognised and
 // g_szLicenceClass set from the reading; otherwise the class keeps its
 // value. Leaves files.trimmed for the pipeline to replace; every other file
-// is gone afterwards.
-void ReadClassFromScan(const char16_t* imagePath, const ClassStepFiles& files);
+// is gone afterwards. 1, or the engine's fault as a reader code
+// (readers/shared/engine_codes.h).
+int32_t ReadClassFromScan(const char16_t* imagePath, const ClassStepFiles& files);

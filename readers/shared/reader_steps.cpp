@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "readers/shared/card_paths.h"
+#include "readers/shared/engine_codes.h"
 
 int32_t GuardedReaderEntry(const char16_t* imagePath, const char16_t* iniPath, const ReaderEntryCodes& codes,
                            const std::function<int32_t(std::u16string_view imagePath)>& read) {
@@ -17,13 +18,15 @@ int32_t GuardedReaderEntry(const char16_t* imagePath, const char16_t* iniPath, c
   }
 }
 
-void RecognisePage(const std::u16string& workingTiff, const std::u16string& pdfPath,
-                   const std::function<void()>& extract) {
+int32_t RecognisePage(const std::u16string& workingTiff, const std::u16string& pdfPath,
+                      const std::function<void()>& extract) {
   COcrEngine engine;
   engine.SetLanguage(u"Turkish");
   engine.Recognize(workingTiff.c_str(), pdfPath.c_str());
-  extract();
+  const int32_t code = ReaderCodeForEngineFault(engine.fault());
+  if (code == 1) extract();
   engine.Close();
+  return code;
 }
 
 int32_t FinishReading(const FilledReading& reading, const ResultWriters& writers, const ReaderEntryCodes& codes,

@@ -25,7 +25,9 @@ int32_t GuardedReaderEntry(const char16_t* imagePath, const char16_t* iniPath, c
 
 /// Has the installed OCR engine read `workingTiff` into `pdfPath` (language
 /// "Turkish"), then runs `extract` on the PDF before the engine is closed.
-void RecognisePage(const std::u16string& workingTiff, const std::u16string& pdfPath,
+/// 1, or the engine's fault as a reader code (readers/shared/engine_codes.h)
+/// without running `extract`.
+int32_t RecognisePage(const std::u16string& workingTiff, const std::u16string& pdfPath,
                    const std::function<void()>& extract);
 
 /// A reader's two result writers: path and list to a result code.

@@ -210,4 +210,18 @@ TEST_F(EnginePrograms, InstallScriptPutsTheEnginesWhereTheBridgeLooks) {
   EXPECT_EQ(platform::ChildProcess::Spawn(engines + "/sprint", {"only", "two"})->Wait().code, 2);
 }
 
+TEST_F(EnginePrograms, EveryProgramAnswersHelpWithoutStartingWork) {
+  for (const char* program : {"sprint", "ReadIris", "scandesk-register-engines"}) {
+    SCOPED_TRACE(program);
+    platform::SpawnOptions options;
+    options.endsWithStarter = true;  // one that serves instead is killed with the test
+    auto child = platform::ChildProcess::Spawn(test_support::BinPath(program), {"--help"}, options);
+    ASSERT_TRUE(child);
+    const platform::WaitResult ended = child->Wait(std::chrono::seconds(30));
+    EXPECT_EQ(ended.outcome, platform::WaitOutcome::Exited);
+    EXPECT_EQ(ended.code, 0);
+  }
+  EXPECT_FALSE(test_support::FileExists(root_.path() + "/registry")) << "--help registered something";
+}
+
 }  // namespace

@@ -7,9 +7,13 @@
 // the caller's buffer and an earlier result file as they were, and a read
 // that recognised nothing must write no value.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +22,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engines/register/engine_registration.h"
@@ -25,6 +30,7 @@
 #include "platform/process.h"
 #include "platform/text.h"
 #include "readers/citizencard/citizen_card.h"
+#include "readers/shared/engine_codes.h"
 #include "tests/support/test_support.h"
 #include "tests/cardgen/card_generator.h"
 #ifdef SCANDESK_FAULTS_WITH_DRIVECARD
@@ -49,8 +55,7 @@ struct ReaderKind {
   const char* iniName;           // the INI argument, in the build's bin folder
   const char* keyLabel;          // a result line whose value a real read must get right
   // The code for a scan it cannot decode (or whose images it cannot
-  // write): a refusal, or 1 when the reader writes labels with empty values
-  // then, as the licence reader does.
+  // write): a refusal before any engine runs.
   int32_t undecodableScanCode;
   int32_t pathTooLongCode;       // the code for a path beyond the reader's buffers
 };
@@ -64,7 +69,7 @@ const ReaderKind kIdentityCard{"id",           fnCitizenCard,   cardgen::CardKin
 #ifdef SCANDESK_FAULTS_WITH_DRIVECARD
 const ReaderKind kLicence{"licence",       fnDriveCard,     cardgen::CardKind::Licence,
                           cardgen::CardSide::Front, "20080808F.BMP", "DL4123.ini",
-                          "BELGE NO-LICENCE NUMBER / ", 1, kDriveCardPathTooLong};
+                          "BELGE NO-LICENCE NUMBER / ", kDriveCardUndecodableScan, kDriveCardPathTooLong};
 #endif
 
 const char16_t kUntouched[] = u"untouched";
@@ -153,29 +158,8 @@ class ReaderFaults : public testing::TestWithParam<ReaderKind> {
     ExpectNoTemporaryFiles();
   }
 
-  // A result file of labels only: nothing recognised, nothing made up.
-  static void ExpectOnlyEmptyValues(const Outcome& outcome) {
-    const std::string text = ResultText(platform::ToUtf8(outcome.result));
-    EXPECT_FALSE(text.empty()) << "no result file at the path handed back";
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-      // The licence class is process-wide and stays from an earlier read
-      // of this process when no class area is found; the launcher reads
-      // one card per process.
-      if (line.starts_with("SINIF-CLASS / ")) continue;
-      EXPECT_EQ(line.substr(line.find(" / ") + 3), "\r") << line;
-    }
-  }
-
-  // A scan the reader cannot use: refused, or read as a card without text.
-  void ExpectNothingReadFrom(const std::string& scan) {
-    if (kind().undecodableScanCode < 0) return ExpectRefused(scan, kind().undecodableScanCode);
-    const Outcome outcome = Read(scan);
-    EXPECT_EQ(outcome.code, kind().undecodableScanCode);
-    EXPECT_EQ(platform::ToUtf8(outcome.result), EarlierResultPath(scan));
-    ExpectOnlyEmptyValues(outcome);
-    ExpectNoTemporaryFiles();
-  }
+  // A scan the reader cannot use: refused before any engine runs.
+  void ExpectNothingReadFrom(const std::string& scan) { ExpectRefused(scan, kind().undecodableScanCode); }
 
   void ExpectNoTemporaryFiles() {
     std::vector<std::string> left;
@@ -266,23 +250,6 @@ TEST_P(ReaderFaults, ScanWithoutReadPermissionGivesMinusTwo) {
 
 // --- Engines that fail. ---
 
-TEST_P(ReaderFaults, FailingEngineGivesEmptyValuesAndLeavesNothingBehind) {
-  RegisterFaultyEngines();
-  for (const char* fault : {"crash", "silent", "garbage"}) {
-    SCOPED_TRACE(fault);
-    test_support::ScopedEnvironment mode("SCANDESK_FAULT_ENGINE", fault);
-    const std::string scan = PlaceScan(scans_.Join(std::string(fault) + "/" + kind().scanName));
-    const Outcome outcome = Read(scan);
-    // Nothing was recognised: whatever the code, no value may be made up.
-    if (outcome.code == 1) {
-      ExpectOnlyEmptyValues(outcome);
-    } else {
-      EXPECT_LE(outcome.code, 0);
-    }
-    ExpectNoTemporaryFiles();
-  }
-}
-
 TEST_P(ReaderFaults, DdeEngineDyingMidConversation) {
   RegisterFaultyEngines();
   // A host of its own whose "textmill.ini" chooses the DDE engine.
@@ -301,11 +268,9 @@ TEST_P(ReaderFaults, DdeEngineDyingMidConversation) {
     ASSERT_EQ(waited.outcome, platform::WaitOutcome::Exited) << ReadBytes(report + ".err");
     ASSERT_EQ(waited.code, 0) << ReadBytes(report + ".err");
     const Outcome outcome = HostOutcome(report);
-    EXPECT_NE(outcome.code, INT32_MIN) << "no report";
-    if (outcome.code == 1) {
-      EXPECT_EQ(ResultText(platform::ToUtf8(outcome.result)).find_first_of("0123456789"), std::string::npos)
-          << "values from a conversation that broke off";
-    }
+    EXPECT_EQ(outcome.code, kReaderEngineFailed);
+    EXPECT_EQ(outcome.result, kUntouched);
+    EXPECT_NE(ReadBytes(report + ".err").find("ReadIris failed"), std::string::npos) << ReadBytes(report + ".err");
     ExpectNoTemporaryFiles();
   }
 }
@@ -423,15 +388,292 @@ TEST_P(ReaderFaults, TwoReadersInTwoProcessesKeepApart) {
   ExpectNoTemporaryFiles();
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, ReaderFaults,
-                         testing::Values(kIdentityCard
+auto BothReaders() {
+  return testing::Values(kIdentityCard
 #ifdef SCANDESK_FAULTS_WITH_DRIVECARD
-                                         ,
-                                         kLicence
+                         ,
+                         kLicence
 #endif
-                                         ),
-                         [](const testing::TestParamInfo<ReaderKind>& info) {
-                           return std::string(info.param.name) == "id" ? "IdentityCard" : "Licence";
-                         });
+  );
+}
+
+std::string ReaderTestName(const testing::TestParamInfo<ReaderKind>& info) {
+  return std::string(info.param.name) == "id" ? "IdentityCard" : "Licence";
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, ReaderFaults, BothReaders(), ReaderTestName);
+
+// --- The fault table: each fault in a reader process of its own. ---
+//
+// The reader runs in reader_host, copied into a host folder whose
+// "textmill.ini" chooses the engine and a 2-second engine time limit. Each
+// row must end the host within its wait, with its own code, its own message
+// on the host's standard error (where message boxes go without a display),
+// no temporary file, and no engine process left running.
+
+constexpr char kFaultySprintSettings[] = "[cfg]\ng=0\nEngineTimeLimit=2\n";
+constexpr char kFaultyReadIrisSettings[] = "[cfg]\ng=1\nEngineTimeLimit=2\n";
+
+enum class Engines { Faulty, Real };
+// What stands in the way of the read.
+enum class Obstacle {
+  None,
+  FifoAsScan,          // a FIFO where the scan should be
+  FifoAsSettings,      // a FIFO as the host's "textmill.ini"
+  FifoAsEngine,        // a FIFO in the place of the registered "sprint"
+  FifoAsReadIrisIni,   // a FIFO as the Windows folder's "readiris.ini"
+  NonUtf8Folder,        // the scan in a folder named in Windows-1254 bytes
+  NonUtf8HostFolder,    // the host program (and its "textmill.ini") in such a folder
+  NonUtf8EngineFolder,  // the registered engine in such a folder
+  MissingMachineRoot,  // SCANDESK_ROOT names a folder that does not exist
+};
+
+struct FaultRow {
+  const char* name;
+  Engines engines;
+  Obstacle obstacle;
+  const char* settings;      // the host's "textmill.ini"
+  const char* engineMode;    // SCANDESK_FAULT_ENGINE / SCANDESK_FAULT_READIRIS
+  int32_t code;
+  const char* message;       // a part of the host's standard error; "" for none
+  std::chrono::seconds wait;  // the host must have ended by then
+};
+
+const FaultRow kFaultRows[] = {
+    {"engine crashes", Engines::Faulty, Obstacle::None, kFaultySprintSettings, "crash", kReaderEngineFailed,
+     "OCR: The OCR engine sprint failed (signal 11).", std::chrono::seconds(60)},
+    {"engine ends with exit code 1", Engines::Faulty, Obstacle::None, kFaultySprintSettings, "fail",
+     kReaderEngineFailed, "OCR: The OCR engine sprint failed (exit code 1).", std::chrono::seconds(60)},
+    {"engine writes random bytes", Engines::Faulty, Obstacle::None, kFaultySprintSettings, "garbage",
+     kReaderEngineBadOutput, "OCR: The OCR engine sprint left no readable document at ", std::chrono::seconds(60)},
+    {"engine writes a fake PDF", Engines::Faulty, Obstacle::None, kFaultySprintSettings, "fake-pdf",
+     kReaderEngineBadOutput, "OCR: The OCR engine sprint left no readable document at ", std::chrono::seconds(60)},
+    {"engine writes nothing", Engines::Faulty, Obstacle::None, kFaultySprintSettings, "silent",
+     kReaderEngineBadOutput, "OCR: The OCR engine sprint left no readable document at ", std::chrono::seconds(60)},
+    {"engine hangs past its limit", Engines::Faulty, Obstacle::None, kFaultySprintSettings, "hang",
+     kReaderEngineTimedOut, "OCR: The OCR engine sprint did not finish within 2 s and was stopped.",
+     std::chrono::seconds(60)},
+    {"DDE engine never answers a command", Engines::Faulty, Obstacle::None, kFaultyReadIrisSettings, "mute",
+     kReaderEngineNoAnswer, "OCR: ReadIris did not answer within 2 s and was stopped.", std::chrono::seconds(60)},
+    {"DDE engine never opens its server", Engines::Faulty, Obstacle::None, kFaultyReadIrisSettings, "deaf",
+     kReaderEngineNoAnswer, "Korvella: Cannot connect with ReadIris.EXE!", std::chrono::seconds(60)},
+    {"FIFO as the scan", Engines::Faulty, Obstacle::FifoAsScan, kFaultySprintSettings, "", -2, "",
+     std::chrono::seconds(30)},
+    {"FIFO as the engine program", Engines::Faulty, Obstacle::FifoAsEngine, kFaultySprintSettings, "",
+     kReaderEngineNotSetUp, "error: please setup readiris or FineReader!", std::chrono::seconds(60)},
+    {"FIFO as readiris.ini", Engines::Faulty, Obstacle::FifoAsReadIrisIni, kFaultyReadIrisSettings, "",
+     kReaderEngineNotSetUp, "error: please setup readiris or FineReader!", std::chrono::seconds(60)},
+    {"FIFO as textmill.ini: defaults, a normal read", Engines::Real, Obstacle::FifoAsSettings, nullptr, "", 1, "",
+     std::chrono::seconds(180)},
+    {"a folder name in Windows-1254 bytes", Engines::Real, Obstacle::NonUtf8Folder, "[cfg]\ng=0\n", "", 1, "",
+     std::chrono::seconds(180)},
+    {"host program in a Windows-1254 folder: its settings hold", Engines::Faulty, Obstacle::NonUtf8HostFolder,
+     kFaultySprintSettings, "hang", kReaderEngineTimedOut,
+     "OCR: The OCR engine sprint did not finish within 2 s and was stopped.", std::chrono::seconds(60)},
+    {"engine in a Windows-1254 folder: it is started", Engines::Faulty, Obstacle::NonUtf8EngineFolder,
+     kFaultySprintSettings, "crash", kReaderEngineFailed, "OCR: The OCR engine sprint failed (signal 11).",
+     std::chrono::seconds(60)},
+    {"missing machine root", Engines::Faulty, Obstacle::MissingMachineRoot, kFaultySprintSettings, "",
+     kReaderNoMachineRoot, " does not exist (check SCANDESK_ROOT, or register the engines there).",
+     std::chrono::seconds(60)},
+};
+
+void MakeFifo(const std::string& path) {
+  fs::create_directories(fs::path(path).parent_path());
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
+}
+
+// The process ids a stand-in engine wrote (itself, then its child or 0);
+// empty when it wrote none.
+std::vector<pid_t> EnginePids(const std::string& pidFile) {
+  std::vector<pid_t> pids;
+  std::istringstream in(test_support::FileExists(pidFile) ? ReadBytes(pidFile) : "");
+  for (pid_t pid; in >> pid;) {
+    if (pid > 0) pids.push_back(pid);
+  }
+  return pids;
+}
+
+// Waits for the stand-in engine to write its process ids.
+std::vector<pid_t> AwaitEnginePids(const std::string& pidFile) {
+  for (int i = 0; i < 3000 && !test_support::FileExists(pidFile); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return EnginePids(pidFile);
+}
+
+// True once no process has the id (an orphan is reaped by init soon).
+bool ProcessEnds(pid_t pid) {
+  for (int i = 0; i < 500; ++i) {
+    if (::kill(pid, 0) != 0 && errno == ESRCH) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+class FaultTable : public ReaderFaults {
+ protected:
+  // A host folder of its own with reader_host and `settings` as its
+  // "textmill.ini" (a FIFO there when null).
+  std::string MakeHost(const std::string& folder, const char* settings) {
+    fs::create_directories(folder);
+    const std::string program = folder + "/reader_host";
+    fs::copy_file(READER_HOST_PROGRAM, program);
+    if (settings) {
+      WriteBytes(folder + "/textmill.ini", settings);
+    } else {
+      MakeFifo(folder + "/textmill.ini");
+    }
+    return program;
+  }
+
+  // Runs the host with the extra environment and waits at most `wait`; a
+  // host still running then is killed and the case fails.
+  platform::WaitResult RunHost(const std::string& program, const std::string& scan, const std::string& report,
+                               const std::vector<std::string>& environment, std::chrono::seconds wait) {
+    platform::SpawnOptions options;
+    options.extraEnvironment = environment;
+    options.endsWithStarter = true;
+    auto host = platform::ChildProcess::Spawn(program, {kind().name, scan, BinPath(kind().iniName), report}, options);
+    if (!host) throw std::runtime_error("cannot start " + program);
+    const platform::WaitResult waited = host->Wait(wait);
+    if (waited.outcome == platform::WaitOutcome::TimedOut) {
+      ADD_FAILURE() << "the reader did not end within " << wait.count() << " s";
+      host->KillGroup();
+    }
+    return waited;
+  }
+};
+
+TEST_P(FaultTable, EachFaultGivesItsCodeAndMessageAndLeavesNothingBehind) {
+  int index = 0;
+  for (const FaultRow& row : kFaultRows) {
+    SCOPED_TRACE(row.name);
+    const std::string folder = scans_.Join("row" + std::to_string(++index));
+    RegisterEngines(row.engines == Engines::Faulty ? FAULT_ENGINES_DIR : BinPath(""));
+    const std::string pidFile = folder + "/engine.pids";
+    std::vector<std::string> environment = {"SCANDESK_FAULT_ENGINE=" + std::string(row.engineMode),
+                                            "SCANDESK_FAULT_READIRIS=" + std::string(row.engineMode),
+                                            "SCANDESK_FAULT_PIDFILE=" + pidFile};
+    std::string scan = folder + "/" + kind().scanName;
+    switch (row.obstacle) {
+      case Obstacle::None:
+      case Obstacle::FifoAsSettings:
+        break;
+      case Obstacle::FifoAsScan:
+        MakeFifo(scan);
+        break;
+      case Obstacle::FifoAsEngine: {
+        const std::string engines = folder + "/engines";
+        MakeFifo(engines + "/sprint");
+        RegisterEngines(engines);
+        break;
+      }
+      case Obstacle::FifoAsReadIrisIni:
+        fs::remove(root_.WindowsFolder() + "/readiris.ini");
+        MakeFifo(root_.WindowsFolder() + "/readiris.ini");
+        break;
+      case Obstacle::NonUtf8Folder:
+        scan = folder + "/kart \xDE\xFCkr\xFC/" + kind().scanName;
+        break;
+      case Obstacle::NonUtf8HostFolder:
+        break;
+      case Obstacle::NonUtf8EngineFolder: {
+        const std::string engines = folder + "/motor \xDE\xFC";
+        fs::create_directories(engines);
+        fs::copy_file(FAULT_ENGINES_DIR "/sprint", engines + "/sprint");
+        RegisterEngines(engines);
+        break;
+      }
+      case Obstacle::MissingMachineRoot:
+        environment.push_back("SCANDESK_ROOT=" + folder + "/no-such-root");
+        break;
+    }
+    if (row.obstacle != Obstacle::FifoAsScan) PlaceScan(scan);
+    const std::string report = folder + "/report";
+    const bool nonUtf8Host = row.obstacle == Obstacle::NonUtf8HostFolder;
+    const std::string hostFolder = folder + (nonUtf8Host ? "/host \xDE\xFC" : "/host");
+    const std::string program = MakeHost(hostFolder, row.settings);
+
+    const platform::WaitResult waited = RunHost(program, scan, report, environment, row.wait);
+    EXPECT_EQ(waited.outcome, platform::WaitOutcome::Exited);
+    const Outcome outcome = HostOutcome(report);
+    const std::string err = test_support::FileExists(report + ".err") ? ReadBytes(report + ".err") : "";
+    EXPECT_EQ(outcome.code, row.code) << err;
+    EXPECT_NE(err.find(row.message), std::string::npos) << err;
+    if (row.code == 1) {
+      EXPECT_EQ(platform::ToUtf8(outcome.result), EarlierResultPath(scan)) << "the name's bytes, unchanged";
+      EXPECT_NE(ResultText(EarlierResultPath(scan)).find(kind().keyLabel), std::string::npos);
+    } else {
+      EXPECT_EQ(outcome.result, kUntouched);
+      EXPECT_FALSE(test_support::FileExists(EarlierResultPath(scan)));
+    }
+    if (row.obstacle == Obstacle::MissingMachineRoot) {
+      EXPECT_FALSE(test_support::FileExists(folder + "/no-such-root")) << "the missing root was made";
+    }
+    for (const pid_t pid : EnginePids(pidFile)) EXPECT_TRUE(ProcessEnds(pid)) << "engine process " << pid << " runs on";
+    ExpectNoTemporaryFiles();
+    if (row.obstacle == Obstacle::FifoAsReadIrisIni) RegisterEngines(BinPath(""));  // a file there again
+  }
+}
+
+// A read stopped by a signal while its engine works: the reader process
+// ends by that signal with its temporary folder gone and the engine (with
+// the child it started) killed.
+TEST_P(FaultTable, StoppedReadLeavesNoFileAndNoEngine) {
+  RegisterFaultyEngines();
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    const std::string folder = scans_.Join(std::string("signal") + std::to_string(signal));
+    const std::string scan = PlaceScan(folder + "/" + kind().scanName);
+    const std::string pidFile = folder + "/engine.pids";
+    const std::string program = MakeHost(folder + "/host", "[cfg]\ng=0\nEngineTimeLimit=600\n");
+    platform::SpawnOptions options;
+    options.extraEnvironment = {"SCANDESK_FAULT_ENGINE=hang", "SCANDESK_FAULT_PIDFILE=" + pidFile};
+    options.endsWithStarter = true;
+    auto host = platform::ChildProcess::Spawn(program, {kind().name, scan, BinPath(kind().iniName), folder + "/r"},
+                                              options);
+    ASSERT_TRUE(host);
+    const std::vector<pid_t> engine = AwaitEnginePids(pidFile);
+    ASSERT_EQ(engine.size(), 2u) << "the engine never started";
+    ::kill(host->pid(), signal);
+    const platform::WaitResult waited = host->Wait(std::chrono::seconds(30));
+    EXPECT_EQ(waited.outcome, platform::WaitOutcome::Signalled);
+    EXPECT_EQ(waited.code, signal);
+    for (const pid_t pid : engine) EXPECT_TRUE(ProcessEnds(pid)) << "engine process " << pid << " runs on";
+    ExpectNoTemporaryFiles();
+  }
+}
+
+// A read killed outright cannot clean up: its engine dies with it (the
+// parent-death signal) and the next read removes the temporary folder that
+// names the dead process.
+TEST_P(FaultTable, KilledReadsFolderIsRemovedByTheNextRead) {
+  RegisterFaultyEngines();
+  const std::string scan = PlaceScan(scans_.Join(std::string("killed/") + kind().scanName));
+  const std::string pidFile = scans_.Join("killed/engine.pids");
+  const std::string program = MakeHost(scans_.Join("killed/host"), "[cfg]\ng=0\nEngineTimeLimit=600\n");
+  platform::SpawnOptions options;
+  options.extraEnvironment = {"SCANDESK_FAULT_ENGINE=hang", "SCANDESK_FAULT_PIDFILE=" + pidFile};
+  auto host = platform::ChildProcess::Spawn(program, {kind().name, scan, BinPath(kind().iniName), scans_.Join("r")},
+                                            options);
+  ASSERT_TRUE(host);
+  const std::vector<pid_t> engine = AwaitEnginePids(pidFile);
+  ASSERT_EQ(engine.size(), 2u) << "the engine never started";
+  host->Kill();
+  host->Wait();
+  EXPECT_TRUE(ProcessEnds(engine[0])) << "the engine outlived the reader";
+  ::kill(-engine[0], SIGKILL);  // its own child is beyond the parent-death signal
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(temp_.path())) left.push_back(entry.path().filename().string());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(left[0].starts_with("scandesk-" + std::to_string(host->pid()) + "-")) << left[0];
+
+  test_support::ScopedEnvironment silent("SCANDESK_FAULT_ENGINE", "silent");
+  EXPECT_EQ(Read(scan).code, kReaderEngineBadOutput);
+  ExpectNoTemporaryFiles();
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, FaultTable, BothReaders(), ReaderTestName);
 
 }  // namespace

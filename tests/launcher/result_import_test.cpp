@@ -112,12 +112,29 @@ TEST(ResultImport, MatchingRulesOnAwkwardLines) {
             HandOff({u"12/34", u"SERİNAZ", u"", u"KORKMAZ", u"", u"", u"", u"DOĞUM YERİ SİVAS", u""}));
 }
 
-TEST(ResultImport, ShortFilesAndFilesWithoutByteOrderMark) {
-  // Under 2 bytes: no lines, so 9, 11, 5 or 9 empty lines.
-  EXPECT_EQ(HandOffFor(ScanJob::IdCardFront, ""), HandOff(std::vector<std::u16string>(9)));
-  EXPECT_EQ(HandOffFor(ScanJob::IdCardBack, "\xFF"), HandOff(std::vector<std::u16string>(11)));
-  EXPECT_EQ(HandOffFor(ScanJob::LicenceFront, "\xFF"), HandOff(std::vector<std::u16string>(5)));
-  EXPECT_EQ(HandOffFor(ScanJob::LicenceBack, "S"), HandOff(std::vector<std::u16string>(9)));
+// Nothing read: no hand-off file at all, rather than one of empty lines or
+// dashes that the front office would take as a customer's.
+TEST(ResultImport, ResultWithoutAnyValueWritesNoHandOff) {
+  const std::vector<std::pair<ScanJob, std::string>> cases = {
+      {ScanJob::IdCardFront, ""},  // under 2 bytes: no lines
+      {ScanJob::IdCardBack, "\xFF"},
+      {ScanJob::LicenceBack, "S"},
+      {ScanJob::IdCardFront, ReaderResultFile({{u"NO. / ", u""}, {u"ADI / ", u" "}, {u"SERİ / ", u"-"}})},
+      {ScanJob::LicenceFront, ReaderResultFile({{u"KAN GRUBU / ", u"A"}})},  // no label of the job
+  };
+  for (const auto& [job, bytes] : cases) {
+    test_support::ScopedTempFolder folder;
+    const std::string resultPath = folder.Join("20080808F.txt");
+    test_support::WriteBytes(resultPath, bytes);
+    const launcher::ImportResult result =
+        launcher::ImportResultAndWriteHandOff(job, resultPath, folder.Join("Selvorin.txt"));
+    EXPECT_TRUE(result.nothingRead) << bytes;
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(test_support::FileExists(folder.Join("Selvorin.txt"))) << bytes;
+  }
+}
+
+TEST(ResultImport, FilesWithoutByteOrderMark) {
   // Without FF FE the file is Windows-1254, with CR, LF or CR LF breaks.
   const std::string ansi = platform::ToCp1254(u"İL-İLÇE / SAMSUN\rSAYFA / 12\nKÜTÜK / 3\r\nTC Kimlik No / 1");
   EXPECT_EQ(HandOffFor(ScanJob::LicenceBack, ansi),
@@ -142,7 +159,8 @@ TEST(ResultImport, UnreadableResultLeavesTheOldHandOffFile) {
     const launcher::ImportResult result =
         launcher::ImportResultAndWriteHandOff(ScanJob::IdCardFront, resultPath, handOffPath);
     EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.error.find("Cannot open file \"" + resultPath + "\""), std::string::npos) << result.error;
+    EXPECT_FALSE(result.nothingRead);
+    EXPECT_NE(result.error.find("Okuma sonucu açılamadı:\n\"" + resultPath + "\""), std::string::npos) << result.error;
   }
   EXPECT_EQ(test_support::ReadBytes(handOffPath), "old\r\n");
 }
@@ -154,7 +172,8 @@ TEST(ResultImport, HandOffFileThatCannotBeWrittenIsAnError) {
   const launcher::ImportResult result =
       launcher::ImportResultAndWriteHandOff(ScanJob::IdCardFront, resultPath, folder.Join("no/such/Selvorin.txt"));
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find("Cannot create file"), std::string::npos);
+  EXPECT_NE(result.error.find("Aktarım dosyası yazılamadı"), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find("dosya ya da klasör yok"), std::string::npos) << result.error;
   EXPECT_EQ(result.lines.size(), 1u);
 }
 

@@ -1,6 +1,6 @@
 // The scan step on SANE's test backend: the feeder's ten sheets, the
-// empty-feeder warning answered OK or Cancel, and the job that goes on
-// after Cancel with the earlier scan.
+// empty-feeder warning answered OK or Cancel, the job that ends at Cancel,
+// and the device named in the settings.
 //
 // The feeder is emptied by taking its ten sheets: the backend then reports
 // "no documents" from sane_start. Its read-return-value option reports it
@@ -94,31 +94,39 @@ TEST_F(SaneScan, CancelAtTheEmptyFeederScansNothing) {
   EXPECT_EQ(pixGetWidth(picture.get()), 1);  // the blanked picture
 }
 
-TEST_F(SaneScan, AfterCancelTheJobGoesOnWithTheEarlierScan) {
+TEST_F(SaneScan, AfterCancelTheJobEndsWithoutReadingOrHandingOver) {
   auto scanner = std::make_unique<launcher::SaneScanSource>(launcher::kScannerName);
   EmptyTheFeeder(*scanner);
   test_support::WriteBytes(BmpPath(), "the scan of an earlier run");
+  test_support::WriteBytes(folder_.Join("Selvorin.txt"), "the previous customer\r\n");
   test_support::WriteBytes(folder_.Join("Images/.keep"), "");
   StandInReader& reader = StandInReader::Instance();
   reader = StandInReader{};
-  reader.resultFilePath = platform::FromUtf8(folder_.Join("20080808F.txt"));
-  reader.resultFileBytes = launcher_test::ReaderResultFile({{u"NO. / ", u"42"}});
 
   launcher::ScanJobRunner runner(folder_.path() + "/", {&StandInReader::Entry, nullptr},
                                  [&scanner]() -> std::unique_ptr<launcher::ScanSource> { return std::move(scanner); });
   boxes_.Answer(platform::BoxAnswer::Cancel);
-  EXPECT_TRUE(runner.Run(launcher::ScanJob::IdCardFront, "77"));
+  EXPECT_EQ(runner.Run(launcher::ScanJob::IdCardFront, "77"), launcher::JobOutcome::Cancelled);
 
   ASSERT_EQ(boxes_.count(), 1u);
   ExpectFeederWarning(boxes_.requests()[0]);
-  EXPECT_EQ(reader.calls, 1);
-  EXPECT_EQ(reader.imagePath, platform::FromUtf8(BmpPath()));
-  EXPECT_EQ(test_support::ReadBytes(BmpPath()), "the scan of an earlier run");
-  EXPECT_EQ(test_support::ReadBytes(folder_.Join("Selvorin.txt")).substr(0, 4), "42\r\n");
-  // The copy is made from the blanked picture, not from the earlier scan.
-  launcher::PixPtr copy(pixRead(folder_.Join("Images/77.jpg").c_str()));
-  ASSERT_TRUE(copy);
-  EXPECT_EQ(pixGetWidth(copy.get()), 1);
+  EXPECT_EQ(reader.calls, 0);
+  EXPECT_FALSE(test_support::FileExists(BmpPath()));
+  EXPECT_FALSE(test_support::FileExists(folder_.Join("Selvorin.txt")));
+  EXPECT_FALSE(test_support::FileExists(folder_.Join("Images/77.jpg")));
+}
+
+TEST_F(SaneScan, NamedDeviceIsOpenedAndAMissingOneIsNamedInTheError) {
+  launcher::PixPtr picture;
+  {
+    // One SANE session at a time: each source starts and ends its own.
+    launcher::SaneScanSource named(launcher::kScannerName, "test:0");
+    EXPECT_EQ(launcher::RunScanStep(named, BmpPath(), picture).outcome, ScanStepOutcome::Saved);
+  }
+  launcher::SaneScanSource missing(launcher::kScannerName, "test:7");
+  const launcher::ScanStepResult result = launcher::RunScanStep(missing, BmpPath(), picture);
+  EXPECT_EQ(result.outcome, ScanStepOutcome::Failed);
+  EXPECT_EQ(result.error.rfind("Tarayıcı bulunamadı ya da açılamadı (\"test:7\")", 0), 0u) << result.error;
 }
 
 TEST(ScannerChoice, VendorAndModelPrefixWithoutRegardToCase) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <leptonica/allheaders.h>
 
+#include <chrono>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "launcher/command_line.h"
 #include "launcher/file_scan_source.h"
@@ -11,12 +14,14 @@
 #include "launcher/launcher_run.h"
 #include "launcher/scan_job.h"
 #include "launcher_fixtures.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
+using launcher::JobOutcome;
 using launcher::ScanJob;
 using launcher_test::StandInReader;
 
@@ -57,7 +62,7 @@ class ScanJobs : public ::testing::Test {
 TEST_F(ScanJobs, IdCardFrontFromScanToJpeg) {
   ReaderAnswers("20080808F.txt", launcher_test::ReaderResultFile({{u"NO. / ", u"123456"}, {u"ADI / ", u"AYŞE"}}));
   launcher::ScanJobRunner runner = Runner();
-  ASSERT_TRUE(runner.Run(ScanJob::IdCardFront, "123")) << ErrorShown();
+  ASSERT_EQ(runner.Run(ScanJob::IdCardFront, "123"), JobOutcome::Done) << ErrorShown();
   EXPECT_EQ(boxes_.count(), 0u);
 
   EXPECT_EQ(reader_.imagePath, platform::FromUtf8(Folder() + "20080808F.BMP"));
@@ -81,48 +86,50 @@ TEST_F(ScanJobs, IdCardFrontFromScanToJpeg) {
 }
 
 TEST_F(ScanJobs, LicenceBackUsesTheBackScanAndTheLicenceIni) {
-  ReaderAnswers("20080808B.txt", launcher_test::ReaderResultFile({{u"SAYFA / ", u""}}));
+  ReaderAnswers("20080808B.txt", launcher_test::ReaderResultFile({{u"SAYFA / ", u""}, {u"KÜTÜK / ", u"99"}}));
   launcher::ScanJobRunner runner = Runner();
-  ASSERT_TRUE(runner.Run(ScanJob::LicenceBack, "9")) << ErrorShown();
+  ASSERT_EQ(runner.Run(ScanJob::LicenceBack, "9"), JobOutcome::Done) << ErrorShown();
   EXPECT_EQ(reader_.imagePath, platform::FromUtf8(Folder() + "20080808B.BMP"));
   EXPECT_EQ(reader_.iniPath, platform::FromUtf8(Folder() + "DL4123.ini"));
-  EXPECT_EQ(test_support::ReadBytes(Folder() + "Selvorin.txt"), "\r\n\r\n\r\n-\r\n\r\n\r\n\r\n\r\n\r\n");
+  EXPECT_EQ(test_support::ReadBytes(Folder() + "Selvorin.txt"), "\r\n\r\n\r\n-\r\n99\r\n\r\n\r\n\r\n\r\n");
   EXPECT_TRUE(test_support::FileExists(Folder() + "Images/9.jpg"));
 }
 
 TEST_F(ScanJobs, ReaderWithoutResultStopsTheJobWithAnError) {
-  // Empty buffer, or a buffer the reader filled to the last unit without a
-  // terminator: the result file cannot be opened; no hand-off, no copy.
+  // Empty buffer (no card found), or a buffer the reader filled to the last
+  // unit without a terminator: no hand-off, no copy.
   for (bool fillWholeBuffer : {false, true}) {
     reader_.fillWholeBuffer = fillWholeBuffer;
     boxes_.Clear();
     launcher::ScanJobRunner runner = Runner();
-    EXPECT_FALSE(runner.Run(ScanJob::IdCardBack, "5"));
+    EXPECT_EQ(runner.Run(ScanJob::IdCardBack, "5"), JobOutcome::Stopped);
     ASSERT_EQ(boxes_.count(), 1u);
     EXPECT_EQ(boxes_.requests()[0].icon, platform::BoxIcon::Error);
-    EXPECT_EQ(ErrorShown().rfind("Cannot open file \"", 0), 0u) << ErrorShown();
+    EXPECT_EQ(ErrorShown().rfind(fillWholeBuffer ? "Okuma sonucu açılamadı" : "Okuma programı bir sonuç vermedi", 0),
+              0u)
+        << ErrorShown();
     EXPECT_FALSE(test_support::FileExists(Folder() + "Selvorin.txt"));
     EXPECT_FALSE(test_support::FileExists(Folder() + "Images/5.jpg"));
   }
   EXPECT_NE(ErrorShown().find(std::string(254, 'a') + "\""), std::string::npos);  // cut at the buffer's end
 }
 
-TEST_F(ScanJobs, MissingImagesFolderStopsAfterTheHandOffFile) {
+TEST_F(ScanJobs, MissingImagesFolderStopsTheJobAndTakesBackTheHandOff) {
   test_support::RemoveTreeForcibly(Folder() + "Images");
   ReaderAnswers("20080808F.txt", launcher_test::ReaderResultFile({{u"NO. / ", u"1"}}));
   launcher::ScanJobRunner runner = Runner();
-  EXPECT_FALSE(runner.Run(ScanJob::IdCardFront, "123"));
-  EXPECT_EQ(ErrorShown().rfind("Cannot create file \"" + Folder() + "Images/123.jpg\"", 0), 0u) << ErrorShown();
-  EXPECT_TRUE(test_support::FileExists(Folder() + "Selvorin.txt"));
+  EXPECT_EQ(runner.Run(ScanJob::IdCardFront, "123"), JobOutcome::Stopped);
+  EXPECT_EQ(ErrorShown(), "Taramanın JPEG kopyası yazılamadı:\n\"" + Folder() + "Images/123.jpg\" (dosya ya da klasör yok)");
+  EXPECT_FALSE(test_support::FileExists(Folder() + "Selvorin.txt"));
 }
 
 TEST_F(ScanJobs, UnsafeRecordKeyOrMissingReaderStopBeforeAnythingIsWritten) {
   launcher::ScanJobRunner runner = Runner();
-  EXPECT_FALSE(runner.Run(ScanJob::IdCardFront, "../outside"));
+  EXPECT_EQ(runner.Run(ScanJob::IdCardFront, "../outside"), JobOutcome::Stopped);
   EXPECT_EQ(reader_.calls, 0);
 
   launcher::ScanJobRunner withoutReaders = Runner({});
-  EXPECT_FALSE(withoutReaders.Run(ScanJob::LicenceFront, "1"));
+  EXPECT_EQ(withoutReaders.Run(ScanJob::LicenceFront, "1"), JobOutcome::Stopped);
   EXPECT_EQ(boxes_.count(), 2u);
   EXPECT_FALSE(test_support::FileExists(Folder() + "Selvorin.txt"));
   EXPECT_FALSE(test_support::FileExists(folder_.path() + "/outside.jpg"));
@@ -130,19 +137,110 @@ TEST_F(ScanJobs, UnsafeRecordKeyOrMissingReaderStopBeforeAnythingIsWritten) {
 
 TEST_F(ScanJobs, MissingScanFileIsAnEmptyFeederAndUnreadableOneAnError) {
   platform::DeleteFileIfExists(scanFile_);
-  ReaderAnswers("20080808F.txt", launcher_test::ReaderResultFile({}));
+  ReaderAnswers("20080808F.txt", launcher_test::ReaderResultFile({{u"NO. / ", u"1"}}));
   boxes_.Answer(platform::BoxAnswer::Ok);  // OK, but still no card: asked again
   boxes_.Answer(platform::BoxAnswer::Cancel);
   launcher::ScanJobRunner runner = Runner();
-  EXPECT_TRUE(runner.Run(ScanJob::IdCardFront, "1"));  // goes on without a scan
+  EXPECT_EQ(runner.Run(ScanJob::IdCardFront, "1"), JobOutcome::Cancelled);
   ASSERT_EQ(boxes_.count(), 2u);
   EXPECT_EQ(boxes_.requests()[1].icon, platform::BoxIcon::Warning);
+  EXPECT_EQ(reader_.calls, 0);  // nothing scanned, nothing read
   EXPECT_FALSE(test_support::FileExists(Folder() + "20080808F.BMP"));
+  EXPECT_FALSE(test_support::FileExists(Folder() + "Images/1.jpg"));
 
   test_support::WriteBytes(scanFile_, "not an image");
   boxes_.Clear();
-  EXPECT_FALSE(runner.Run(ScanJob::IdCardFront, "1"));
-  EXPECT_NE(ErrorShown().find(scanFile_), std::string::npos) << ErrorShown();
+  EXPECT_EQ(runner.Run(ScanJob::IdCardFront, "1"), JobOutcome::Stopped);
+  EXPECT_EQ(ErrorShown(), "Görüntü dosyası okunamadı:\n\"" + scanFile_ + "\"\nDosya bir resim değil ya da bozuk.");
+}
+
+// The previous customer's hand-off and scan go at the start of every job
+// that gets its turn, whatever becomes of it.
+TEST_F(ScanJobs, NoJobLeavesAnEarlierHandOffOrScanBehind) {
+  struct Case {
+    const char* what;
+    bool cardInFeeder;
+    std::string resultFile;
+    JobOutcome outcome;
+  };
+  const std::vector<Case> cases = {
+      {"cancelled at the feeder", false, launcher_test::ReaderResultFile({{u"NO. / ", u"1"}}), JobOutcome::Cancelled},
+      {"nothing read", true, launcher_test::ReaderResultFile({{u"NO. / ", u""}, {u"ADI / ", u""}}),
+       JobOutcome::NothingRead},
+  };
+  const std::string cardBytes = test_support::ReadBytes(scanFile_);
+  for (const Case& c : cases) {
+    test_support::WriteBytes(Folder() + "Selvorin.txt", "previous customer\r\n");
+    test_support::WriteBytes(Folder() + "20080808F.BMP", "previous scan");
+    if (c.cardInFeeder) test_support::WriteBytes(scanFile_, cardBytes); else platform::DeleteFileIfExists(scanFile_);
+    ReaderAnswers("20080808F.txt", c.resultFile);
+    boxes_.Clear();
+    if (!c.cardInFeeder) boxes_.Answer(platform::BoxAnswer::Cancel);
+    launcher::ScanJobRunner runner = Runner();
+    EXPECT_EQ(runner.Run(ScanJob::IdCardFront, "7"), c.outcome) << c.what;
+    EXPECT_FALSE(test_support::FileExists(Folder() + "Selvorin.txt")) << c.what;
+    EXPECT_FALSE(test_support::FileExists(Folder() + "Images/7.jpg")) << c.what;
+    EXPECT_NE(test_support::ReadBytes(Folder() + "20080808F.BMP"), "previous scan") << c.what;
+  }
+  EXPECT_EQ(ErrorShown(), "Karttan hiçbir bilgi okunamadı.\nKartın istenen yüzünün tarandığını ve bir OCR programının "
+                          "kurulu olduğunu denetleyip yeniden deneyiniz.");
+}
+
+TEST_F(ScanJobs, AJobWaitsForTheRunningOneAndGivesUpAsBusy) {
+  test_support::WriteBytes(Folder() + "Selvorin.txt", "the running job's\r\n");
+  ReaderAnswers("20080808F.txt", launcher_test::ReaderResultFile({{u"NO. / ", u"1"}}));
+  {
+    platform::FileLock running(Folder() + "scandesk.lock", std::chrono::milliseconds(0));
+    ASSERT_EQ(running.outcome(), platform::FileLock::Outcome::Held);
+    launcher::ScanJobRunner runner(Folder(), {&StandInReader::Entry, &StandInReader::Entry},
+                                   [] { return std::make_unique<launcher::FileScanSource>("/nonexistent"); },
+                                   std::chrono::milliseconds(150));
+    EXPECT_EQ(runner.Run(ScanJob::IdCardFront, "8"), JobOutcome::Busy);
+    ASSERT_EQ(boxes_.count(), 1u);
+    EXPECT_EQ(boxes_.requests()[0].icon, platform::BoxIcon::Warning);
+    EXPECT_EQ(ErrorShown().rfind("Başka bir kart taranıyor", 0), 0u) << ErrorShown();
+    EXPECT_EQ(reader_.calls, 0);
+    // What belongs to the running job stays as it is.
+    EXPECT_EQ(test_support::ReadBytes(Folder() + "Selvorin.txt"), "the running job's\r\n");
+  }
+  // Once the running job is over the lock is free.
+  launcher::ScanJobRunner runner = Runner();
+  EXPECT_EQ(runner.Run(ScanJob::IdCardFront, "8"), JobOutcome::Done) << ErrorShown();
+}
+
+TEST_F(ScanJobs, FolderWhoseResultPathTheReaderWouldCutIsRefusedBeforeTheScan) {
+  // The reader hands back at most 200 units; the result name needs room.
+  for (const auto& [length, fits] : std::vector<std::pair<size_t, bool>>{{176, true}, {177, false}, {240, false}}) {
+    std::string folder = Folder();
+    folder += std::string(length - folder.size() - 1, 'k') + "/";
+    ASSERT_EQ(folder.size(), length);
+    test_support::WriteBytes(folder + "Images/.keep", "");
+    ReaderAnswers("20080808F.txt", launcher_test::ReaderResultFile({{u"NO. / ", u"1"}}));
+    reader_.calls = 0;
+    boxes_.Clear();
+    const std::string scanFile = scanFile_;
+    launcher::ScanJobRunner runner(folder, {&StandInReader::Entry, nullptr},
+                                   [scanFile] { return std::make_unique<launcher::FileScanSource>(scanFile); });
+    EXPECT_EQ(runner.Run(ScanJob::IdCardFront, "1"), fits ? JobOutcome::Done : JobOutcome::Stopped) << length;
+    EXPECT_EQ(reader_.calls, fits ? 1 : 0) << length;
+    EXPECT_EQ(test_support::FileExists(folder + "20080808F.BMP"), fits) << length;
+    if (!fits) {
+      EXPECT_EQ(ErrorShown().rfind("Programın klasör yolu okuma programı için çok uzun", 0), 0u);
+    }
+  }
+}
+
+TEST_F(ScanJobs, ScanFileOverTheReadersPixelCapIsRefusedUnread) {
+  // 12000 x 12000 white pixels: a small file that would unpack beyond the cap.
+  launcher::PixPtr huge(pixCreate(12000, 12000, 1));
+  ASSERT_TRUE(huge);
+  ASSERT_EQ(pixWrite(scanFile_.c_str(), huge.get(), IFF_PNG), 0);
+  huge.reset();
+  const launcher::AcquireResult acquired = launcher::FileScanSource(scanFile_).AcquireOnePage();
+  EXPECT_EQ(acquired.kind, launcher::AcquireResult::Kind::Failed);
+  EXPECT_FALSE(acquired.page);
+  EXPECT_EQ(acquired.error.rfind("Görüntü dosyası bir kart taraması için çok büyük (12000 x 12000 piksel)", 0), 0u)
+      << acquired.error;
 }
 
 TEST_F(ScanJobs, RunOnceGivesTheExitCodes) {
@@ -153,8 +251,13 @@ TEST_F(ScanJobs, RunOnceGivesTheExitCodes) {
   const char* badType[] = {"scandesk", "1", "3", "0"};
   EXPECT_EQ(launcher::RunLauncherOnce(launcher::ReadLaunchArguments(4, badType), runner),
             launcher::kExitBadCommandLine);
+  ReaderAnswers("20080808F.txt", launcher_test::ReaderResultFile({}));
+  EXPECT_EQ(launcher::RunLauncherOnce(launcher::ReadLaunchArguments(4, good), runner), launcher::kExitNothingRead);
   reader_.resultFilePath.clear();
   EXPECT_EQ(launcher::RunLauncherOnce(launcher::ReadLaunchArguments(4, good), runner), launcher::kExitJobStopped);
+  platform::DeleteFileIfExists(scanFile_);
+  boxes_.Answer(platform::BoxAnswer::Cancel);
+  EXPECT_EQ(launcher::RunLauncherOnce(launcher::ReadLaunchArguments(4, good), runner), launcher::kExitCancelled);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ RecordingServer::RecordingServer(platform::DdeAnswer answer, bool writeOutput)
       std::lock_guard<std::mutex> lock(mutex_);
       commands_.emplace_back(command);
       if (command.starts_with("[output](")) output_ = std::string(command.substr(9, command.rfind(',') - 9));
-      if (command == "[ocr]" && writeOutput) std::ofstream(output_) << "recorded";
+      if (command == "[ocr]" && writeOutput) std::ofstream(output_) << "%PDF-1.4\n%%EOF\n";
       return answer;
     });
   });

@@ -1,13 +1,16 @@
 // The bridge's small helpers: path splitting, the ReadIris command texts,
 // paths that could break a command, where engine programs are looked for.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
+#include "ocrbridge/engine_output.h"
 #include "ocrbridge/engine_programs.h"
 #include "ocrbridge/host_settings.h"
 #include "ocrbridge/readiris_commands.h"
 #include "ocrbridge/split_path.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -85,6 +88,33 @@ TEST(Settings, NullArgumentsGiveMinusOne) {
   const std::u16string host = ocrbridge::GetHostDir(folder);
   ASSERT_FALSE(host.empty());
   EXPECT_EQ(host.back(), u'/');
+}
+
+TEST(EngineOutput, OnlyADocumentFrameCountsAsOutput) {
+  test_support::ScopedTempFolder folder;
+  const struct {
+    const char* name;
+    const char* file;
+    std::string bytes;
+    bool readable;
+  } cases[] = {
+      {"PDF frame", "out.pdf", "%PDF-1.4\n1 0 obj << >> endobj\n%%EOF\n", true},
+      {"PDF without its end", "out.PDF", "%PDF-1.4\nthis is not a PDF\n", false},
+      {"random bytes as PDF", "out.pdf", std::string("\x8f\x00\x13%PDF-%%EOF", 13), false},
+      {"empty PDF", "out.pdf", "", false},
+      {"RTF", "out.rtf", "{\\rtf1\\ansi B}", true},
+      {"no RTF", "out.rtf", "B", false},
+      {"text, even empty", "out.txt", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.Join(c.file);
+    test_support::WriteBytes(path, c.bytes);
+    EXPECT_EQ(ocrbridge::IsReadableEngineOutput(path), c.readable);
+  }
+  EXPECT_FALSE(ocrbridge::IsReadableEngineOutput(folder.Join("missing.txt")));
+  ASSERT_EQ(::mkfifo(folder.Join("fifo.txt").c_str(), 0600), 0);
+  EXPECT_FALSE(ocrbridge::IsReadableEngineOutput(folder.Join("fifo.txt")));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A recording stand-in for the DDE engine: serves IRIS/IOCR, appends every
 // command to $FAKE_ENGINE_LOG, answers "not processed" to everything when
-// $FAKE_READIRIS_ANSWER is "notprocessed" (else taken), writes "fake output"
-// at "[ocr]" to the path of the last "[output](PATH,NEW)", and ends on
+// $FAKE_READIRIS_ANSWER is "notprocessed" (else taken), writes an empty
+// PDF frame ("%PDF-1.4 ... %%EOF") at "[ocr]" to the path of the last "[output](PATH,NEW)", and ends on
 // "[ENDAPPLICATION]".
 #include <cstdlib>
 #include <fstream>
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   server->Serve([&](std::string_view command) {
     std::ofstream(log, std::ios::app) << command << "\n";
     if (command.starts_with("[output](")) output = std::string(command.substr(9, command.rfind(',') - 9));
-    if (command == "[ocr]" && !output.empty()) std::ofstream(output) << "fake output";
+    if (command == "[ocr]" && !output.empty()) std::ofstream(output) << "%PDF-1.4\n%%EOF\n";
     if (command == "[ENDAPPLICATION]") server->Stop();
     return notProcessed ? platform::DdeAnswer::NotProcessed : platform::DdeAnswer::Taken;
   });

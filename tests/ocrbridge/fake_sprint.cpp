@@ -1,6 +1,7 @@
 // A recording stand-in for the command-line engine: appends its arguments,
-// one per line, and its current folder to $FAKE_ENGINE_LOG, and writes
-// "fake output" to the path after "/out" when there is one.
+// one per line, and its current folder to $FAKE_ENGINE_LOG, and writes an
+// empty PDF frame ("%PDF-1.4 ... %%EOF") to the path after "/out" when
+// there is one.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   const char* threads = std::getenv("OMP_THREAD_LIMIT");
   out << "OMP_THREAD_LIMIT=" << (threads ? threads : "") << "\n";
   for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "/out") == 0) std::ofstream(argv[i + 1]) << "fake output";
+    if (std::strcmp(argv[i], "/out") == 0) std::ofstream(argv[i + 1]) << "%PDF-1.4\n%%EOF\n";
   }
   return 0;
 }

@@ -72,5 +72,24 @@ TEST_F(FineReaderRun, NothingToRunShowsTheSetupBox) {
   EXPECT_TRUE(Log().empty());
 }
 
+TEST_F(FineReaderRun, EngineTimeLimitComesFromTheSettingsFile) {
+  const struct {
+    const char* ini;
+    const char* seconds;
+  } cases[] = {
+      {"", "60"},
+      {"[cfg]\nEngineTimeLimit=5\n", "5"},
+      {"[CFG]\nenginetimelimit = 86400\n", "86400"},
+      {"[cfg]\nEngineTimeLimit=0\n", "60"},
+      {"[cfg]\nEngineTimeLimit=-3\n", "60"},
+      {"[cfg]\nEngineTimeLimit=86401\n", "60"},
+      {"[cfg]\nEngineTimeLimit=soon\n", "60"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ini);
+    EXPECT_EQ(RunProbe(c.ini, {"limit"}), c.seconds);
+  }
+}
+
 }  // namespace
 }  // namespace bridge_tests

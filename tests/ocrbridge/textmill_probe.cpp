@@ -4,6 +4,7 @@
 //   textmill_probe recognize INPUT OUTPUT   construct, SetLanguage("Turkish"),
 //                                           Recognize, Close; prints the result
 //   textmill_probe textmill INPUT           fnTEXTMILL; prints its code
+//   textmill_probe limit                    prints the engine time limit (s)
 #include <cstdio>
 #include <cstring>
 
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
     Report(fnTEXTMILL(input.c_str()));
     return 0;
   }
-  std::fprintf(stderr, "usage: textmill_probe recognize INPUT OUTPUT | textmill INPUT\n");
+  if (argc == 2 && std::strcmp(argv[1], "limit") == 0) {
+    Report(static_cast<int>(ocrbridge::EngineTimeLimit().count()));
+    return 0;
+  }
+  std::fprintf(stderr, "usage: textmill_probe recognize INPUT OUTPUT | textmill INPUT | limit\n");
   return 2;
 }

@@ -66,4 +66,18 @@ TEST(Files, ReadableDeleteAndRead) {
   EXPECT_FALSE(platform::DeleteFileIfExists(folder.path()));  // not a file
 }
 
+TEST(Files, FifoOrDeviceIsRefusedWithoutWaiting) {
+  ScopedTempFolder folder;
+  const std::string fifo = folder.Join("scan.bmp");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Nobody writes to the FIFO: a blocking open would never return.
+  for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/tty")}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(platform::IsReadableFile(path));
+    EXPECT_FALSE(platform::ReadWholeFile(path));
+    EXPECT_FALSE(platform::CopyFileOverwrite(path, folder.Join("copy")));
+  }
+  EXPECT_FALSE(test_support::FileExists(folder.Join("copy")));
+}
+
 }  // namespace

@@ -1,6 +1,10 @@
 #include "platform/process.h"
 
+#include <cerrno>
 #include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "tests/support/test_support.h"
@@ -85,6 +89,68 @@ TEST(Process, WhatCannotStart) {
   EXPECT_FALSE(ChildProcess::Spawn(kShell, {"-c", "exit 0"}, options));
   test_support::WriteBytes(folder.Join("data.txt"), "not a program");
   EXPECT_FALSE(ChildProcess::Spawn(folder.Join("data.txt"), {}));
+}
+
+bool ProcessIsGone(pid_t pid) {
+  // Reaped by us or, once orphaned, by init: poll until it is.
+  for (int i = 0; i < 500; ++i) {
+    if (::kill(pid, 0) != 0 && errno == ESRCH) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// A shell that starts `sleep` in the background and writes its pid to `pidFile`.
+std::vector<std::string> ShellWithGrandchild(const std::string& pidFile) {
+  return {"-c", "sleep 600 & echo $! > " + pidFile + "; wait"};
+}
+
+std::string AwaitFile(const std::string& path) {
+  for (int i = 0; i < 500; ++i) {
+    const std::string text = test_support::FileExists(path) ? test_support::ReadBytes(path) : "";
+    if (!text.empty() && text.back() == '\n') return text;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return {};
+}
+
+TEST(Process, BoundChildIsKilledWithItsGroup) {
+  test_support::ScopedTempFolder folder;
+  platform::SpawnOptions options;
+  options.endsWithStarter = true;
+  auto child = ChildProcess::Spawn(kShell, ShellWithGrandchild(folder.Join("pid")), options);
+  ASSERT_TRUE(child);
+  const pid_t grandchild = std::stoi(AwaitFile(folder.Join("pid")));
+  EXPECT_EQ(::getpgid(child->pid()), child->pid());
+  EXPECT_EQ(child->Wait(std::chrono::milliseconds(50)).outcome, WaitOutcome::TimedOut);
+  child->KillGroup();
+  EXPECT_EQ(child->Wait().outcome, WaitOutcome::Signalled);
+  EXPECT_TRUE(ProcessIsGone(grandchild));
+
+  options.endsWithStarter = true;
+  EXPECT_FALSE(ChildProcess::Spawn(folder.Join("missing"), {}, options));
+  test_support::WriteBytes(folder.Join("data.txt"), "not a program");
+  EXPECT_FALSE(ChildProcess::Spawn(folder.Join("data.txt"), {}, options));
+}
+
+TEST(Process, BoundChildEndsWhenItsStarterIsKilled) {
+  test_support::ScopedTempFolder folder;
+  // The starter: a shell whose bound child writes its pid, then the starter
+  // is killed outright; the bound child must not outlive it.
+  const pid_t starter = ::fork();
+  ASSERT_GE(starter, 0);
+  if (starter == 0) {
+    platform::SpawnOptions options;
+    options.endsWithStarter = true;
+    auto child = ChildProcess::Spawn(kShell, {"-c", "echo $$ > " + folder.Join("pid") + "; exec sleep 600"}, options);
+    ::pause();
+    ::_exit(0);
+  }
+  const pid_t bound = std::stoi(AwaitFile(folder.Join("pid")));
+  ::kill(starter, SIGKILL);
+  int status = 0;
+  ::waitpid(starter, &status, 0);
+  EXPECT_TRUE(ProcessIsGone(bound));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/process.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -39,6 +41,37 @@ TEST(PrivateTempDir, FallsBackFromTmpdirToTmp) {
   platform::PrivateTempDir dir;
   ASSERT_TRUE(dir.valid());
   EXPECT_EQ(dir.path().rfind(parent.path() + "/", 0), 0u) << dir.path();
+}
+
+TEST(PrivateTempDir, FoldersOfRunsThatAreGoneAreRemovedOthersKept) {
+  ScopedTempFolder parent;
+  ScopedEnvironment tmpdir("TMPDIR", parent.path());
+  // A process that has ended and been reaped: its id is free.
+  pid_t gone = 0;
+  {
+    auto child = platform::ChildProcess::Spawn("/bin/true", {});
+    ASSERT_TRUE(child);
+    gone = child->pid();
+    child->Wait();
+  }
+  const struct {
+    std::string name;
+    bool kept;
+  } folders[] = {
+      {"scandesk-" + std::to_string(gone) + "-AbC123", false},
+      {"scandesk-" + std::to_string(::getppid()) + "-AbC123", true},  // its owner runs
+      {"scandesk-" + std::to_string(gone) + "-short", true},          // not a name we make
+      {"scandesk-XyZ789", true},
+      {"other-" + std::to_string(gone) + "-AbC123", true},
+  };
+  for (const auto& folder : folders) test_support::WriteBytes(parent.Join(folder.name + "/~imcg1.tif"), "image");
+
+  platform::PrivateTempDir dir;
+  ASSERT_TRUE(dir.valid());
+  EXPECT_EQ(dir.path().rfind(parent.Join("scandesk-" + std::to_string(::getpid()) + "-"), 0), 0u) << dir.path();
+  for (const auto& folder : folders) {
+    EXPECT_EQ(test_support::FileExists(parent.Join(folder.name)), folder.kept) << folder.name;
+  }
 }
 
 TEST(PrivateTempDir, TwoFoldersNeverShare) {

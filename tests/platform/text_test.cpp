@@ -18,10 +18,30 @@ TEST(Text, WhatDoesNotConvertIsReplacedNotDropped) {
   EXPECT_EQ(platform::ToCp1254(u"a中b\U0001F600c€"), "a?b?c\x80");
   // 0x81 is undefined in Windows-1254.
   EXPECT_EQ(platform::FromCp1254("a\x81z"), u"a\uFFFDz");
-  EXPECT_EQ(platform::FromUtf8("a\xFFz\xC4"), u"a\uFFFDz\uFFFD");
   const char16_t lone[] = {u'a', 0xD800, u'b', 0xDC00, 0};
   EXPECT_EQ(platform::ToUtf8(lone), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
   EXPECT_EQ(platform::ToUtf8(u"\U0001F600"), "\xF0\x9F\x98\x80");
+}
+
+TEST(Text, BytesThatAreNotUtf8SurviveTheRoundTrip) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"Windows-1254 folder", "/kart/\xDE\xFCkr\xFC/20080808F.BMP"},
+      {"cut sequence at the end", "a\xFFz\xC4"},
+      {"encoded surrogate", "\xED\xB2\x80x"},
+      {"valid Turkish among them", "\xC4\xB0\xFE\xC5\x9E"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(platform::ToUtf8(platform::FromUtf8(c.bytes)), c.bytes);
+  }
+  EXPECT_EQ(platform::FromUtf8("a\xFFz\xC4"), u"a\xDCFFz\xDCC4");
+  // A lone surrogate that stands for no byte is still replaced.
+  const char16_t lone[] = {0xDC7F, 0};
+  EXPECT_EQ(platform::ToUtf8(lone), "\xEF\xBF\xBD");
+  EXPECT_EQ(platform::ToCp1254(u"a\xDCDE" u"b"), "a?b");
 }
 
 TEST(Text, LongTextConvertsWhole) {
