@@ -15,8 +15,6 @@ constexpr l_int32 kNearBlackLimit = 10;
 
 }  // namespace
 
-void PixDeleter::operator()(Pix* pix) const { pixDestroy(&pix); }
-
 PixPtr MakeBlankPicture() {
   PixPtr blank(pixCreate(1, 1, 32));
   if (blank) pixSetAll(blank.get());

@@ -4,14 +4,11 @@
 #include <memory>
 #include <string>
 
-struct Pix;
+#include "platform/pix_ptr.h"
 
 namespace launcher {
 
-struct PixDeleter {
-  void operator()(Pix* pix) const;
-};
-using PixPtr = std::unique_ptr<Pix, PixDeleter>;
+using platform::PixPtr;
 
 // The blanked picture: one white pixel, what a view shows with no scan.
 PixPtr MakeBlankPicture();

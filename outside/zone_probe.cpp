@@ -13,14 +13,12 @@
 #include "outside/glyph_components.h"
 #include "outside/krv_image_internal.h"
 #include "platform/files.h"
+#include "platform/pix_ptr.h"
 #include "platform/text.h"
 
 namespace {
 
-struct PixDeleter {
-  void operator()(Pix* pix) const { pixDestroy(&pix); }
-};
-using PixPtr = std::unique_ptr<Pix, PixDeleter>;
+using platform::PixPtr;
 
 // Guards against a header that claims a huge image (about 11585 squared).
 constexpr uint64_t kMaxPixels = uint64_t(1) << 27;

@@ -4,8 +4,6 @@
 
 namespace plumbline {
 
-void PixDeleter::operator()(Pix* pix) const { pixDestroy(&pix); }
-
 bool HoldsPixels(const CkrvImage* image) {
   if (image == nullptr || !image->IsValid()) return false;
   Pix* pix = image->GetPix();

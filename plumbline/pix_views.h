@@ -10,15 +10,11 @@
 
 #include "outside/krv_image.h"
 
-struct Pix;
+#include "platform/pix_ptr.h"
 
 namespace plumbline {
 
-struct PixDeleter {
-  void operator()(Pix* pix) const;
-};
-// An owned Leptonica image (or an owned extra reference to one).
-using PixPtr = std::unique_ptr<Pix, PixDeleter>;
+using platform::PixPtr;
 
 // True when the image object exists, is valid and holds at least one pixel.
 bool HoldsPixels(const CkrvImage* image);

@@ -13,6 +13,7 @@
 
 #include "engines/tess_engine/rtf_text.h"
 #include "platform/files.h"
+#include "platform/pix_ptr.h"
 
 namespace tess_engine {
 
@@ -37,10 +38,7 @@ constexpr float kSureWordConfidence = 60.0f;
 constexpr int kTurnWinFactor = 2;
 constexpr int kTurnWinMargin = 5;
 
-struct PixDeleter {
-  void operator()(Pix* pix) const { pixDestroy(&pix); }
-};
-using PixPtr = std::unique_ptr<Pix, PixDeleter>;
+using platform::PixPtr;
 
 int WordCount(tesseract::TessBaseAPI& api) {
   std::unique_ptr<int[]> confidences(api.AllWordConfidences());

@@ -52,6 +52,7 @@ std::string DescribeReaderCode(int32_t code) {
     case -5: return "the file is not an image the reader can decode";
     case -6: return "a path is too long for the reader";
     case -7: return "no temporary folder can be made";
+    case -16: return "a side settings value is no whole number or outside its range";
     default: return DescribeEngineCode(code) ? DescribeEngineCode(code) : "the reader failed";
   }
 }

@@ -3,6 +3,7 @@
 // in a private temporary folder that goes when the call returns.
 #include "readers/citizencard/citizen_card.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "readers/citizencard/layout_analysis_library.h"
 #include "readers/citizencard/ocr_pdf_fields.h"
 #include "readers/shared/reader_steps.h"
+#include "readers/shared/side_settings.h"
 #include "readers/citizencard/result_writers.h"
 
 namespace {
@@ -102,9 +104,10 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
   const std::u16string letters = {ColourLetter(files.trimmed), front ? u'F' : u'B'};
   const std::u16string settings = SideSettingsPath(platform::WideView(iniPath), letters);
   if (!FitsReaderPath(settings)) return kCitizenCardPathTooLong;
-  const std::string settingsFile = Utf8(settings);
+  const std::optional<SideSettings> sideSettings = LoadSideSettings(Utf8(settings));
+  if (!sideSettings) return kCitizenCardBadSettings;
 
-  PrepareCardImageForOcr(files.trimmed.c_str(), settings.c_str(), files.working.c_str(), image.c_str());
+  PrepareCardImageForOcr(files.trimmed.c_str(), *sideSettings, files.working.c_str(), image.c_str());
   platform::DeleteFileIfExists(Utf8(files.trimmed));
 
   CImageSpecialCalc working;
@@ -121,7 +124,7 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
   const int32_t recognised =
       RecognisePage(files.working, files.pdf, [&] { ReadOcrPdfFields(files.pdf.c_str(), fields, front); });
   if (recognised != 1) return recognised;
-  return FinishReading({imagePath, settingsFile, files.working, files.pdf, g_szLastIdNumber, &frontList, &backList},
+  return FinishReading({imagePath, &*sideSettings, files.working, files.pdf, g_szLastIdNumber, &frontList, &backList},
                        kWriters, kCodes, resultPath, resultCount);
 }
 

@@ -22,7 +22,10 @@
 //  -8  kCitizenCardFailed: an unexpected failure (such as lack of memory);
 //  -9 to -15  the OCR engine's faults, one code per cause
 //      (readers/shared/engine_codes.h).
-// Codes -2 to -15 leave resultPath untouched.
+//  -16 kCitizenCardBadSettings: the side settings file holds a value that is no
+//      whole number or lies outside its key's range (side_settings.h);
+//      the problems go to standard error and nothing is read.
+// Codes -2 to -16 leave resultPath untouched.
 extern "C" SCANDESK_EXPORT int32_t fnCitizenCard(const char16_t* imagePath, const char16_t* iniPath,
                                                  char16_t* resultPath, uint32_t resultCount);
 
@@ -30,3 +33,6 @@ inline constexpr int32_t kCitizenCardNoLayoutLibrary = -4;
 inline constexpr int32_t kCitizenCardPathTooLong = -6;
 inline constexpr int32_t kCitizenCardNoTempFolder = -7;
 inline constexpr int32_t kCitizenCardFailed = -8;
+
+// A bad side settings value is reported and never used.
+inline constexpr int32_t kCitizenCardBadSettings = -16;

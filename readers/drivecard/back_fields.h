@@ -1,6 +1,10 @@
 #pragma once
 // The eleven values of a licence back (the holder's civil-registry data),
-// found by their place around the registry line in the prepared page text.
+// found by their place around the registry line in the prepared page text:
+// the assembly of the list from the layout (back_layout.h), the registry
+// numbers (registry_numbers.h), the blood line (blood_group.h) and the
+// value repairs. Comments marked "Standing rule" keep the reader's
+// long-standing rules as they are; the rest are later additions.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,7 +12,6 @@
 
 #include "readers/shared/card_sides.h"
 #include "readers/shared/field_list.h"
-
 
 // Fills `fieldList` with exactly kBackFieldCount values from the first `n`
 // characters of the prepared back text, cut into cleaned lines of at least
@@ -30,40 +33,11 @@
 // otherwise 0.
 int32_t ExtractLicenceBackFields(std::u16string_view text, std::size_t n, FieldList& fieldList);
 
-// Letters OCR reads in place of digits: "D" 0, "B" 8; "F" and "L" become
-// blanks. Digits and other characters stay.
-std::u16string RepairDigitContext(std::u16string value);
-
-// Up to the first "-" or "/" (the place): "4" A, "2" Z, "0" D, "1" U+0130
-// and "." a blank. After it (the date), "D" 0, "B" 8 and "Z" 2. The
-// separator stays.
+// Standing rule: up to the first "-" or "/" (the place): "4" A, "2" Z,
+// "0" D, "1" U+0130 and "." a blank. After it (the date), "D" 0, "B" 8 and
+// "Z" 2. The separator stays.
 std::u16string RepairPlaceDate(std::u16string value);
 
-// The first word of `line` (words are separated by blanks) that is mostly
-// digits goes to `tokenOut`; returns where its text first occurs in the
-// line, or -1 with `tokenOut` empty when there is none.
-int32_t FindNumberToken(std::u16string_view line, std::u16string& tokenOut);
-
-// The words of `value` with more than `minLetters` letters, each followed by
-// one blank, in order.
+// Standing rule: the words of `value` with more than `minLetters` letters,
+// each followed by one blank, in order.
 std::u16string KeepLetterWords(std::u16string_view value, int minLetters);
-
-// A blood group whose Rh sign was read as a "T" ("ARHT") gets its "+"
-// back; any other value as it is.
-std::u16string RestoreRhesusPlus(std::u16string group);
-
-// The page text with every "*" that follows "RH" (blanks between allowed,
-// case ignored) made a "+": the engine's reading of the Rh plus sign, which
-// the line cleaner would otherwise blank.
-std::u16string& RestorePlusAfterRhesus(std::u16string& text);
-
-// The blood group in the text before the issuer's number, in the form the
-// result file carries ("ARH+", "ABRH-", "ORH+"): blanks and stops dropped,
-// digits read for group letters mapped back ("4" A, "8" B, "0" O), any dash
-// after "RH" a minus and any other sign, or none, the plus. Text without
-// "RH", or with no group before it, goes through the old repairs instead.
-std::u16string ReadBloodGroup(std::u16string_view text);
-
-// A blood group with the known misreadings corrected (letters A to Z
-// compared without regard to case); any other value as it is.
-std::u16string CorrectBloodGroup(const std::u16string& group);

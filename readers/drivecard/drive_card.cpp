@@ -3,6 +3,7 @@
 // in a private temporary folder that goes when the call returns.
 #include "readers/drivecard/drive_card.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/files.h"
@@ -12,6 +13,7 @@
 #include "readers/shared/card_image_preparation.h"
 #include "readers/shared/card_paths.h"
 #include "readers/shared/reader_steps.h"
+#include "readers/shared/side_settings.h"
 #include "readers/drivecard/licence_class_step.h"
 #include "readers/drivecard/licence_orientation.h"
 #include "readers/drivecard/licence_state.h"
@@ -78,14 +80,15 @@ int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char
   if (!files.Draw()) return kDriveCardNoTempFolder;
   const std::u16string settings = SideSettingsPath(platform::WideView(iniPath), front ? u"F" : u"B");
   if (!FitsReaderPath(settings)) return kDriveCardPathTooLong;
-  const std::string settingsFile = Utf8(settings);
+  const std::optional<SideSettings> sideSettings = LoadSideSettings(Utf8(settings));
+  if (!sideSettings) return kDriveCardBadSettings;
 
   const std::u16string image(imagePath);
   if (front) {
     if (const int32_t recognised = ReadClassFromScan(image.c_str(), files.classStep); recognised != 1) return recognised;
   }
   TrimScanToCard(image.c_str(), files.classStep.trimmed.c_str());
-  PrepareCardImageForOcr(files.classStep.trimmed.c_str(), settings.c_str(), files.working.c_str(), image.c_str());
+  PrepareCardImageForOcr(files.classStep.trimmed.c_str(), *sideSettings, files.working.c_str(), image.c_str());
   platform::DeleteFileIfExists(Utf8(files.classStep.trimmed));
 
   if (!OrientWorkingImage(files.working, front)) return kDriveCardUndecodableScan;
@@ -94,7 +97,7 @@ int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char
   const int32_t recognised =
       RecognisePage(files.working, files.pdf, [&] { ExtractPageFields(files.pdf.c_str(), fields, front); });
   if (recognised != 1) return recognised;
-  return FinishReading({imagePath, settingsFile, files.working, files.pdf, g_szLastLicenceNumber, &frontList, &backList},
+  return FinishReading({imagePath, &*sideSettings, files.working, files.pdf, g_szLastLicenceNumber, &frontList, &backList},
                        kWriters, kCodes, resultPath, resultCount);
 }
 

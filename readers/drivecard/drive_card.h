@@ -21,7 +21,10 @@
 //  -8  kDriveCardFailed: an unexpected failure (such as lack of memory);
 //  -9 to -15  the OCR engine's faults, one code per cause
 //      (readers/shared/engine_codes.h).
-// Codes -2 to -15 leave resultPath untouched.
+//  -16 kDriveCardBadSettings: the side settings file holds a value that is no
+//      whole number or lies outside its key's range (side_settings.h);
+//      the problems go to standard error and nothing is read.
+// Codes -2 to -16 leave resultPath untouched.
 extern "C" SCANDESK_EXPORT int32_t fnDriveCard(const char16_t* imagePath, const char16_t* iniPath,
                                                char16_t* resultPath, uint32_t resultCount);
 
@@ -29,3 +32,6 @@ inline constexpr int32_t kDriveCardUndecodableScan = -5;
 inline constexpr int32_t kDriveCardPathTooLong = -6;
 inline constexpr int32_t kDriveCardNoTempFolder = -7;
 inline constexpr int32_t kDriveCardFailed = -8;
+
+// A bad side settings value is reported and never used.
+inline constexpr int32_t kDriveCardBadSettings = -16;

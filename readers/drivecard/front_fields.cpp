@@ -18,11 +18,6 @@ constexpr std::size_t kGateMinLines = 2;
 constexpr int32_t kPlainNumberLength = 6;
 constexpr std::size_t kSerialLength = 6;
 
-struct Correction {
-  std::u16string_view read;
-  std::u16string_view meant;
-};
-
 // Misreadings of places of issue seen on real licences.
 constexpr std::array<Correction, 4> kPlaceCorrections = {{
     {u"?ST/KAUTK?Y", u"?ST/KADITK?Y"},
@@ -110,10 +105,7 @@ std::u16string RebuildLicenceNumber(std::u16string field, std::size_t lineLength
 }
 
 std::u16string CorrectPlaceOfIssue(const std::u16string& place) {
-  for (const Correction& row : kPlaceCorrections) {
-    if (EqualsIgnoringAsciiCase(place, row.read)) return std::u16string(row.meant);
-  }
-  return place;
+  return Corrected(place, kPlaceCorrections);
 }
 
 int32_t ExtractLicenceFrontFields(std::u16string_view text, std::size_t n, std::u16string& numberOut,

@@ -67,3 +67,10 @@ std::u16string RejoinedPlaceOfIssue(std::u16string_view place) {
   const bool dash = !places->joiner.empty() && kDashReadings.find(places->joiner[0]) != std::u16string_view::npos;
   return places->first + (dash ? u"-" : u"/") + places->second;
 }
+
+std::u16string Corrected(const std::u16string& value, std::span<const Correction> table) {
+  for (const Correction& row : table) {
+    if (EqualsIgnoringAsciiCase(value, row.read)) return std::u16string(row.meant);
+  }
+  return value;
+}

@@ -1,7 +1,20 @@
 #pragma once
 // Small value repairs of the licence extractors.
+#include <span>
 #include <string>
 #include <string_view>
+
+// One row of a correction table: a value as the engine reads it, and the
+// value the card prints.
+struct Correction {
+  std::u16string_view read;
+  std::u16string_view meant;
+};
+
+// The `meant` of the first row of `table` whose `read` equals `value` with
+// the letters "A" to "Z" compared without regard to case; otherwise
+// `value` as it is.
+std::u16string Corrected(const std::u16string& value, std::span<const Correction> table);
 
 // Removes every blank (U+0020), keeping all other characters in order.
 std::u16string RemoveSpaces(std::u16string_view value);

@@ -14,6 +14,7 @@
 #include "readers/shared/text_helpers.h"
 #include "readers/shared/value_helpers.h"
 #include "readers/drivecard/back_fields.h"
+#include "readers/drivecard/blood_group.h"
 #include "readers/drivecard/front_fields.h"
 #include "readers/drivecard/licence_state.h"
 #include "readers/drivecard/licence_value_repairs.h"

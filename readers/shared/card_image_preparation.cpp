@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/files.h"
-#include "platform/profile.h"
 #include "platform/text.h"
 #include "plumbline/image_skew.h"
 #include "plumbline/image_special_calc.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-constexpr char16_t kSection[] = u"cfg";
 constexpr int kOcrDpi = 300;
 constexpr int kSharpenStrength = 8;
 
@@ -22,19 +20,6 @@ constexpr int kSharpenStrength = 8;
 constexpr int kBuiltInSaturation = 30;
 constexpr int kBuiltInChannel = 3;
 constexpr int kBuiltInThreshold = 113;
-
-// The side settings file, read key by key with its defaults.
-class SideSettings {
- public:
-  explicit SideSettings(const char16_t* path) : path_(platform::ToUtf8(platform::WideView(path))) {}
-  bool present() const { return !path_.empty() && platform::IsReadableFile(path_); }
-  int Int(std::u16string_view key, int fallback = 0) const {
-    return path_.empty() ? fallback : platform::GetProfileInt(path_, kSection, key, fallback);
-  }
-
- private:
-  std::string path_;
-};
 
 // Saves the image after a step as <folder><stem>-<number>.bmp beside the scan.
 class DebugImages {
@@ -64,70 +49,71 @@ void RunBuiltInRecipe(CImageSpecialCalc& image) {
 // The steps in the order they run; the debugging image numbers follow the
 // steps' identities, so sharpening (5) is written after threshold (7).
 void RunConfiguredSteps(CImageSpecialCalc& image, const SideSettings& settings, const DebugImages& debug) {
-  if (settings.Int(u"i") == 1) {
+  if (settings.autoLevels == 1) {
     image.AutoColorLevel();
     debug.Save(image, 0);
   }
-  if (const int amount = settings.Int(u"a"); amount != 0) {
-    image.Lighten(amount);
+  if (settings.lighten != 0) {
+    image.Lighten(settings.lighten);
     debug.Save(image, 1);
   }
-  if (const int amount = settings.Int(u"b"); amount != 0) {
-    image.Contrast(amount);
+  if (settings.contrast != 0) {
+    image.Contrast(settings.contrast);
     debug.Save(image, 2);
   }
   // "h5": ink darker than this in every channel before the colour steps
   // comes back after them, whatever its cast (image 12).
   CkrvImage beforeColourSteps;
-  const int darkInk = settings.Int(u"h5");
+  const int darkInk = settings.darkInkLevel;
   if (darkInk > 0 && image.GetXImage()) beforeColourSteps.Copy(*image.GetXImage());
-  if (const int amount = settings.Int(u"c"); amount != 0) {
-    image.Saturation(amount);
+  if (settings.saturation != 0) {
+    image.Saturation(settings.saturation);
     debug.Save(image, 3);
   }
-  if (settings.Int(u"h") == 1) {
+  if (settings.colourChange == 1) {
     // "h4": the half-mixed edges of the removed print go too (image 11).
     CkrvImage beforeRemoval;
-    const int fringeChroma = settings.Int(u"h4");
+    const int fringeChroma = settings.fringeChroma;
     if (fringeChroma > 0 && image.GetXImage()) beforeRemoval.Copy(*image.GetXImage());
-    image.ColorChange(settings.Int(u"h1", 30), settings.Int(u"h2", 30), settings.Int(u"h3", 30));
+    image.ColorChange(settings.colourChangeRed, settings.colourChangeGreen, settings.colourChangeBlue);
     debug.Save(image, 4);
     if (beforeRemoval.IsValid() && WhitenColourFringes(*image.GetXImage(), beforeRemoval, fringeChroma))
       debug.Save(image, 11);
   }
   if (beforeColourSteps.IsValid() && RestoreDarkInk(*image.GetXImage(), beforeColourSteps, darkInk))
     debug.Save(image, 12);
-  if (const int channel = settings.Int(u"d"); channel != 0) {
-    image.SplitRGB(channel);
+  if (settings.channel != 0) {
+    image.SplitRGB(settings.channel);
     debug.Save(image, 6);
   }
   // Additions to the chain, each off unless its key is 1: background
   // flattening before the threshold (image 8), clearing ink at the edges
   // after it (image 9).
-  if (settings.Int(u"n") == 1 && image.GetXImage() && FlattenBackground(*image.GetXImage())) debug.Save(image, 8);
+  if (settings.flattenBackground == 1 && image.GetXImage() && FlattenBackground(*image.GetXImage()))
+    debug.Save(image, 8);
   // Hysteresis ("e2" above "e"): the same picture cut at the higher level,
   // for the dark ink to grow into.
   CkrvImage faintInk;
-  const int faintLevel = settings.Int(u"e2");
+  const int faintLevel = settings.faintInkLevel;
   if (faintLevel > 0 && faintLevel <= 255 && image.GetXImage()) {
     faintInk.Copy(*image.GetXImage());
     faintInk.ConvertToBW(static_cast<uint8_t>(faintLevel));
   }
   // "e3" above "e": the level may rise that far when the page's letters
   // fall apart at "e" (thin and light faces).
-  int level = settings.Int(u"e", 110);
-  if (const int highest = settings.Int(u"e3"); highest > level && image.GetXImage())
+  int level = settings.threshold;
+  if (const int highest = settings.highestThreshold; highest > level && image.GetXImage())
     level = LevelKeepingLettersWhole(*image.GetXImage(), level, highest);
   image.Threshold(level);
   if (faintInk.IsValid() && image.GetXImage()) GrowInkIntoFaintStrokes(*image.GetXImage(), faintInk);
   debug.Save(image, 7);
-  if (settings.Int(u"o") == 1 && image.GetXImage() && ClearInkAtEdges(*image.GetXImage())) debug.Save(image, 9);
+  if (settings.clearEdgeInk == 1 && image.GetXImage() && ClearInkAtEdges(*image.GetXImage())) debug.Save(image, 9);
   // Label print that survived the threshold: lines of letters below "s"
   // percent of the values' height (image 10).
-  if (const int percent = settings.Int(u"s"); percent != 0 && image.GetXImage() &&
-                                               ClearSmallPrintLines(*image.GetXImage(), percent))
+  if (settings.smallPrintPercent != 0 && image.GetXImage() &&
+      ClearSmallPrintLines(*image.GetXImage(), settings.smallPrintPercent))
     debug.Save(image, 10);
-  if (settings.Int(u"q") == 1) {
+  if (settings.sharpen == 1) {
     image.AutoPixelSharp(kSharpenStrength);
     debug.Save(image, 5);
   }
@@ -135,14 +121,13 @@ void RunConfiguredSteps(CImageSpecialCalc& image, const SideSettings& settings, 
 
 }  // namespace
 
-int PrepareCardImageForOcr(const char16_t* trimmedImage, const char16_t* settingsPath, const char16_t* workingTiff,
+int PrepareCardImageForOcr(const char16_t* trimmedImage, const SideSettings& settings, const char16_t* workingTiff,
                            const char16_t* imagePath) {
-  const SideSettings settings(settingsPath);
-  const DebugImages debug(settings.Int(u"z") == 1, imagePath);
+  const DebugImages debug(settings.debugImages == 1, imagePath);
 
   CImageSpecialCalc image;
   image.LoadImageW(trimmedImage);
-  if (settings.present()) {
+  if (settings.present) {
     RunConfiguredSteps(image, settings, debug);
   } else {
     RunBuiltInRecipe(image);

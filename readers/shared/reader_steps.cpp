@@ -2,7 +2,6 @@
 
 #include "ocrbridge/ocr_engine.h"
 #include "platform/files.h"
-#include "platform/profile.h"
 #include "platform/text.h"
 #include "readers/shared/card_paths.h"
 #include "readers/shared/engine_codes.h"
@@ -32,17 +31,14 @@ int32_t RecognisePage(const std::u16string& workingTiff, const std::u16string& p
 
 int32_t FinishReading(const FilledReading& reading, const ResultWriters& writers, const ReaderEntryCodes& codes,
                       char16_t* resultPath, uint32_t resultCount) {
-  const auto key = [&](std::u16string_view name) {
-    return platform::GetProfileInt(reading.settingsFile, u"cfg", name, 0);
-  };
-  if (key(u"f") == 1) CopyWorkingTiffBesideImage(reading.workingTiff, reading.imagePath);
+  if (reading.settings->keepWorkingTiff == 1) CopyWorkingTiffBesideImage(reading.workingTiff, reading.imagePath);
   platform::DeleteFileIfExists(platform::ToUtf8(reading.workingTiff));
   platform::DeleteFileIfExists(platform::ToUtf8(reading.pdf));
 
   const bool frontFilled = !reading.front->empty();
   const bool backFilled = !reading.back->empty();
   const std::u16string result =
-      ReaderResultPath(reading.imagePath, key(u"OFN") != 0, reading.lastNumber, frontFilled, backFilled);
+      ReaderResultPath(reading.imagePath, reading.settings->nameAfterNumber != 0, reading.lastNumber, frontFilled, backFilled);
   if (!FitsReaderPath(result)) return codes.pathTooLong;
 
   int32_t code = -1;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "readers/shared/field_list.h"
+#include "readers/shared/side_settings.h"
 
 /// Codes an entry gives for its own failures (both readers use the same).
 struct ReaderEntryCodes {
@@ -38,7 +39,7 @@ struct ResultWriters {
 /// What the end of a reader call works with.
 struct FilledReading {
   std::u16string_view imagePath;
-  std::string settingsFile;   // the side settings file (UTF-8), keys "f" and "OFN"
+  const SideSettings* settings;  // keepWorkingTiff ("f") and nameAfterNumber ("OFN")
   std::u16string workingTiff;  // deleted here, copied beside the scan first when "f" is 1
   std::u16string pdf;          // deleted here
   std::u16string_view lastNumber;  // names the result file when "OFN" is set

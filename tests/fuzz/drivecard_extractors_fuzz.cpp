@@ -6,6 +6,8 @@
 
 #include "tests/fuzz/fuzz_input.h"
 #include "readers/drivecard/back_fields.h"
+#include "readers/drivecard/blood_group.h"
+#include "readers/drivecard/registry_numbers.h"
 #include "readers/drivecard/front_fields.h"
 #include "readers/drivecard/line_table.h"
 #include "readers/drivecard/page_fields.h"
@@ -44,8 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RepairTextLine(line);
   RepairDigitContext(text);
   RepairPlaceDate(text);
-  std::u16string token;
-  FindNumberToken(text, token);
   KeepLetterWords(text, 1);
   CorrectBloodGroup(text);
   CorrectPlaceOfIssue(text);

@@ -41,7 +41,7 @@ TEST_F(LayoutAnalysisLibraryTest, FindsTheTextLinesOfAPreparedCardWithEdgesFromT
   const std::string scan = folder_.Join("cardF.bmp");
   card_scans::WriteCard({cardgen::CardKind::IdentityCard, cardgen::CardSide::Front, 3}, scan);
   const std::u16string wideScan = platform::FromUtf8(scan), tiff = platform::FromUtf8(folder_.Join("card.tif"));
-  PrepareCardImageForOcr(wideScan.c_str(), u"", tiff.c_str(), wideScan.c_str());
+  PrepareCardImageForOcr(wideScan.c_str(), SideSettings{}, tiff.c_str(), wideScan.c_str());
   Pix* page = pixRead(folder_.Join("card.tif").c_str());
   ASSERT_NE(page, nullptr);
   const int width = pixGetWidth(page), height = pixGetHeight(page);

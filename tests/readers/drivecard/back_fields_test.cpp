@@ -7,7 +7,9 @@
 #include <ostream>
 #include <string>
 
+#include "readers/drivecard/blood_group.h"
 #include "readers/drivecard/licence_value_repairs.h"
+#include "readers/drivecard/registry_numbers.h"
 #include "readers/drivecard/page_fields.h"
 
 namespace {
@@ -175,15 +177,6 @@ TEST(BackFields, ValueRepairs) {
   EXPECT_EQ(RepairPlaceDate(u"ANKARA 01.1980"), u"ANKARA D\u0130 \u013098D");  // no separator: all place
   EXPECT_EQ(RepairPlaceDate(u"4DANA/2B.DZ"), u"ADANA/28.02");
   EXPECT_EQ(RepairDigitContext(u"1D2F3L5B"), u"102 3 58");
-
-  std::u16string token = u"old";
-  EXPECT_EQ(FindNumberToken(u"A RH+ 56", token), 6);
-  EXPECT_EQ(token, u"56");
-  EXPECT_EQ(FindNumberToken(u"A56 56", token), 0);
-  EXPECT_EQ(token, u"A56");
-  token.clear();
-  EXPECT_EQ(FindNumberToken(u"RH+", token), -1);
-  EXPECT_EQ(token, u"");
 
   // Specks and label remains read as marks beside a value.
   EXPECT_EQ(WithoutStrayMarks(u"- \u00dc\u00c7PINAR K\u00d6Y\u00dc"), u"\u00dc\u00c7PINAR K\u00d6Y\u00dc");

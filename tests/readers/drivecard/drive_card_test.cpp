@@ -137,6 +137,18 @@ TEST_F(DriveCardTest, RefusesImagesItCannotOpenAndPathsTooLongWithoutTouchingThe
   EXPECT_TRUE(BufferUntouched());
 }
 
+// A settings value that is no number or out of its range stops the read
+// before any image work: nothing written, the buffer as it was.
+TEST_F(DriveCardTest, RefusesBadSideSettingsWithoutTouchingTheBuffer) {
+  const std::string image = work_.Join("20080808F.BMP");
+  test_support::WriteBytes(image, "not read");
+  for (const std::string extra : {"s=abc\n", "s=100\n"}) {
+    EXPECT_EQ(Read(image, ShippedSettingsWith(extra)), kDriveCardBadSettings) << extra;
+    EXPECT_TRUE(BufferUntouched());
+  }
+  EXPECT_FALSE(std::filesystem::exists(work_.Join("20080808F.txt")));
+}
+
 // With OFN the result file is named after the licence number line as OCR
 // found it; whatever it holds, the name stays a ".txt" file in the scan's
 // folder.

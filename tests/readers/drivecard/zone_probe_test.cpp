@@ -8,16 +8,14 @@
 
 #include "tests/readers/shared/card_scans.h"
 #include "outside/zone_probe.h"
+#include "platform/pix_ptr.h"
 #include "platform/text.h"
 #include "readers/drivecard/licence_class_step.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-struct PixDeleter {
-  void operator()(Pix* pix) const { pixDestroy(&pix); }
-};
-using PixPtr = std::unique_ptr<Pix, PixDeleter>;
+using platform::PixPtr;
 
 class ZoneProbeTest : public ::testing::Test {
  protected:

@@ -22,9 +22,12 @@ class CardImagePreparationTest : public ::testing::Test {
   // (no file at all when nullopt) and returns the working TIFF, or null.
   Pix* Prepare(const std::optional<std::string>& settings) {
     if (settings) test_support::WriteBytes(settingsPath_, *settings);
-    const std::u16string trimmed = platform::FromUtf8(trimmed_), settingsPath = platform::FromUtf8(settingsPath_),
-                         tiff = platform::FromUtf8(tiff_), scan = platform::FromUtf8(scan_);
-    EXPECT_EQ(PrepareCardImageForOcr(trimmed.c_str(), settingsPath.c_str(), tiff.c_str(), scan.c_str()), 1);
+    const std::u16string trimmed = platform::FromUtf8(trimmed_), tiff = platform::FromUtf8(tiff_),
+                         scan = platform::FromUtf8(scan_);
+    const std::optional<SideSettings> sideSettings = LoadSideSettings(settings ? settingsPath_ : missingPath_);
+    EXPECT_TRUE(sideSettings);
+    if (!sideSettings) return nullptr;
+    EXPECT_EQ(PrepareCardImageForOcr(trimmed.c_str(), *sideSettings, tiff.c_str(), scan.c_str()), 1);
     return pixRead(tiff_.c_str());
   }
   // Whether the working TIFF's middle pixel is ink.
@@ -66,6 +69,7 @@ class CardImagePreparationTest : public ::testing::Test {
   test_support::ScopedTempFolder folder_;
   std::string trimmed_ = folder_.Join("trimmed.bmp");
   std::string settingsPath_ = folder_.Join("ID4123MF.ini");
+  std::string missingPath_ = folder_.Join("ID4123MB.ini");
   std::string tiff_ = folder_.Join("working.tif");
   std::string scan_ = folder_.Join("20080808F.BMP");
 };
@@ -208,10 +212,9 @@ TEST_F(CardImagePreparationTest, SmallPrintLinesGoWholeWhileDotsAndCedillasStay)
   EXPECT_TRUE(IsInk(plain, label.x, label.y)) << "without \"s\" the label stays";
   pixDestroy(&plain);
   EXPECT_FALSE(test_support::FileExists(Debug(10)));
-  Pix* outOfRange = Prepare("[cfg]\ns=100\n");
-  ASSERT_NE(outOfRange, nullptr);
-  EXPECT_TRUE(IsInk(outOfRange, label.x, label.y)) << "a percentage of 100 or more clears nothing";
-  pixDestroy(&outOfRange);
+  // A percentage of 100 or more is no setting: the file is refused.
+  test_support::WriteBytes(settingsPath_, "[cfg]\ns=100\n");
+  EXPECT_FALSE(LoadSideSettings(settingsPath_));
 
   Pix* cleaned = Prepare("[cfg]\nz=1\ns=70\n");
   ASSERT_NE(cleaned, nullptr);
