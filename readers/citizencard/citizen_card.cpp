@@ -88,7 +88,7 @@ void CropToFields(CImageSpecialCalc& working, const std::u16string& tiff, bool f
 // entry's address may resolve to another copy of the reader in the process.
 std::string ReaderFolder() { return platform::ModuleDirOf(reinterpret_cast<const void*>(&ReaderFolder)); }
 
-constexpr ReaderEntryCodes kCodes{kCitizenCardPathTooLong, kCitizenCardFailed};
+constexpr ReaderEntryCodes kCodes{kReaderPathTooLong, kReaderFailed};
 constexpr ResultWriters kWriters{
     [](const std::u16string& path, const FieldList& fields) -> int32_t { return WriteFrontResult(path, fields); },
     [](const std::u16string& path, const FieldList& fields) -> int32_t { return WriteBackResult(path, fields); }};
@@ -97,15 +97,15 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
                  uint32_t resultCount) {
   const bool front = IsFrontImage(imagePath);
   WorkFiles files;
-  if (!files.Draw()) return kCitizenCardNoTempFolder;
+  if (!files.Draw()) return kReaderNoTempFolder;
 
   const std::u16string image(imagePath);
   TrimScanToCard(image.c_str(), files.trimmed.c_str());
   const std::u16string letters = {ColourLetter(files.trimmed), front ? u'F' : u'B'};
   const std::u16string settings = SideSettingsPath(platform::WideView(iniPath), letters);
-  if (!FitsReaderPath(settings)) return kCitizenCardPathTooLong;
+  if (!FitsReaderPath(settings)) return kReaderPathTooLong;
   const std::optional<SideSettings> sideSettings = LoadSideSettings(Utf8(settings));
-  if (!sideSettings) return kCitizenCardBadSettings;
+  if (!sideSettings) return kReaderBadSettings;
 
   PrepareCardImageForOcr(files.trimmed.c_str(), *sideSettings, files.working.c_str(), image.c_str());
   platform::DeleteFileIfExists(Utf8(files.trimmed));
@@ -119,13 +119,9 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
   }  // unloaded before OCR
 
   CropToFields(working, files.working, front);
-  FieldList frontList, backList;
-  FieldList& fields = front ? frontList : backList;
-  const int32_t recognised =
-      RecognisePage(files.working, files.pdf, [&] { ReadOcrPdfFields(files.pdf.c_str(), fields, front); });
-  if (recognised != 1) return recognised;
-  return FinishReading({imagePath, &*sideSettings, files.working, files.pdf, g_szLastIdNumber, &frontList, &backList},
-                       kWriters, kCodes, resultPath, resultCount);
+  const auto extract = [](const char16_t* pdf, FieldList& fields, bool side) { ReadOcrPdfFields(pdf, fields, side); };
+  return RecogniseAndFinish({imagePath, &*sideSettings, files.working, files.pdf, front, extract, &g_szLastIdNumber},
+                            kWriters, kCodes, resultPath, resultCount);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ bool OrientWorkingImage(const std::u16string& tiff, bool front) {
   return true;
 }
 
-constexpr ReaderEntryCodes kCodes{kDriveCardPathTooLong, kDriveCardFailed};
+constexpr ReaderEntryCodes kCodes{kReaderPathTooLong, kReaderFailed};
 constexpr ResultWriters kWriters{
     [](const std::u16string& path, const FieldList& fields) -> int32_t {
       return WriteLicenceFrontResult(path.c_str(), fields);
@@ -77,11 +77,11 @@ int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char
                     uint32_t resultCount) {
   const bool front = IsFrontImage(imagePath);
   WorkFiles files;
-  if (!files.Draw()) return kDriveCardNoTempFolder;
+  if (!files.Draw()) return kReaderNoTempFolder;
   const std::u16string settings = SideSettingsPath(platform::WideView(iniPath), front ? u"F" : u"B");
-  if (!FitsReaderPath(settings)) return kDriveCardPathTooLong;
+  if (!FitsReaderPath(settings)) return kReaderPathTooLong;
   const std::optional<SideSettings> sideSettings = LoadSideSettings(Utf8(settings));
-  if (!sideSettings) return kDriveCardBadSettings;
+  if (!sideSettings) return kReaderBadSettings;
 
   const std::u16string image(imagePath);
   if (front) {
@@ -91,14 +91,10 @@ int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char
   PrepareCardImageForOcr(files.classStep.trimmed.c_str(), *sideSettings, files.working.c_str(), image.c_str());
   platform::DeleteFileIfExists(Utf8(files.classStep.trimmed));
 
-  if (!OrientWorkingImage(files.working, front)) return kDriveCardUndecodableScan;
-  FieldList frontList, backList;
-  FieldList& fields = front ? frontList : backList;
-  const int32_t recognised =
-      RecognisePage(files.working, files.pdf, [&] { ExtractPageFields(files.pdf.c_str(), fields, front); });
-  if (recognised != 1) return recognised;
-  return FinishReading({imagePath, &*sideSettings, files.working, files.pdf, g_szLastLicenceNumber, &frontList, &backList},
-                       kWriters, kCodes, resultPath, resultCount);
+  if (!OrientWorkingImage(files.working, front)) return kReaderUndecodableScan;
+  const auto extract = [](const char16_t* pdf, FieldList& fields, bool side) { ExtractPageFields(pdf, fields, side); };
+  return RecogniseAndFinish({imagePath, &*sideSettings, files.working, files.pdf, front, extract, &g_szLastLicenceNumber},
+                            kWriters, kCodes, resultPath, resultCount);
 }
 
 }  // namespace

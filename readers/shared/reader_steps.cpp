@@ -50,3 +50,15 @@ int32_t FinishReading(const FilledReading& reading, const ResultWriters& writers
   HandBackPath(result, resultPath, resultCount);
   return code;
 }
+
+int32_t RecogniseAndFinish(const SideRecognition& side, const ResultWriters& writers, const ReaderEntryCodes& codes,
+                           char16_t* resultPath, uint32_t resultCount) {
+  FieldList frontList, backList;
+  FieldList& fields = side.front ? frontList : backList;
+  const int32_t recognised =
+      RecognisePage(side.workingTiff, side.pdf, [&] { side.extract(side.pdf.c_str(), fields, side.front); });
+  if (recognised != 1) return recognised;
+  return FinishReading({side.imagePath, side.settings, side.workingTiff, side.pdf, *side.lastNumber, &frontList,
+                        &backList},
+                       writers, codes, resultPath, resultCount);
+}

@@ -54,3 +54,21 @@ struct FilledReading {
 /// and writes nothing.
 int32_t FinishReading(const FilledReading& reading, const ResultWriters& writers, const ReaderEntryCodes& codes,
                       char16_t* resultPath, uint32_t resultCount);
+
+/// One side's recognition and the end of the call, as every reader ends:
+/// the engine reads `workingTiff` into `pdf`, `extract` fills the side's
+/// list from the PDF, and FinishReading writes and hands back the result.
+struct SideRecognition {
+  std::u16string_view imagePath;
+  const SideSettings* settings;
+  std::u16string workingTiff;
+  std::u16string pdf;
+  bool front;
+  std::function<void(const char16_t* pdfPath, FieldList& fields, bool front)> extract;
+  const std::u16string* lastNumber;  // the reader's last number, read once `extract` has run
+};
+
+/// 1 or another result code from FinishReading, or the engine's fault code
+/// from RecognisePage.
+int32_t RecogniseAndFinish(const SideRecognition& side, const ResultWriters& writers, const ReaderEntryCodes& codes,
+                           char16_t* resultPath, uint32_t resultCount);

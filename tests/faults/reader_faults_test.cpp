@@ -64,12 +64,12 @@ std::ostream& operator<<(std::ostream& out, const ReaderKind& kind) { return out
 
 const ReaderKind kIdentityCard{"id",           fnCitizenCard,   cardgen::CardKind::IdentityCard,
                                cardgen::CardSide::Front, "20080808F.BMP", "ID4123.ini",
-                               "T.C KİMLİK NO / ", -5, kCitizenCardPathTooLong};
+                               "T.C KİMLİK NO / ", -5, kReaderPathTooLong};
 
 #ifdef SCANDESK_FAULTS_WITH_DRIVECARD
 const ReaderKind kLicence{"licence",       fnDriveCard,     cardgen::CardKind::Licence,
                           cardgen::CardSide::Front, "20080808F.BMP", "DL4123.ini",
-                          "BELGE NO-LICENCE NUMBER / ", kDriveCardUndecodableScan, kDriveCardPathTooLong};
+                          "BELGE NO-LICENCE NUMBER / ", kReaderUndecodableScan, kReaderPathTooLong};
 #endif
 
 const char16_t kUntouched[] = u"untouched";

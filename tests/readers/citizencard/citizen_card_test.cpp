@@ -128,10 +128,10 @@ TEST_F(CitizenCardTest, RefusedInputsLeaveTheBufferUntouched) {
       {work_.Join("folderF.bmp"), "", -2},
       {"", "", -2},
       {work_.Join("textF.bmp"), "", kLayoutImageNotLoaded},
-      {longName, "", kCitizenCardPathTooLong},
-      {work_.Join("textF.bmp"), "/" + std::string(300, 'i') + ".ini", kCitizenCardPathTooLong},
+      {longName, "", kReaderPathTooLong},
+      {work_.Join("textF.bmp"), "/" + std::string(300, 'i') + ".ini", kReaderPathTooLong},
       // A side settings value that is no number is never used.
-      {work_.Join("textF.bmp"), ShippedSettingsWith("s=abc\n"), kCitizenCardBadSettings},
+      {work_.Join("textF.bmp"), ShippedSettingsWith("s=abc\n"), kReaderBadSettings},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Read(c.image, c.ini), c.code) << c.image.substr(0, 80);

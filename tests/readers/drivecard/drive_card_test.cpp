@@ -133,7 +133,7 @@ TEST_F(DriveCardTest, RefusesImagesItCannotOpenAndPathsTooLongWithoutTouchingThe
   EXPECT_EQ(fnDriveCard(nullptr, nullptr, buffer_, kBufferUnits), -2);
   EXPECT_TRUE(BufferUntouched());
   const std::string longName = work_.Join(std::string(300, 'a') + "F.bmp");
-  EXPECT_EQ(Read(longName, ""), kDriveCardPathTooLong);
+  EXPECT_EQ(Read(longName, ""), kReaderPathTooLong);
   EXPECT_TRUE(BufferUntouched());
 }
 
@@ -143,7 +143,7 @@ TEST_F(DriveCardTest, RefusesBadSideSettingsWithoutTouchingTheBuffer) {
   const std::string image = work_.Join("20080808F.BMP");
   test_support::WriteBytes(image, "not read");
   for (const std::string extra : {"s=abc\n", "s=100\n"}) {
-    EXPECT_EQ(Read(image, ShippedSettingsWith(extra)), kDriveCardBadSettings) << extra;
+    EXPECT_EQ(Read(image, ShippedSettingsWith(extra)), kReaderBadSettings) << extra;
     EXPECT_TRUE(BufferUntouched());
   }
   EXPECT_FALSE(std::filesystem::exists(work_.Join("20080808F.txt")));
