@@ -1,11 +1,13 @@
 #include "readers/drivecard/licence_value_repairs.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "readers/shared/char_classes.h"
 #include "readers/shared/field_list.h"
 #include "readers/shared/spelling_lexicon.h"
 #include "readers/shared/text_helpers.h"
+#include "readers/shared/word_folding.h"
 
 namespace {
 
@@ -66,6 +68,20 @@ std::u16string RejoinedPlaceOfIssue(std::u16string_view place) {
   if (!places) return value;
   const bool dash = !places->joiner.empty() && kDashReadings.find(places->joiner[0]) != std::u16string_view::npos;
   return places->first + (dash ? u"-" : u"/") + places->second;
+}
+
+std::u16string PlaceOfIssueAsPrinted(std::u16string_view place, std::u16string_view pageText) {
+  const std::optional<JoinedPlaces> places =
+      place.find_first_of(u"/- ") == std::u16string_view::npos ? SplitJoinedPlaces(place) : std::nullopt;
+  if (!places || !places->joiner.empty()) return RejoinedPlaceOfIssue(place);
+  FieldList lines;
+  SplitTokens(pageText, pageText.size(), u"\r\n", lines);
+  for (const std::u16string& line : lines) {
+    const FieldList words = WordsOf(line);
+    if (words.size() == 2 && Folded(words[0]) == Folded(places->first) && Folded(words[1]) == Folded(places->second))
+      return places->first + u" " + places->second;
+  }
+  return RejoinedPlaceOfIssue(place);
 }
 
 std::u16string Corrected(const std::u16string& value, std::span<const Correction> table) {

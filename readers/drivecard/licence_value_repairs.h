@@ -43,3 +43,9 @@ std::u16string WithoutStrayMarks(std::u16string_view value, bool finalStop = tru
 // letter or digit ("KIRŞEHİRJMUCUR"), or lost, becomes "/". Only a value
 // that splits into two listed places changes.
 std::u16string RejoinedPlaceOfIssue(std::u16string_view place);
+
+// The place of issue as the card prints it when its two places stand apart
+// by a blank ("RİZE PAZAR"), which the standing rule's blank removal took
+// out: only when a line of `pageText` holds just those two words. Any other
+// value goes through RejoinedPlaceOfIssue.
+std::u16string PlaceOfIssueAsPrinted(std::u16string_view place, std::u16string_view pageText);

@@ -9,6 +9,7 @@
 #include "readers/shared/identity_number.h"
 #include "readers/shared/label_vocabulary.h"
 #include "readers/shared/reading_passes.h"
+#include "readers/shared/value_checks.h"
 #include "readers/shared/card_sides.h"
 #include "readers/shared/spelling_lexicon.h"
 #include "readers/shared/text_helpers.h"
@@ -115,6 +116,13 @@ int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<T
   const FieldPass fieldPasses[] = {
       {"spell-by-kind", PassOrigin::kAdded, [](FieldList& f) { SpellFields(f, SchemaOf(CardSide::kLicenceBack)); }},
       {"mend-identity-number", PassOrigin::kAdded, [&text](FieldList& f) { MendIdentityNumber(text, f); }},
+      // The card prints the zero group with the digit ("0RH+").
+      {"zero-group-as-printed", PassOrigin::kAdded,
+       [](FieldList& f) {
+         if (f.size() <= kBackBloodGroup) return;
+         if (std::u16string printed = BloodGroupAsPrinted(f[kBackBloodGroup]); !printed.empty())
+           f[kBackBloodGroup] = std::move(printed);
+       }},
   };
   RunFieldPasses(fieldPasses, fieldList, trace);
   return result;
@@ -136,9 +144,9 @@ int32_t ReadFrontFields(std::u16string& text, FieldList& fieldList, std::vector<
   TraceExtraction("extract-licence-front-fields", fieldList, trace);
   const FieldPass fieldPasses[] = {
       {"spell-by-kind", PassOrigin::kAdded, [](FieldList& f) { SpellFields(f, SchemaOf(CardSide::kLicenceFront)); }},
-      {"rejoin-place-of-issue", PassOrigin::kAdded,
-       [](FieldList& f) {
-         if (f.size() > kFrontPlaceOfIssue) f[kFrontPlaceOfIssue] = RejoinedPlaceOfIssue(f[kFrontPlaceOfIssue]);
+      {"place-of-issue-as-printed", PassOrigin::kAdded,
+       [&text](FieldList& f) {
+         if (f.size() > kFrontPlaceOfIssue) f[kFrontPlaceOfIssue] = PlaceOfIssueAsPrinted(f[kFrontPlaceOfIssue], text);
        }},
   };
   RunFieldPasses(fieldPasses, fieldList, trace);

@@ -9,13 +9,6 @@ TruthField Field(const char* label, const QString& value) {
   return TruthField{label, value.toStdString()};
 }
 
-// The licence reader gives blood groups in letters: the zero group as "O".
-QString BloodGroupAsRead(const QString& printed) {
-  QString group = WithoutBlanks(printed);
-  if (group.startsWith(QChar('0'))) group[0] = QChar('O');
-  return group;
-}
-
 }  // namespace
 
 QString LettersOnly(const QString& value) {
@@ -85,7 +78,7 @@ std::vector<TruthField> LicenceBackTruth(const CardHolder& h) {
           Field("BABA ADI / ", h.fatherName),
           Field("ANA ADI / ", h.motherName),
           Field("DOĞUM YERİ-TARİHİ / ", WithoutBlanks(h.licenceBirth)),
-          Field("KAN GRUBU / ", BloodGroupAsRead(h.bloodGroup)),
+          Field("KAN GRUBU / ", WithoutBlanks(h.bloodGroup)),
           Field("DüZENLEYEN / ", h.issuer),
           Field("TC Kimlik No / ", h.identityNumber)};
 }

@@ -66,10 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"KONAK ", u"ALSANCAK", u"12", u"34", u"56", u"AL\u0130", u"VEL\u0130", u"KONAK-01.01.1980", u"ARH+",
                   u"06", u"52367833388"}},
         // Wide blanks between the registry numbers read as round letters;
-        // the blood group O stays.
+        // the zero group comes out as printed, with the digit.
         BackCase{"GapReadAsRoundLetters", u"KONAK\nALSANCAK\n107 Oo 1496 o 133\nAL\u0130 AY\u015eE\nKONAK-01.01.1980\nO RH+ 06\n", 1,
                  {u"KONAK ", u"ALSANCAK", u"107", u"1496", u"133", u"AL\u0130", u"AY\u015eE", u"KONAK-01.01.1980",
-                  u"ORH+", u"06", u""}},
+                  u"0RH+", u"06", u""}},
         // A thin 7 read as a slash.
         BackCase{"SlashForSeven", u"12 6/4 19/6\nAL\u0130\n", 1,
                  {u"", u"", u"12", u"674", u"1976", u"AL\u0130", u"", u"", u"", u"", u""}},
@@ -126,7 +126,7 @@ TEST(BackFields, BloodGroupAndIssuerLine) {
       {u"RH 56", u"ARH+", u"56"},
       {u"ht 56", u"ARH+", u"56"},
       {u"56", u"", u"56"},
-      {u"0 RH- 34", u"ORH-", u"34"},
+      {u"0 RH- 34", u"0RH-", u"34"},
       {u"AB RH-", u"ABRH-", u""},
       // a group that makes the line a number line: its letters read as digits
       {u"AB RH* 042", u"ABRH+", u"042"},
@@ -134,19 +134,19 @@ TEST(BackFields, BloodGroupAndIssuerLine) {
       // the sign lost, set apart, or followed by a stray letter
       {u"B RH 118", u"BRH+", u"118"},
       {u"A RH - 12", u"ARH-", u"12"},
-      {u"ORH+A 55", u"ORH+", u"55"},
+      {u"ORH+A 55", u"0RH+", u"55"},
       {u"4B.RH+ 06", u"ABRH+", u"06"},
       // the plus sign read as "*" or "T", the zero group read as a digit
       {u"BRH* 49322", u"BRH+", u"49322"},
       {u"A Rh * 12", u"ARH+", u"12"},
       {u"ABRHT 35", u"ABRH+", u"35"},
-      {u"0RH- 34", u"ORH-", u"34"},
-      {u"ORH- 34", u"ORH-", u"34"},
-      {u"ORH-* 6389", u"ORH+", u"6389"},  // a plus come apart
+      {u"0RH- 34", u"0RH-", u"34"},
+      {u"ORH- 34", u"0RH-", u"34"},
+      {u"ORH-* 6389", u"0RH+", u"6389"},  // a plus come apart
       // "RH" itself damaged
       {u"AB R\u0130 186", u"ABRH+", u"186"},
       {u"BAH 77", u"BRH+", u"77"},
-      {u"ORME 12", u"ORH+", u"12"},
+      {u"ORME 12", u"0RH+", u"12"},
       {u"A R- 12", u"ARH-", u"12"},
   };
   for (const Case& c : cases) {
@@ -206,6 +206,15 @@ TEST(LicenceValueRepairs, PlaceOfIssueGetsTheMarkBetweenItsPlacesBack) {
       {u"", u""},
   };
   for (const Case& c : cases) EXPECT_EQ(RejoinedPlaceOfIssue(c.read), c.expected);
+}
+
+TEST(LicenceValueRepairs, PlaceOfIssueKeepsTheBlankTheCardPrints) {
+  const std::u16string page = u"MEHMET\r\nDEMİR\r\nRİZE PAZAR\r\n584213\r\n";
+  EXPECT_EQ(PlaceOfIssueAsPrinted(u"RİZEPAZAR", page), u"RİZE PAZAR");
+  // No such line: the mark between the places comes back as before.
+  EXPECT_EQ(PlaceOfIssueAsPrinted(u"AĞRIDİYADIN", page), u"AĞRI/DİYADİN");
+  EXPECT_EQ(PlaceOfIssueAsPrinted(u"KIRŞEHİRJMUCUR", u"KIRŞEHİR MUCUR"), u"KIRŞEHİR/MUCUR");
+  EXPECT_EQ(PlaceOfIssueAsPrinted(u"ANKARA", page), u"ANKARA");
 }
 
 }  // namespace
