@@ -132,7 +132,8 @@ CardReport ReadCardImage(const ReaderKind& kind, const std::string& utf8Path, co
       report.message = "cannot tell the side from the card; give --front or --back";
       return report;
     }
-    front = frontPassed >= backPassed;
+    // Equal checks: the side that gave values, if only one did.
+    front = frontPassed != backPassed ? frontPassed > backPassed : HasValues(asFront.fields) || !HasValues(asBack.fields);
     read = std::move(*front ? asFront : asBack);
   }
   report.front = *front;
