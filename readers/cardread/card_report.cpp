@@ -68,7 +68,27 @@ bool HasValues(const std::vector<CardField>& fields) {
   return std::any_of(fields.begin(), fields.end(), [](const CardField& f) { return !f.value.empty(); });
 }
 
-// The design's name rule holds for names that follow it; any other name
+struct SideChoice {
+  bool front;
+  SideRead read;
+};
+
+// Reads the card as both sides and keeps the one whose values pass more
+// checks; with as many, the one that gave values if only one did. Nothing
+// when both gave values and pass as many checks.
+std::optional<SideChoice> ReadEitherSide(const ReaderKind& kind, const std::string& utf8Path) {
+  SideRead asFront = ReadSide(kind, utf8Path, true);
+  SideRead asBack = ReadSide(kind, utf8Path, false);
+  const std::size_t frontPassed = PassedChecks(asFront);
+  const std::size_t backPassed = PassedChecks(asBack);
+  const bool frontValues = HasValues(asFront.fields);
+  const bool backValues = HasValues(asBack.fields);
+  if (frontPassed == backPassed && frontValues && backValues) return std::nullopt;
+  const bool front = frontPassed != backPassed ? frontPassed > backPassed : frontValues || !backValues;
+  return SideChoice{front, std::move(front ? asFront : asBack)};
+}
+
+// The readers' name rule holds for names that follow it; any other name
 // says nothing of the side.
 std::optional<bool> SideFromName(const std::string& utf8Path) {
   const std::u16string stem = platform::SplitPathParts(platform::FromUtf8(utf8Path)).name;
@@ -122,19 +142,14 @@ CardReport ReadCardImage(const ReaderKind& kind, const std::string& utf8Path, co
     read = ReadSide(kind, utf8Path, *front);
   } else {
     report.sideSource = SideSource::kCard;
-    SideRead asFront = ReadSide(kind, utf8Path, true);
-    SideRead asBack = ReadSide(kind, utf8Path, false);
-    const std::size_t frontPassed = PassedChecks(asFront);
-    const std::size_t backPassed = PassedChecks(asBack);
-    if (frontPassed == backPassed && HasValues(asFront.fields) && HasValues(asBack.fields)) {
-      report.front = true;
-      report.code = asFront.code;
+    std::optional<SideChoice> choice = ReadEitherSide(kind, utf8Path);
+    if (!choice) {
+      report.code = kReaderRead;  // both sides gave values
       report.message = "cannot tell the side from the card; give --front or --back";
       return report;
     }
-    // Equal checks: the side that gave values, if only one did.
-    front = frontPassed != backPassed ? frontPassed > backPassed : HasValues(asFront.fields) || !HasValues(asBack.fields);
-    read = std::move(*front ? asFront : asBack);
+    front = choice->front;
+    read = std::move(choice->read);
   }
   report.front = *front;
   const std::string keepProblem = KeepResultFile(options.outDir, utf8Path, read);

@@ -7,6 +7,7 @@ usage: cardread_program_test.py BIN_DIR SOURCE_DIR
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -122,6 +123,22 @@ class CardreadProgramTest(unittest.TestCase):
         version = self.cardread("--version")
         self.assertEqual(version.returncode, 0)
         self.assertRegex(version.stdout.decode(), r"^cardread \d+\.\d+")
+
+    def test_an_interrupted_batch_keeps_what_it_read_and_leaves_no_temporary_file(self):
+        images = [self.sample("kimlik-F.png", f"card{i}.png") for i in range(4)]
+        tmp = os.path.join(self.folder, "tmp")
+        os.mkdir(tmp)
+        env = dict(self.env, TMPDIR=tmp)
+        child = subprocess.Popen([os.path.join(BIN, "cardread"), "--id", "--jsonl", *images], env=env,
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
+        first = child.stdout.readline()
+        child.send_signal(signal.SIGINT)
+        rest = child.stdout.read()
+        self.assertEqual(child.wait(timeout=60), -signal.SIGINT)
+        cards = [json.loads(line) for line in [first, *rest.splitlines()] if line.strip()]
+        self.assertGreaterEqual(len(cards), 1)
+        self.assertEqual(cards[0]["status"], "read")
+        self.assertEqual(os.listdir(tmp), [])
 
     def test_trace_tells_which_pass_changed_a_field(self):
         front = self.sample("kimlik-F.png", "cardF.png")
