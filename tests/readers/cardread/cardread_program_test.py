@@ -129,12 +129,12 @@ class CardreadProgramTest(unittest.TestCase):
         tmp = os.path.join(self.folder, "tmp")
         os.mkdir(tmp)
         env = dict(self.env, TMPDIR=tmp)
-        child = subprocess.Popen([os.path.join(BIN, "cardread"), "--id", "--jsonl", *images], env=env,
-                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
-        first = child.stdout.readline()
-        child.send_signal(signal.SIGINT)
-        rest = child.stdout.read()
-        self.assertEqual(child.wait(timeout=60), -signal.SIGINT)
+        with subprocess.Popen([os.path.join(BIN, "cardread"), "--id", "--jsonl", *images], env=env,
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL) as child:
+            first = child.stdout.readline()
+            child.send_signal(signal.SIGINT)
+            rest = child.stdout.read()
+            self.assertEqual(child.wait(timeout=60), -signal.SIGINT)
         cards = [json.loads(line) for line in [first, *rest.splitlines()] if line.strip()]
         self.assertGreaterEqual(len(cards), 1)
         self.assertEqual(cards[0]["status"], "read")
