@@ -42,4 +42,21 @@ bool RegisterEngines(const std::string& engineFolder, std::string* error) {
   return true;
 }
 
+bool UnregisterEngines(std::string* error) {
+  if (const auto key = platform::RegistryKey::Open(kSprintKey, false)) {
+    std::error_code failed;
+    std::filesystem::remove_all(key->folder(), failed);
+    if (failed) {
+      *error = "cannot remove " + key->folder() + ": " + failed.message();
+      return false;
+    }
+  }
+  const std::string ini = platform::WindowsFolder() + "/readiris.ini";
+  if (!platform::DeleteFileIfExists(ini)) {
+    *error = "cannot remove " + ini;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace engine_registration

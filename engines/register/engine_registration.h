@@ -12,4 +12,9 @@ namespace engine_registration {
 // store or the Windows folder refuses the write.
 bool RegisterEngines(const std::string& engineFolder, std::string* error);
 
+// Removes both registrations, leaving the rest of the machine root alone;
+// true when none is left (also when there was none). False, with a reason,
+// when one cannot be removed.
+bool UnregisterEngines(std::string* error);
+
 }  // namespace engine_registration

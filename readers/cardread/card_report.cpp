@@ -1,43 +1,163 @@
 #include "readers/cardread/card_report.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QString>
+#include <algorithm>
 
+#include "platform/files.h"
 #include "platform/modules.h"
+#include "platform/path_split.h"
+#include "platform/temp_files.h"
 #include "platform/text.h"
+#include "readers/cardread/field_checks.h"
 #include "readers/shared/card_paths.h"
 #include "readers/shared/engine_codes.h"
 
 namespace {
 
-QString ToQString(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+constexpr int32_t kReaderRead = 1;
+constexpr int32_t kReaderCannotOpen = -2;
+
+struct SideRead {
+  int32_t code = 0;
+  std::vector<CardField> fields;
+  std::optional<std::string> resultBytes;
+};
+
+std::vector<CardField> WithSchema(const SideSchema& schema, const std::vector<ResultLine>& lines) {
+  std::vector<CardField> fields;
+  for (const ResultLine& line : lines) {
+    CardField field{"", line.label, line.value, std::nullopt};
+    const auto spec = std::find_if(schema.fields.begin(), schema.fields.end(),
+                                   [&](const FieldSpec& candidate) { return candidate.label == line.label; });
+    if (spec != schema.fields.end()) {
+      field.key = spec->key;
+      field.check = FieldCheck(spec->kind, line.value);
+    }
+    fields.push_back(std::move(field));
+  }
+  return fields;
 }
 
-std::optional<bool> CheckNumber(const ReaderKind& kind, const std::vector<ResultLine>& fields) {
-  if (!kind.checkedLabel || !kind.checkNumber) return std::nullopt;
-  for (const ResultLine& field : fields) {
-    if (field.label == kind.checkedLabel) return kind.checkNumber(field.value);
+// The reader's name rule, fed a name of our own: "card" and the side letter.
+SideRead ReadSide(const ReaderKind& kind, const std::string& utf8Path, bool front) {
+  SideRead read;
+  platform::PrivateTempDir dir;
+  const std::u16string extension = platform::SplitPathParts(platform::FromUtf8(utf8Path)).extension;
+  const std::string copy = dir.path() + (front ? "/cardF" : "/cardB") + platform::ToUtf8(extension);
+  if (!dir.valid() || !platform::CopyFileOverwrite(utf8Path, copy)) {
+    read.code = -7;
+    return read;
   }
+  const std::u16string image = platform::FromUtf8(copy);
+  const std::u16string ini = platform::FromUtf8(platform::HostExecutableDir()) + kind.iniName;
+  char16_t resultPath[kReaderPathUnits + 1] = {};
+  read.code = kind.entry(image.c_str(), ini.c_str(), resultPath, kReaderPathUnits);
+  if (resultPath[0] == u'\0') return read;
+  const std::string result = platform::ToUtf8(platform::WideView(resultPath));
+  read.resultBytes = platform::ReadWholeFile(result);
+  if (read.resultBytes) {
+    if (auto lines = ParseResultFile(*read.resultBytes)) read.fields = WithSchema(SchemaOf(front ? kind.front : kind.back), *lines);
+  }
+  return read;
+}
+
+std::size_t PassedChecks(const SideRead& read) {
+  return std::count_if(read.fields.begin(), read.fields.end(), [](const CardField& f) { return f.check == true; });
+}
+
+bool HasValues(const std::vector<CardField>& fields) {
+  return std::any_of(fields.begin(), fields.end(), [](const CardField& f) { return !f.value.empty(); });
+}
+
+struct SideChoice {
+  bool front;
+  SideRead read;
+};
+
+// Reads the card as both sides and keeps the one whose values pass more
+// checks; with as many, the one that gave values if only one did. Nothing
+// when both gave values and pass as many checks.
+std::optional<SideChoice> ReadEitherSide(const ReaderKind& kind, const std::string& utf8Path) {
+  SideRead asFront = ReadSide(kind, utf8Path, true);
+  SideRead asBack = ReadSide(kind, utf8Path, false);
+  const std::size_t frontPassed = PassedChecks(asFront);
+  const std::size_t backPassed = PassedChecks(asBack);
+  const bool frontValues = HasValues(asFront.fields);
+  const bool backValues = HasValues(asBack.fields);
+  if (frontPassed == backPassed && frontValues && backValues) return std::nullopt;
+  const bool front = frontPassed != backPassed ? frontPassed > backPassed : frontValues || !backValues;
+  return SideChoice{front, std::move(front ? asFront : asBack)};
+}
+
+// The readers' name rule holds for names that follow it; any other name
+// says nothing of the side.
+std::optional<bool> SideFromName(const std::string& utf8Path) {
+  const std::u16string stem = platform::SplitPathParts(platform::FromUtf8(utf8Path)).name;
+  if (stem.empty()) return std::nullopt;
+  if (stem.back() == u'F') return true;
+  if (stem.back() == u'B') return false;
   return std::nullopt;
+}
+
+void Settle(CardReport& report, SideRead read) {
+  report.code = read.code;
+  report.fields = std::move(read.fields);
+  if (report.code == kReaderRead && HasValues(report.fields)) {
+    report.status = ReadStatus::kRead;
+  } else if (report.code == kReaderRead || report.code == 0 || report.code == -1 || report.code == -3) {
+    report.status = ReadStatus::kEmpty;
+    report.message = report.code == kReaderRead ? "no value found on the card" : DescribeReaderCode(report.code);
+  } else {
+    report.status = ReadStatus::kFailed;
+    report.message = DescribeReaderCode(report.code);
+  }
+}
+
+// Empty when kept (or nothing to keep), else what went wrong.
+std::string KeepResultFile(const std::string& outDir, const std::string& utf8Path, const SideRead& read) {
+  if (outDir.empty() || !read.resultBytes) return {};
+  const std::string stem = platform::ToUtf8(platform::SplitPathParts(platform::FromUtf8(utf8Path)).name);
+  const std::string target = outDir + "/" + (stem.empty() ? std::string("card") : stem) + ".txt";
+  return platform::WriteFileAlways(target, *read.resultBytes) ? std::string() : "cannot write " + target;
 }
 
 }  // namespace
 
-CardReport ReadCardImage(const ReaderKind& kind, const std::string& utf8Path) {
+CardReport ReadCardImage(const ReaderKind& kind, const std::string& utf8Path, const ReadOptions& options) {
   CardReport report;
   report.file = utf8Path;
-  const std::u16string image = platform::FromUtf8(utf8Path);
-  report.front = IsFrontImage(image);
-  const std::u16string ini = platform::FromUtf8(platform::HostExecutableDir()) + kind.iniName;
-  char16_t resultPath[kReaderPathUnits + 1] = {};
-  report.code = kind.entry(image.c_str(), ini.c_str(), resultPath, kReaderPathUnits);
-  if (resultPath[0] != u'\0') {
-    if (auto fields = ReadResultFile(platform::ToUtf8(platform::WideView(resultPath)))) report.fields = *fields;
+  report.kind = &kind;
+  if (!platform::IsReadableFile(utf8Path)) {
+    report.code = kReaderCannotOpen;
+    report.message = "no such file, or not readable";
+    return report;
   }
-  report.numberValid = CheckNumber(kind, report.fields);
+  std::optional<bool> front = options.front;
+  report.sideSource = SideSource::kOption;
+  if (!front) {
+    front = SideFromName(utf8Path);
+    report.sideSource = SideSource::kFileName;
+  }
+  SideRead read;
+  if (front) {
+    read = ReadSide(kind, utf8Path, *front);
+  } else {
+    report.sideSource = SideSource::kCard;
+    std::optional<SideChoice> choice = ReadEitherSide(kind, utf8Path);
+    if (!choice) {
+      report.code = kReaderRead;  // both sides gave values
+      report.message = "cannot tell the side from the card; give --front or --back";
+      return report;
+    }
+    front = choice->front;
+    read = std::move(choice->read);
+  }
+  report.front = *front;
+  const std::string keepProblem = KeepResultFile(options.outDir, utf8Path, read);
+  Settle(report, std::move(read));
+  if (!keepProblem.empty()) {
+    report.status = ReadStatus::kFailed;
+    report.message = keepProblem;
+  }
   return report;
 }
 
@@ -59,22 +179,6 @@ std::string DescribeReaderCode(int32_t code) {
 
 std::string ReportAsText(const CardReport& report) {
   std::u16string text;
-  for (const ResultLine& field : report.fields) text += field.label + u": " + field.value + u"\n";
+  for (const CardField& field : report.fields) text += field.label + u": " + field.value + u"\n";
   return platform::ToUtf8(text);
-}
-
-std::string ReportsAsJson(const std::vector<CardReport>& reports) {
-  QJsonArray array;
-  for (const CardReport& report : reports) {
-    QJsonObject fields;
-    for (const ResultLine& field : report.fields) fields.insert(ToQString(field.label), ToQString(field.value));
-    QJsonObject object;
-    object.insert("file", QString::fromStdString(report.file));
-    object.insert("side", report.front ? "front" : "back");
-    object.insert("code", report.code);
-    object.insert("fields", fields);
-    object.insert("numberValid", report.numberValid ? QJsonValue(*report.numberValid) : QJsonValue());
-    array.append(object);
-  }
-  return QJsonDocument(array).toJson(QJsonDocument::Indented).toStdString();
 }

@@ -1,5 +1,8 @@
 #pragma once
-// One image through one card reader, and the two ways cardread prints it.
+// One image through one card reader. The reader works on a private copy of
+// the image, named for the side it is to read, in a fresh temporary folder:
+// nothing appears beside the input, and only what this read produced is
+// reported, never a result file left from an earlier run.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,25 +11,45 @@
 #include "readers/cardread/reader_kinds.h"
 #include "readers/shared/result_file.h"
 
-struct CardReport {
-  std::string file;                 // the image as given
-  bool front = false;               // the side the reader takes it for
-  int32_t code = 0;                 // the reader's result code
-  std::vector<ResultLine> fields;
-  std::optional<bool> numberValid;  // check digits of kind.checkedLabel; none when absent
-  bool succeeded() const { return code == 1; }
+// Where the side came from: the command line, the file name's last letter
+// ("...F" front, "...B" back), or the card itself (both sides read, the one
+// whose values pass more checks kept).
+enum class SideSource { kOption, kFileName, kCard };
+
+// A card with values; a card the reader ran on but got no value from; a
+// card that could not be read at all (missing file, no engine, ...).
+enum class ReadStatus { kRead, kEmpty, kFailed };
+
+struct CardField {
+  std::string key;    // the schema's stable key; empty for a label it lacks
+  std::u16string label;
+  std::u16string value;
+  std::optional<bool> check;  // FieldCheck of the value; none when none applies
 };
 
-/// Runs `kind`'s reader on the image at `utf8Path` with the INI argument
-/// beside cardread, and reads its result file back when it wrote one.
-CardReport ReadCardImage(const ReaderKind& kind, const std::string& utf8Path);
+struct CardReport {
+  std::string file;  // the image as given
+  const ReaderKind* kind = nullptr;
+  bool front = false;
+  SideSource sideSource = SideSource::kOption;
+  int32_t code = 0;  // the reader's result code
+  ReadStatus status = ReadStatus::kFailed;
+  std::string message;  // what went wrong, for a card not read
+  std::vector<CardField> fields;
+};
+
+struct ReadOptions {
+  std::optional<bool> front;  // --front / --back; none: from the name or the card
+  std::string outDir;         // --out: where result files are kept; empty: nowhere
+};
+
+/// Reads the image at `utf8Path` with `kind`'s reader and the INI argument
+/// beside cardread. With `options.outDir` the result file is kept there as
+/// "<input stem>.txt".
+CardReport ReadCardImage(const ReaderKind& kind, const std::string& utf8Path, const ReadOptions& options);
 
 /// What a reader's result code means, in a few words.
 std::string DescribeReaderCode(int32_t code);
 
 /// "LABEL: value" lines, UTF-8, one per field.
 std::string ReportAsText(const CardReport& report);
-
-/// A JSON array of one object per report: file, side ("front"/"back"),
-/// code, fields (label to value) and numberValid (true, false or null).
-std::string ReportsAsJson(const std::vector<CardReport>& reports);

@@ -210,6 +210,19 @@ TEST_F(EnginePrograms, InstallScriptPutsTheEnginesWhereTheBridgeLooks) {
   EXPECT_EQ(platform::ChildProcess::Spawn(engines + "/sprint", {"only", "two"})->Wait().code, 2);
 }
 
+TEST_F(EnginePrograms, UnregisterRemovesBothRegistrationsAndNothingElse) {
+  const std::string tool = test_support::BinPath("scandesk-register-engines");
+  ASSERT_EQ(platform::ChildProcess::Spawn(tool, {test_support::BinPath("")})->Wait().code, 0);
+  test_support::WriteBytes(platform::WindowsFolder() + "/other.ini", "[cfg]\n");
+  for (int round = 0; round < 2; ++round) {  // a second removal finds nothing and is fine
+    EXPECT_EQ(platform::ChildProcess::Spawn(tool, {"--unregister"})->Wait().code, 0);
+    EXPECT_FALSE(platform::QueryRegistryString(
+        u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Sprint.exe", u"Path"));
+    EXPECT_FALSE(test_support::FileExists(platform::WindowsFolder() + "/readiris.ini"));
+  }
+  EXPECT_TRUE(test_support::FileExists(platform::WindowsFolder() + "/other.ini"));
+}
+
 TEST_F(EnginePrograms, EveryProgramAnswersHelpWithoutStartingWork) {
   for (const char* program : {"sprint", "ReadIris", "scandesk-register-engines"}) {
     SCOPED_TRACE(program);

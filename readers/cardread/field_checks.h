@@ -1,0 +1,13 @@
+#pragma once
+// Whether a value read for a field is a value of its kind: check digits for
+// the identity number, a calendar date, digits only, a listed place, a
+// member of its closed set. cardread reports the answer per field.
+#include <optional>
+#include <string_view>
+
+#include "readers/shared/card_sides.h"
+
+/// True when `value` passes the check of `kind`, false when it fails it;
+/// nothing for an empty value or a kind without a check (names, free text,
+/// neighbourhoods, serials).
+std::optional<bool> FieldCheck(ValueKind kind, std::u16string_view value);
