@@ -18,7 +18,6 @@
 #include "readers/citizencard/layout_analysis_library.h"
 #include "readers/citizencard/ocr_pdf_fields.h"
 #include "readers/shared/reader_steps.h"
-#include "readers/shared/text_orientation.h"
 #include "readers/shared/side_settings.h"
 #include "readers/citizencard/result_writers.h"
 
@@ -58,8 +57,7 @@ void StandPortrait(CImageSpecialCalc& working, const std::u16string& tiff) {
   SaveWorking(working, tiff);
 }
 
-// Decides from the letters (where the orientation detection is sure), else
-// from the text blocks, whether the card lies upside down; turns it
+// Decides from the text blocks whether the card lies upside down, turns it
 // then and checks that the turned image still analyses. 1, or the failing
 // pass's code.
 int32_t StandUpright(CImageSpecialCalc& working, const std::u16string& tiff, bool front,
@@ -68,10 +66,7 @@ int32_t StandUpright(CImageSpecialCalc& working, const std::u16string& tiff, boo
   int32_t code = layout.FindTextBlocks(tiff, blocks);
   if (code != 1) return code;
   const int32_t height = static_cast<int32_t>(working.GetHeight());
-  const HalfTurnVerdict byText = HalfTurnByTextOrientation(platform::ToUtf8(tiff));
-  const bool turn = byText == HalfTurnVerdict::kUnsure ? NeedsHalfTurn(front, MeanLargeBlockTop(blocks, height), height)
-                                                       : byText == HalfTurnVerdict::kUpsideDown;
-  if (!turn) return 1;
+  if (!NeedsHalfTurn(front, MeanLargeBlockTop(blocks, height), height)) return 1;
 
   working.Rotate(180);
   SaveWorking(working, tiff);

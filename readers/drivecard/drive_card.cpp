@@ -13,7 +13,6 @@
 #include "readers/shared/card_image_preparation.h"
 #include "readers/shared/card_paths.h"
 #include "readers/shared/reader_steps.h"
-#include "readers/shared/text_orientation.h"
 #include "readers/shared/side_settings.h"
 #include "readers/drivecard/licence_class_step.h"
 #include "readers/drivecard/licence_orientation.h"
@@ -49,9 +48,8 @@ struct WorkFiles {
 
 void SaveWorking(CImageSpecialCalc& working, const std::u16string& tiff) { working.SaveToFile(tiff.c_str(), u"tif"); }
 
-// Lays the working image landscape and turns it when its letters stand upside
-// down (or, where the orientation detection is unsure, a front's ink lies on
-// the wrong half); a front is cut down to its fields.
+// Lays the working image landscape; a front is turned when its ink lies on
+// the wrong half and cut down to its fields.
 // False when the working image does not load: the scan is nothing the
 // reader can decode, and an engine would only fail on it.
 bool OrientWorkingImage(const std::u16string& tiff, bool front) {
@@ -59,12 +57,10 @@ bool OrientWorkingImage(const std::u16string& tiff, bool front) {
   if (!working.LoadImageW(tiff.c_str())) return false;
   LayLandscape(working);
   SaveWorking(working, tiff);
-  const HalfTurnVerdict byText = HalfTurnByTextOrientation(platform::ToUtf8(tiff));
-  const bool turn = byText == HalfTurnVerdict::kUnsure ? front && FrontNeedsHalfTurn(working)
-                                                       : byText == HalfTurnVerdict::kUpsideDown;
-  if (turn) working.Rotate(180);
-  if (front) CropFrontToFields(working);
-  if (turn || front) SaveWorking(working, tiff);
+  if (!front) return true;
+  if (FrontNeedsHalfTurn(working)) working.Rotate(180);
+  CropFrontToFields(working);
+  SaveWorking(working, tiff);
   return true;
 }
 
