@@ -69,8 +69,8 @@ Pix* MakeScan() {
   const int ch = kScanHeight - 2 * kMargin - 20;
   Pix* card = pixCreate(cw, ch, 32);
   pixSetAllArbitrary(card, Rgb(246, 226, 230));
-  Fill(card, 30, 120, 230, 290, Rgb(120, 110, 100));                 // photo
-  Fill(card, 300, 40, 560, 40, Rgb(200, 30, 40));                    // red title band
+  Fill(card, 30, 120, 230, 290, Rgb(120, 110, 100));  // photo
+  Fill(card, 300, 40, 560, 40, Rgb(200, 30, 40));     // red title band
   for (int line = 0; line < 9; ++line) {
     const int top = 130 + line * 48;
     for (int x = 300; x < 300 + 330 + (line % 3) * 100; x += 26) Fill(card, x, top, 19, 22, Rgb(30, 30, 40));
@@ -164,18 +164,18 @@ int main(int argc, char** argv) {
   Pix* greyPix = nullptr;
   Pix* out = nullptr;
   auto drop = [&] { pixDestroy(&out); };
-  const Reference threshold{"pixConvertRGBToGray+ThresholdToBinary",
-                            TimeRuns(repeats, drop, [&] {
+  const Reference threshold{"pixConvertRGBToGray+ThresholdToBinary", TimeRuns(repeats, drop, [&] {
                               greyPix = pixConvertRGBToGray(scanPix, 0.0f, 0.0f, 0.0f);
                               out = pixThresholdToBinary(greyPix, 113);
                               pixDestroy(&greyPix);
                             })};
   const Reference turn90{"pixRotate90", TimeRuns(repeats, drop, [&] { out = pixRotate90(scanPix, 1); })};
   BOX* box = boxCreate(50, 40, 900, 560);
-  const Reference crop{"pixClipRectangle", TimeRuns(repeats, drop, [&] { out = pixClipRectangle(scanPix, box, nullptr); })};
-  const Reference turnSmall{"pixRotate (1.2 deg, area map)",
-                            TimeRuns(repeats, drop, [&] {
-                              out = pixRotate(scanPix, 0.021f, L_ROTATE_AREA_MAP, L_BRING_IN_BLACK, kScanWidth, kScanHeight);
+  const Reference crop{"pixClipRectangle",
+                       TimeRuns(repeats, drop, [&] { out = pixClipRectangle(scanPix, box, nullptr); })};
+  const Reference turnSmall{"pixRotate (1.2 deg, area map)", TimeRuns(repeats, drop, [&] {
+                              out = pixRotate(scanPix, 0.021f, L_ROTATE_AREA_MAP, L_BRING_IN_BLACK, kScanWidth,
+                                              kScanHeight);
                             })};
   drop();
   boxDestroy(&box);
@@ -189,15 +189,20 @@ int main(int argc, char** argv) {
   CkrvImage work;
   auto freshScan = [&] { work.Copy(scan); };
   auto skewRow = [&](const char* name, const std::function<void(CImageSkew&)>& op, const Reference& ref) {
-    PrintRow(name, TimeRuns(repeats, freshScan, [&] {
-               CImageSkew skew(&work);
-               op(skew);
-             }),
+    PrintRow(name,
+             TimeRuns(repeats, freshScan,
+                      [&] {
+                        CImageSkew skew(&work);
+                        op(skew);
+                      }),
              mp, ref);
   };
-  skewRow("CImageSkew::AutoCutEdge", [](CImageSkew& s) { s.AutoCutEdge(); }, threshold);
-  skewRow("CImageSkew::AutoSkew(0, 1)", [](CImageSkew& s) { s.AutoSkew(0, 1); }, turnSmall);
-  skewRow("CImageSkew::AutoSkew(2, 1)", [](CImageSkew& s) { s.AutoSkew(2, 1); }, turnSmall);
+  skewRow(
+      "CImageSkew::AutoCutEdge", [](CImageSkew& s) { s.AutoCutEdge(); }, threshold);
+  skewRow(
+      "CImageSkew::AutoSkew(0, 1)", [](CImageSkew& s) { s.AutoSkew(0, 1); }, turnSmall);
+  skewRow(
+      "CImageSkew::AutoSkew(2, 1)", [](CImageSkew& s) { s.AutoSkew(2, 1); }, turnSmall);
 
   // CImageSpecialCalc takes its image from a file; each run starts from a
   // copy of the loaded scan.
@@ -209,22 +214,39 @@ int main(int argc, char** argv) {
     PrintRow(name, TimeRuns(repeats, freshCalc, op), mp, ref);
   };
   int colour = 0;
-  calcRow("GetMainColor", [&] { calc.GetMainColor(colour); }, threshold);
-  calcRow("ColorChange(30, 30, 30)", [&] { calc.ColorChange(30, 30, 30); }, threshold);
-  calcRow("Lighten(20)", [&] { calc.Lighten(20); }, threshold);
-  calcRow("Contrast(20)", [&] { calc.Contrast(20); }, threshold);
-  calcRow("Saturation(30)", [&] { calc.Saturation(30); }, threshold);
-  calcRow("SplitRGB(3)", [&] { calc.SplitRGB(3); }, threshold);
-  calcRow("Threshold(113)", [&] { calc.Threshold(113); }, threshold);
-  calcRow("AutoColorLevel", [&] { calc.AutoColorLevel(); }, threshold);
-  calcRow("AutoPixelSharp(8)", [&] { calc.AutoPixelSharp(8); }, threshold);
-  calcRow("Rotate(90)", [&] { calc.Rotate(90); }, turn90);
+  calcRow(
+      "GetMainColor", [&] { calc.GetMainColor(colour); }, threshold);
+  calcRow(
+      "ColorChange(30, 30, 30)", [&] { calc.ColorChange(30, 30, 30); }, threshold);
+  calcRow(
+      "Lighten(20)", [&] { calc.Lighten(20); }, threshold);
+  calcRow(
+      "Contrast(20)", [&] { calc.Contrast(20); }, threshold);
+  calcRow(
+      "Saturation(30)", [&] { calc.Saturation(30); }, threshold);
+  calcRow(
+      "SplitRGB(3)", [&] { calc.SplitRGB(3); }, threshold);
+  calcRow(
+      "Threshold(113)", [&] { calc.Threshold(113); }, threshold);
+  calcRow(
+      "AutoColorLevel", [&] { calc.AutoColorLevel(); }, threshold);
+  calcRow(
+      "AutoPixelSharp(8)", [&] { calc.AutoPixelSharp(8); }, threshold);
+  calcRow(
+      "Rotate(90)", [&] { calc.Rotate(90); }, turn90);
   CImageSpecialCalc noDestination;
-  calcRow("Crop(50, 40, 950, 600)", [&] { calc.Crop(KrvRect{50, 40, 950, 600}, &noDestination); }, crop);
+  calcRow(
+      "Crop(50, 40, 950, 600)",
+      [&] {
+        calc.Crop(KrvRect{50, 40, 950, 600}, &noDestination);
+      },
+      crop);
 
   std::list<_tagImgTxtRc> regions;
-  skewRow("CImageFetch::GetContent", [&](CImageSkew&) { CImageFetch(&work).GetContent(&regions); }, threshold);
-  skewRow("CImageTurnLevel::TurnLevel", [&](CImageSkew&) { CImageTurnLevel(&work, nullptr).TurnLevel(); }, threshold);
+  skewRow(
+      "CImageFetch::GetContent", [&](CImageSkew&) { CImageFetch(&work).GetContent(&regions); }, threshold);
+  skewRow(
+      "CImageTurnLevel::TurnLevel", [&](CImageSkew&) { CImageTurnLevel(&work, nullptr).TurnLevel(); }, threshold);
 
   // One card as the identity-card reader treats it, in memory: trim, main
   // colour, the built-in preparation and its threshold, the resolution tag.
@@ -243,23 +265,26 @@ int main(int argc, char** argv) {
   // the end).
   const std::u16string trimmedPath = folder.Wide("/trimmed.bmp");
   const std::u16string workPath = folder.Wide("/work.tif");
-  const Timing chainWithFiles = TimeRuns(repeats, [] {}, [&] {
-    CImageSkew skew(nullptr);
-    skew.LoadImageW(scanPath.c_str());
-    skew.AutoCutEdge();
-    skew.SaveImageToFile(trimmedPath.c_str());
-    CImageSpecialCalc card;
-    card.LoadImageW(trimmedPath.c_str());
-    card.GetMainColor(colour);
-    card.Saturation(30);
-    card.SplitRGB(3);
-    card.Threshold(113);
-    card.AdjustDPIForOCR(300);
-    card.SaveToFile(workPath.c_str(), u"tif");
-  });
-  std::printf("\none card, trim + colour + preparation + threshold (best / median): %.2f / %.2f ms in memory, "
-              "%.2f / %.2f ms with its files\n",
-              chain.best, chain.median, chainWithFiles.best, chainWithFiles.median);
+  const Timing chainWithFiles = TimeRuns(
+      repeats, [] {},
+      [&] {
+        CImageSkew skew(nullptr);
+        skew.LoadImageW(scanPath.c_str());
+        skew.AutoCutEdge();
+        skew.SaveImageToFile(trimmedPath.c_str());
+        CImageSpecialCalc card;
+        card.LoadImageW(trimmedPath.c_str());
+        card.GetMainColor(colour);
+        card.Saturation(30);
+        card.SplitRGB(3);
+        card.Threshold(113);
+        card.AdjustDPIForOCR(300);
+        card.SaveToFile(workPath.c_str(), u"tif");
+      });
+  std::printf(
+      "\none card, trim + colour + preparation + threshold (best / median): %.2f / %.2f ms in memory, "
+      "%.2f / %.2f ms with its files\n",
+      chain.best, chain.median, chainWithFiles.best, chainWithFiles.median);
   pixDestroy(&scanPix);
   return 0;
 }

@@ -1,9 +1,9 @@
 #include "launcher/jpeg_copy.h"
 
 // jpeglib.h uses FILE and size_t without including their headers.
-#include <cstdio>
 #include <jpeglib.h>
 #include <leptonica/allheaders.h>
+#include <cstdio>
 
 #include <cerrno>
 #include <csetjmp>

@@ -14,7 +14,8 @@ LauncherSettings ReadLauncherSettings(const std::string& folder) {
   settings.device = platform::ToUtf8(platform::GetProfileString(iniPath, u"cfg", u"Device", u""));
   const char* device = std::getenv(kDeviceVariable);
   if (device && *device) settings.device = device;
-  settings.wait = std::chrono::seconds(std::max(0, platform::GetProfileInt(iniPath, u"cfg", u"Wait", kDefaultWaitSeconds)));
+  settings.wait =
+      std::chrono::seconds(std::max(0, platform::GetProfileInt(iniPath, u"cfg", u"Wait", kDefaultWaitSeconds)));
   return settings;
 }
 

@@ -35,7 +35,8 @@ inline constexpr std::string_view kFolderTooLongText = "Programın klasör yolu 
 inline constexpr std::string_view kFolderTooLongAdvice = "Programı daha kısa yollu bir klasöre kurunuz.";
 inline constexpr std::string_view kOldFileText = "Önceki taramadan kalan dosya silinemedi";
 inline constexpr std::string_view kNoReaderText = "Bu belge türünün okuma kütüphanesi kurulu değil.";
-inline constexpr std::string_view kNoResultText = "Okuma programı bir sonuç vermedi; taranan görüntüde kart bulunamadı.";
+inline constexpr std::string_view kNoResultText =
+    "Okuma programı bir sonuç vermedi; taranan görüntüde kart bulunamadı.";
 inline constexpr std::string_view kRescanAdvice = "Kartı düzgün yerleştirip yeniden taratınız.";
 inline constexpr std::string_view kNothingReadText = "Karttan hiçbir bilgi okunamadı.";
 inline constexpr std::string_view kNothingReadAdvice =

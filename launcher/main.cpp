@@ -59,8 +59,7 @@ int RunWithWindow(const char* programName, const launcher::LaunchArguments& args
   // Windows drawn nowhere cannot be answered by anybody.
   if (QGuiApplication::platformName() == QLatin1String("offscreen"))
     platform::SetMessageBoxHandler(launcher::UnattendedMessageBox);
-  else
-    platform::SetMessageBoxHandler(launcher::DesktopMessageBox);
+  else platform::SetMessageBoxHandler(launcher::DesktopMessageBox);
   TfrmButtonScan form(args, runner);  // stays hidden
   const int loopCode = QApplication::exec();
   platform::SetMessageBoxHandler({});

@@ -137,8 +137,7 @@ std::string StatusInWords(SANE_Status status) {
     case SANE_STATUS_DEVICE_BUSY: return "Tarayıcı başka bir işle meşgul.\nBiraz bekleyip yeniden deneyiniz.";
     case SANE_STATUS_ACCESS_DENIED: return "Tarayıcıyı kullanma izni yok.\nSistem yöneticisine başvurunuz.";
     case SANE_STATUS_NO_MEM: return "Tarama için bellek yetmedi.\nÖteki programları kapatıp yeniden deneyiniz.";
-    case SANE_STATUS_IO_ERROR:
-      return "Tarayıcıyla bağlantı koptu.\nKablosunu ve gücünü denetleyip yeniden taratınız.";
+    case SANE_STATUS_IO_ERROR: return "Tarayıcıyla bağlantı koptu.\nKablosunu ve gücünü denetleyip yeniden taratınız.";
     default:
       return "Tarayıcı bir hata bildirdi (" + std::string(sane_strstatus(status)) +
              ").\nKartı çıkarıp yeniden taratınız.";

@@ -34,8 +34,7 @@ bool FillBuffer(ReaderBuffer& buffer, const std::string& path) {
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
 void ShowBox(const std::string& text, platform::BoxIcon icon) {
-  platform::ShowMessageBox(platform::FromUtf8(text), std::u16string(kApplicationTitle), icon,
-                           platform::BoxButtons::Ok);
+  platform::ShowMessageBox(platform::FromUtf8(text), std::u16string(kApplicationTitle), icon, platform::BoxButtons::Ok);
 }
 
 }  // namespace
@@ -86,8 +85,7 @@ bool ScanJobRunner::CallReader(ScanJob job, const std::string& scanPath, std::st
 
 JobOutcome ScanJobRunner::Run(ScanJob job, const std::string& recordKey) {
   memoLines_.clear();
-  if (!IsSafeRecordKey(recordKey))
-    return Stop(platform::ToUtf8(kInvalidRecordKeyText) + "\n" + Quoted(recordKey));
+  if (!IsSafeRecordKey(recordKey)) return Stop(platform::ToUtf8(kInvalidRecordKeyText) + "\n" + Quoted(recordKey));
   const std::string lockPath = folder_ + std::string(kJobLockFile);
   platform::FileLock lock(lockPath, lockWait_);
   if (lock.outcome() == platform::FileLock::Outcome::TimedOut) {

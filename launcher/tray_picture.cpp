@@ -19,7 +19,7 @@ QPixmap CardPicture(int size) {
   painter.setBrush(QColor(0xc0, 0x1f, 0x2f));
   painter.drawRect(QRectF(2.5, 7.5, 27, 3.5));  // the red band
   painter.setBrush(QColor(0x1f, 0x3a, 0x68));
-  painter.drawRect(QRectF(5, 13, 7, 9));  // the photo
+  painter.drawRect(QRectF(5, 13, 7, 9));                                                            // the photo
   for (double y : {14.0, 17.0, 20.0}) painter.drawRect(QRectF(14.5, y, 13 - (y - 14) / 1.5, 1.6));  // text lines
   return pixmap;
 }

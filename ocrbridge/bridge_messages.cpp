@@ -25,9 +25,11 @@ void ShowCannotConnectBox() {
 }
 
 void ShowRefusedPathBox(std::u16string_view path) {
-  platform::ShowMessageBox(u"This path cannot be passed to ReadIris (it holds ( ) [ ] , \" or a control "
-                           u"character): " + std::u16string(path),
-                           u"Korvella", platform::BoxIcon::Warning, platform::BoxButtons::Ok);
+  platform::ShowMessageBox(
+      u"This path cannot be passed to ReadIris (it holds ( ) [ ] , \" or a control "
+      u"character): " +
+          std::u16string(path),
+      u"Korvella", platform::BoxIcon::Warning, platform::BoxButtons::Ok);
 }
 
 namespace {
@@ -47,7 +49,7 @@ std::u16string Number(long value) {
 
 void ReportNoMachineRoot(std::u16string_view root) {
   ReportFault(u"The machine folder " + std::u16string(root) +
-                     u" does not exist (check SCANDESK_ROOT, or register the engines there).");
+              u" does not exist (check SCANDESK_ROOT, or register the engines there).");
 }
 
 void ReportEngineFailed(std::u16string_view engine, std::u16string_view how) {
@@ -56,12 +58,12 @@ void ReportEngineFailed(std::u16string_view engine, std::u16string_view how) {
 
 void ReportEngineTimedOut(std::u16string_view engine, long seconds) {
   ReportFault(u"The OCR engine " + std::u16string(engine) + u" did not finish within " + Number(seconds) +
-                     u" s and was stopped.");
+              u" s and was stopped.");
 }
 
 void ReportBadEngineOutput(std::u16string_view engine, std::u16string_view output) {
-  ReportFault(u"The OCR engine " + std::u16string(engine) + u" left no readable document at " +
-                     std::u16string(output) + u".");
+  ReportFault(u"The OCR engine " + std::u16string(engine) + u" left no readable document at " + std::u16string(output) +
+              u".");
 }
 
 void ReportNoAnswer(long seconds) {

@@ -38,10 +38,10 @@ int COcrEngine::RunFineReader(const char16_t* input, const char16_t* output) {
   // process's current folder, no search, no shell.
   const std::string program = folder ? ocrbridge::ProgramInFolder(*folder, "sprint") : std::string();
   std::optional<platform::ChildProcess> sprint =
-      program.empty() ? std::nullopt
-                      : ocrbridge::StartEngineProgram(program, ocrbridge::SprintArguments(platform::WideView(input),
-                                                                                          language_,
-                                                                                          platform::WideView(output)));
+      program.empty()
+          ? std::nullopt
+          : ocrbridge::StartEngineProgram(
+                program, ocrbridge::SprintArguments(platform::WideView(input), language_, platform::WideView(output)));
   if (!sprint) {
     ocrbridge::ShowSetupEngineBox();
     return Fail(ocrbridge::EngineFault::NotSetUp);

@@ -6,8 +6,8 @@
 // The engine is chosen through the registry value "Engine" (engine_choice.h):
 // "ReadIris" runs the DDE engine, anything else the command-line engine.
 // Failures show the bridge's message boxes (or, where the design has none,
-// a line on standard error) and come back as 0, with their cause in fault(). No engine runs longer than EngineTimeLimit() (per DDE
-// command), and none outlives the process that started it.
+// a line on standard error) and come back as 0, with their cause in fault(). No engine runs longer than
+// EngineTimeLimit() (per DDE command), and none outlives the process that started it.
 #include <chrono>
 #include <memory>
 #include <optional>

@@ -50,12 +50,9 @@ std::optional<std::string> PathForCommand(std::u16string_view path) {
 std::vector<std::string> JobCommands(std::u16string_view language, std::u16string_view outputExtension,
                                      const std::string& outputPath, const std::string& inputPath) {
   std::vector<std::string> commands = {
-      "[ENABLEUSERCLOSEAPP](on)",
-      "[LANGUAGE_OCR](" + std::to_string(ReadIrisLanguageNumber(language)) + ")",
-      "[FORCE_AS_300DPI](on)",
-      "[smooth](on)",
-      "[AUTO_ORIENTATION](on)",
-      "[PAGE_DESKEW](on)",
+      "[ENABLEUSERCLOSEAPP](on)", "[LANGUAGE_OCR](" + std::to_string(ReadIrisLanguageNumber(language)) + ")",
+      "[FORCE_AS_300DPI](on)",    "[smooth](on)",
+      "[AUTO_ORIENTATION](on)",   "[PAGE_DESKEW](on)",
   };
   const std::string format = FormatCommandFor(outputExtension);
   if (!format.empty()) commands.push_back(format);

@@ -29,13 +29,9 @@ bool Encloses(const Rect& outer, const Rect& inner) {
          outer.bottom >= inner.bottom;
 }
 
-int32_t VerticalOverlap(const Rect& a, const Rect& b) {
-  return std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-}
+int32_t VerticalOverlap(const Rect& a, const Rect& b) { return std::min(a.bottom, b.bottom) - std::max(a.top, b.top); }
 
-int32_t HorizontalGap(const Rect& a, const Rect& b) {
-  return std::max(a.left, b.left) - std::min(a.right, b.right);
-}
+int32_t HorizontalGap(const Rect& a, const Rect& b) { return std::max(a.left, b.left) - std::min(a.right, b.right); }
 
 bool IsLetterSeed(const GlyphComponent& c, int32_t textHeight, int32_t imageWidth, int32_t imageHeight) {
   const double h = c.height;
@@ -46,8 +42,7 @@ bool IsLetterSeed(const GlyphComponent& c, int32_t textHeight, int32_t imageWidt
   // serif face), which leaves more paper inside its box than a solid blob.
   if (c.width > kMaxGlyphWidth * h) return c.width <= kMaxRunWidth * h && c.fill() <= kMaxRunFill;
   const int32_t margin = c.height / 4;
-  return c.left >= margin && c.top >= margin && imageWidth - c.right() >= margin &&
-         imageHeight - c.bottom() >= margin;
+  return c.left >= margin && c.top >= margin && imageWidth - c.right() >= margin && imageHeight - c.bottom() >= margin;
 }
 
 // Adds the glyphs of about the seed's height that continue its line; stops

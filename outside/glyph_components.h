@@ -14,8 +14,8 @@ struct GlyphComponent {
   int32_t left = 0, top = 0, width = 0, height = 0;
   int32_t inkPixels = 0;
 
-  int32_t right() const { return left + width; }    // exclusive
-  int32_t bottom() const { return top + height; }   // exclusive
+  int32_t right() const { return left + width; }   // exclusive
+  int32_t bottom() const { return top + height; }  // exclusive
   // Share of the bounding box that is ink.
   double fill() const { return width > 0 && height > 0 ? double(inkPixels) / (double(width) * height) : 0.0; }
 };
@@ -38,8 +38,7 @@ class GlyphComponents {
 
   // A new white 1-bit image of width x height with the listed components
   // painted at their places shifted by (-originX, -originY). Null on failure.
-  Pix* Paint(const std::vector<int>& indices, int32_t originX, int32_t originY, int32_t width,
-             int32_t height) const;
+  Pix* Paint(const std::vector<int>& indices, int32_t originX, int32_t originY, int32_t width, int32_t height) const;
 
  private:
   Pixa* images_ = nullptr;

@@ -40,7 +40,9 @@ bool EqualsIgnoringCase(std::u16string_view text, std::u16string_view lowerWord)
   return true;
 }
 
-bool IsTiffWord(std::u16string_view word) { return EqualsIgnoringCase(word, u"tif") || EqualsIgnoringCase(word, u"tiff"); }
+bool IsTiffWord(std::u16string_view word) {
+  return EqualsIgnoringCase(word, u"tif") || EqualsIgnoringCase(word, u"tiff");
+}
 
 // Leptonica's file format for a save type; IFF_UNKNOWN for an unknown type.
 l_int32 FormatForType(std::u16string_view type, const Pix* pix) {

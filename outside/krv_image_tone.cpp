@@ -108,7 +108,7 @@ bool CkrvImage::Dilate(int32_t size) {
   const int64_t longest = std::max(pixGetWidth(pix_), pixGetHeight(pix_));
   const int odd = static_cast<int>(std::min<int64_t>(size, 2 * longest) | 1);
   Pix* spread = (pixGetDepth(pix_) == 1 && !pixGetColormap(pix_)) ? pixDilateBrick(nullptr, pix_, odd, odd)
-                                                                    : SpreadDarkest(pix_, odd);
+                                                                  : SpreadDarkest(pix_, odd);
   if (spread) pixCopyResolution(spread, pix_);
   return krv::Deliver(spread, this, nullptr);
 }

@@ -125,19 +125,11 @@ Pix* NormaliseDepth(Pix* pix) {
     case 1:
     case 2:
     case 4:
-    case 8:
-      return pix;
-    case 32:
-      pixSetSpp(pix, 3);
-      return pix;
-    case 16:
-      result = pixConvert16To8(pix, L_MS_BYTE);
-      break;
-    case 24:
-      result = pixConvert24To32(pix);
-      break;
-    default:
-      break;
+    case 8: return pix;
+    case 32: pixSetSpp(pix, 3); return pix;
+    case 16: result = pixConvert16To8(pix, L_MS_BYTE); break;
+    case 24: result = pixConvert24To32(pix); break;
+    default: break;
   }
   if (result) pixCopyResolution(result, pix);
   pixDestroy(&pix);

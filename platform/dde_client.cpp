@@ -1,13 +1,13 @@
 #include "platform/dde_client.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/machine_root.h"
 
@@ -20,8 +20,8 @@ constexpr std::size_t kMaxNameLength = 64;
 bool IsPlainName(std::string_view name) {
   if (name.empty() || name.size() > kMaxNameLength) return false;
   for (const char c : name) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                       c == '-';
+    const bool plain =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
     if (!plain) return false;
   }
   return true;
@@ -36,9 +36,7 @@ std::string UpperAscii(std::string_view text) {
 }
 
 // mkdir that accepts an existing entry (checked later by the caller).
-bool MakeFolder(const std::string& path, mode_t mode) {
-  return ::mkdir(path.c_str(), mode) == 0 || errno == EEXIST;
-}
+bool MakeFolder(const std::string& path, mode_t mode) { return ::mkdir(path.c_str(), mode) == 0 || errno == EEXIST; }
 
 bool IsPrivateFolderOfMine(int fd) {
   struct stat info;

@@ -1,10 +1,10 @@
 #include "platform/files.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 
 namespace platform {
 
@@ -14,7 +14,9 @@ namespace {
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() { if (fd_ >= 0) ::close(fd_); }
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
@@ -98,9 +100,7 @@ int OpenRegularFileForReading(const std::string& path) {
 
 }  // namespace
 
-bool IsReadableFile(const std::string& path) {
-  return FileDescriptor(OpenRegularFileForReading(path)).get() >= 0;
-}
+bool IsReadableFile(const std::string& path) { return FileDescriptor(OpenRegularFileForReading(path)).get() >= 0; }
 
 bool CopyFileOverwrite(const std::string& from, const std::string& to) {
   FileDescriptor source(OpenRegularFileForReading(from));

@@ -1,7 +1,7 @@
 #include "platform/machine_root.h"
 
-#include <cstdlib>
 #include <sys/stat.h>
+#include <cstdlib>
 
 namespace platform {
 

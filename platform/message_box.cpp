@@ -26,8 +26,7 @@ BoxAnswer StandardErrorMessageBox(const MessageBoxRequest& request) {
   return request.buttons == BoxButtons::YesNo ? BoxAnswer::Yes : BoxAnswer::Ok;
 }
 
-BoxAnswer ShowMessageBox(const std::u16string& text, const std::u16string& caption, BoxIcon icon,
-                         BoxButtons buttons) {
+BoxAnswer ShowMessageBox(const std::u16string& text, const std::u16string& caption, BoxIcon icon, BoxButtons buttons) {
   const MessageBoxRequest request{text, caption, icon, buttons};
   // Called outside the lock: a handler may itself show or swap boxes.
   const MessageBoxHandler handler = CurrentHandler();

@@ -1,9 +1,9 @@
 #include "platform/modules.h"
 
-#include <climits>
-#include <cstdlib>
 #include <dlfcn.h>
 #include <unistd.h>
+#include <climits>
+#include <cstdlib>
 
 namespace platform {
 

@@ -2,19 +2,19 @@
 
 #include "platform/termination_cleanup.h"
 
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/prctl.h>
+#include <cerrno>
+#include <csignal>
 // glibc 2.36's header lacks the C linkage block.
 extern "C" {
 #include <sys/pidfd.h>
 }
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <thread>
 
 extern char** environ;
 
@@ -67,7 +67,8 @@ pid_t WaitPid(pid_t pid, int* status, int flags) {
 bool AwaitEnd(pid_t pid, std::chrono::steady_clock::time_point deadline) {
   const int pidfd = ::pidfd_open(pid, 0);
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     if (pidfd >= 0) {
       pollfd entry{pidfd, POLLIN, 0};
@@ -93,7 +94,7 @@ bool AwaitEnd(pid_t pid, std::chrono::steady_clock::time_point deadline) {
   ::setpgid(0, 0);
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (::getppid() != starter) ::_exit(127);  // the starter died before the line above
-  struct sigaction defaults{};
+  struct sigaction defaults {};
   defaults.sa_handler = SIG_DFL;
   for (int signal = 1; signal < NSIG; ++signal) ::sigaction(signal, &defaults, nullptr);
   sigset_t none;

@@ -1,10 +1,10 @@
 #pragma once
 // Starting programs with posix_spawn and an argument vector (never a shell),
 // and waiting for them with or without a time limit.
+#include <sys/types.h>
 #include <chrono>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "platform/export.h"

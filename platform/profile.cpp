@@ -1,10 +1,10 @@
 #include "platform/profile.h"
 
+#include <ini.h>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <ini.h>
 #include <mutex>
 #include <optional>
 
@@ -85,7 +85,8 @@ std::string Unescape(std::string_view text) {
   std::string plain;
   plain.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::size_t code = text[i] == kEscape && i + 1 < text.size() ? kSpecialCode.find(text[i + 1]) : std::string_view::npos;
+    const std::size_t code =
+        text[i] == kEscape && i + 1 < text.size() ? kSpecialCode.find(text[i + 1]) : std::string_view::npos;
     if (code == std::string_view::npos) {
       plain += text[i];
     } else {
@@ -171,8 +172,7 @@ int OnKey(void* user, const char* section, const char* name, const char* value) 
 }
 
 // The raw value of the key (blanks trimmed by inih), or nullopt.
-std::optional<std::string> FindValue(const std::string& iniPath, std::u16string_view section,
-                                     std::u16string_view key) {
+std::optional<std::string> FindValue(const std::string& iniPath, std::u16string_view section, std::u16string_view key) {
   const std::optional<std::string> bytes = ReadWholeFile(iniPath);
   if (!bytes) return std::nullopt;
   ConfigureInihOnce();

@@ -16,8 +16,8 @@ namespace platform {
 // Like GetPrivateProfileIntW: leading blanks, an optional sign and the
 // leading digits of the value; a value without leading digits gives 0, an
 // empty value the default. Values beyond 32 bits saturate.
-SCANDESK_EXPORT int32_t GetProfileInt(const std::string& iniPath, std::u16string_view section,
-                                      std::u16string_view key, int32_t defaultValue);
+SCANDESK_EXPORT int32_t GetProfileInt(const std::string& iniPath, std::u16string_view section, std::u16string_view key,
+                                      int32_t defaultValue);
 
 // Like GetPrivateProfileStringW: the value with surrounding blanks and one
 // pair of enclosing quotes removed, cut to maxUnits - 1 units.

@@ -1,8 +1,8 @@
 #include "platform/registry.h"
 
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "platform/files.h"
 #include "platform/machine_root.h"
@@ -110,7 +110,8 @@ std::string Serialise(const RegistryValue& value) {
 std::optional<RegistryValue> Deserialise(std::string_view bytes) {
   if (bytes.size() < kTypeBytes) return std::nullopt;  // not a value this store wrote
   uint32_t type = 0;
-  for (std::size_t i = 0; i < kTypeBytes; ++i) type |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+  for (std::size_t i = 0; i < kTypeBytes; ++i)
+    type |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
   RegistryValue value;
   value.type = static_cast<RegistryType>(type);
   value.data.assign(bytes.begin() + kTypeBytes, bytes.end());

@@ -1,14 +1,14 @@
 #include "platform/termination_cleanup.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <atomic>
 #include <climits>
 #include <csignal>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <mutex>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -65,7 +65,7 @@ void RemoveFolderInHandler(const char* path) {
 void OnTermination(int signal) {
   const int savedErrno = errno;
   CleanUpForTermination();
-  struct sigaction defaults{};
+  struct sigaction defaults {};
   defaults.sa_handler = SIG_DFL;
   ::sigaction(signal, &defaults, nullptr);
   errno = savedErrno;
@@ -76,9 +76,9 @@ void InstallHandlersOnce() {
   static std::once_flag once;
   std::call_once(once, [] {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-      struct sigaction current{};
+      struct sigaction current {};
       if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
-      struct sigaction ours{};
+      struct sigaction ours {};
       ours.sa_handler = OnTermination;
       sigfillset(&ours.sa_mask);
       ::sigaction(signal, &ours, nullptr);

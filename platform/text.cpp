@@ -1,9 +1,9 @@
 #include "platform/text.h"
 
+#include <iconv.h>
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <iconv.h>
 
 namespace platform {
 

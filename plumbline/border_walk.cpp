@@ -13,8 +13,7 @@ constexpr int kStep = 8;
 // a lower count becomes the new reference, and once the count has fallen a
 // count that is not lower stops the walk at that position. Without a stop
 // the start comes back.
-int WalkWhileFalling(int start, int step, int limit, int reference,
-                     const std::function<int(int)>& countAt) {
+int WalkWhileFalling(int start, int step, int limit, int reference, const std::function<int(int)>& countAt) {
   bool fallen = false;
   for (int pos = start; step > 0 ? pos < limit : pos > limit; pos += step) {
     const int count = countAt(pos);
@@ -45,8 +44,7 @@ WalkedBounds WalkBorders(const DarkMap& map) {
 }
 
 bool AnySideMoved(const WalkedBounds& bounds, const DarkMap& map) {
-  return bounds.left != 0 || bounds.right != map.width() - 1 || bounds.upper != map.height() - 1 ||
-         bounds.lower != 0;
+  return bounds.left != 0 || bounds.right != map.width() - 1 || bounds.upper != map.height() - 1 || bounds.lower != 0;
 }
 
 }  // namespace plumbline

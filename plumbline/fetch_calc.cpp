@@ -103,9 +103,7 @@ void CFetchCalc::DetectBlocks(int left, int right, int upper, int lower) {
 }
 
 void CFetchCalc::MergeBlocks() {
-  StableMergeSort(blocks_, [](const Block& a, const Block& b) {
-    return Width(a) < Width(b) && Height(a) < Height(b);
-  });
+  StableMergeSort(blocks_, [](const Block& a, const Block& b) { return Width(a) < Width(b) && Height(a) < Height(b); });
   std::size_t i = 0;
   while (i < blocks_.size()) {
     const Block block = blocks_[i];

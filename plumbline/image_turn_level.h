@@ -6,8 +6,8 @@
 #include <list>
 
 #include "outside/krv_image.h"
-#include "plumbline/image_fetch.h"
 #include "platform/export.h"
+#include "plumbline/image_fetch.h"
 
 class SCANDESK_EXPORT CImageTurnLevel {
  public:

@@ -42,9 +42,9 @@ bool MeasureColourRatios(Pix* pix, ColourRatios& ratios) {
 
 std::u16string FormatColourTrace(const ColourRatios& ratios) {
   char text[kTraceBufferChars];
-  const int length = std::snprintf(text, sizeof text,
-                                   "rRatio = %f \n gRatio = %f \n bRatio = %f \n --------------------------\n",
-                                   ratios.red, ratios.green, ratios.blue);
+  const int length =
+      std::snprintf(text, sizeof text, "rRatio = %f \n gRatio = %f \n bRatio = %f \n --------------------------\n",
+                    ratios.red, ratios.green, ratios.blue);
   if (length <= 0) return {};
   const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(length), sizeof text - 1);
   return std::u16string(text, text + kept);  // ASCII only: widening is exact

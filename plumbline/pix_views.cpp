@@ -26,7 +26,7 @@ bool IsWorkingDepth(Pix* pix) {
 // The image in a working depth, as a new image; null on failure.
 PixPtr ToWorkingDepth(Pix* pix) {
   PixPtr work(pixGetColormap(pix) != nullptr ? pixRemoveColormap(pix, REMOVE_CMAP_BASED_ON_SRC)
-                                              : pixConvertTo8(pix, FALSE));
+                                             : pixConvertTo8(pix, FALSE));
   // A black-and-white palette may come out two-level.
   if (work && !IsWorkingDepth(work.get())) work.reset(pixConvertTo8(work.get(), FALSE));
   return work;

@@ -19,9 +19,7 @@ constexpr double kSmallCopyScale = 0.3;
 // Near value of 180 / pi used to turn the edge slope into degrees.
 constexpr double kDegreesPerSlope = 57.297118082923994;
 
-bool Differ(const Counts& counts, int a, int b, int byMoreThan) {
-  return std::abs(counts[a] - counts[b]) > byMoreThan;
-}
+bool Differ(const Counts& counts, int a, int b, int byMoreThan) { return std::abs(counts[a] - counts[b]) > byMoreThan; }
 
 // First k from `from` up to `to` (inclusive) whose count differs from that
 // of k + 1 by more than 2; 0 when none.
@@ -157,10 +155,10 @@ int CSkewCalc::SearchSkew() {
       if (!improves(first + k * step)) break;
     }
   };
-  walk(10, 10, 9);  // coarse: 10 .. 90
+  walk(10, 10, 9);    // coarse: 10 .. 90
   walk(-10, -10, 9);  // then -10 .. -90
   const double coarse = angle;
-  walk(coarse + 1, 1, 5);  // fine: a + 1 .. a + 5
+  walk(coarse + 1, 1, 5);   // fine: a + 1 .. a + 5
   walk(coarse - 1, -1, 5);  // then a - 1 .. a - 5
   const double fine = angle;
   improves(fine + 0.5);  // half a degree each way
@@ -228,8 +226,7 @@ double CSkewCalc::MeasureEdgeSlope(CkrvImage& image) {
   const int far = delta > 20 ? d + 2 * dir : d + 40 * dir;
   if (far < 0 || far >= h) return -1.0;
   if (rows[base] == rows[far]) return -1.0;
-  const double angle =
-      static_cast<double>(std::abs(far - base)) / std::abs(rows[far] - rows[base]) * kDegreesPerSlope;
+  const double angle = static_cast<double>(std::abs(far - base)) / std::abs(rows[far] - rows[base]) * kDegreesPerSlope;
   return angle > 45.0 ? -1.0 : angle;
 }
 

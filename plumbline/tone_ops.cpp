@@ -61,8 +61,7 @@ l_uint32 SaturatedColour(l_uint32 word, double e) {
   const int high = std::max({r, g, b});
   const int low = std::min({r, g, b});
   const double room = e < 0 ? (high - low) / 2.0 : std::min({low, 255 - high, high - low});
-  return PackKeepingFourth(SaturatedChannel(r, g, b, low, high, room, e),
-                           SaturatedChannel(g, r, b, low, high, room, e),
+  return PackKeepingFourth(SaturatedChannel(r, g, b, low, high, room, e), SaturatedChannel(g, r, b, low, high, room, e),
                            SaturatedChannel(b, g, r, low, high, room, e), 0);
 }
 
@@ -101,8 +100,8 @@ Lut StretchTable(const LevelPoints& points) {
     return table;
   }
   for (int c = 0; c < 256; ++c) {
-    const double span = points.high != points.low ? 255.0 * (c - points.low) / (points.high - points.low)
-                                                  : 255.0 * (c - points.low);
+    const double span =
+        points.high != points.low ? 255.0 * (c - points.low) / (points.high - points.low) : 255.0 * (c - points.low);
     table[c] = static_cast<uint8_t>(Clamp255(span));
   }
   return table;
@@ -174,7 +173,8 @@ void StretchLevels(Pix* pix) {
   const unsigned total = static_cast<unsigned>(pixGetWidth(pix)) * pixGetHeight(pix);
   const Lut redTable = StretchTable(FindLevelPoints(red, total));
   if (!IsRgb(pix)) {
-    ForEachPixel(pix, [](l_uint32&) {}, [&](int level) { return redTable[level]; });
+    ForEachPixel(
+        pix, [](l_uint32&) {}, [&](int level) { return redTable[level]; });
     return;
   }
   const Lut greenTable = StretchTable(FindLevelPoints(green, total));
@@ -227,7 +227,9 @@ class SharpenTable {
 class WindowRows {
  public:
   WindowRows(int width, int channels)
-      : width_(width), channels_(channels), rows_(3, std::vector<uint8_t>(static_cast<std::size_t>(width) * channels)),
+      : width_(width),
+        channels_(channels),
+        rows_(3, std::vector<uint8_t>(static_cast<std::size_t>(width) * channels)),
         columnSums_(static_cast<std::size_t>(width) * channels) {}
 
   // Loads rows top, top-1 and top-2 of `pix`. Moving up by one row from
@@ -300,7 +302,8 @@ void SharpenPixels(Pix* pix, int a) {
     }
     l_uint32* line = RowPointer(pix, top);
     if (rgb) {
-      for (int x = 0; x < w - 3; ++x) line[x] = PackKeepingFourth(results[x], results[w + x], results[2 * w + x], line[x]);
+      for (int x = 0; x < w - 3; ++x)
+        line[x] = PackKeepingFourth(results[x], results[w + x], results[2 * w + x], line[x]);
     } else {
       for (int x = 0; x < w - 3; ++x) SET_DATA_BYTE(line, x, results[x]);
     }

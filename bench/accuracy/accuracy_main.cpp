@@ -14,11 +14,11 @@
 // the run ends.
 #include <sys/stat.h>
 
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -29,10 +29,10 @@
 #include "bench/accuracy/raw_ocr_anchor.h"
 #include "bench/accuracy/reader_call.h"
 #include "bench/accuracy/result_lines.h"
-#include "readers/shared/result_file.h"
 #include "bench/accuracy/scan_plan.h"
 #include "platform/files.h"
 #include "platform/temp_files.h"
+#include "readers/shared/result_file.h"
 
 namespace {
 
@@ -110,8 +110,7 @@ void ReportProgress(size_t done, size_t all, const ScanScore& score) {
   if (score.reader.called)
     std::fprintf(stderr, "code %d, %.2f s, %d/%zu right", score.reader.code, score.reader.seconds, right,
                  score.truth.size());
-  else
-    std::fprintf(stderr, "not read (%s)", score.reader.failure.c_str());
+  else std::fprintf(stderr, "not read (%s)", score.reader.failure.c_str());
   if (score.anchorRan) std::fprintf(stderr, "; raw OCR %d/%zu", anchored, score.truth.size());
   std::fprintf(stderr, "\n");
 }
@@ -173,10 +172,10 @@ int main(int argc, char** argv) {
   if (!RegisterEnginesInRoot(bin, root, &error)) return Refuse(error);
 
   // A kind left out by --kind is neither measured nor needed in the bin folder.
-  run.identityReady = run.options.identity &&
-                      PrepareReader(bin, "libCitizenCardU.so", "fnCitizenCard", "ID4123.ini",
-                                    {"ID4123WF.ini", "ID4123WB.ini", "ID4123MF.ini", "ID4123MB.ini"}, root,
-                                    &run.identityReader);
+  run.identityReady =
+      run.options.identity &&
+      PrepareReader(bin, "libCitizenCardU.so", "fnCitizenCard", "ID4123.ini",
+                    {"ID4123WF.ini", "ID4123WB.ini", "ID4123MF.ini", "ID4123MB.ini"}, root, &run.identityReader);
   run.licenceReady = run.options.licence && PrepareReader(bin, "libDriveCardU.so", "fnDriveCard", "DL4123.ini",
                                                           {"DL4123F.ini", "DL4123B.ini"}, root, &run.licenceReader);
   if (!run.identityReady && !run.licenceReady) return Refuse("no reader to measure in " + bin);
@@ -206,14 +205,17 @@ int main(int argc, char** argv) {
   std::printf("seed %llu (made again by --seed %llu); families: %s\n",
               static_cast<unsigned long long>(run.options.seed), static_cast<unsigned long long>(run.options.seed),
               FamilyList(run.options.families).c_str());
-  std::printf("seconds: the reader call alone, in a fresh worker process; peak memory: ru_maxrss of that worker "
-              "(the reader runs in it) and of the largest OCR engine process it started\n");
+  std::printf(
+      "seconds: the reader call alone, in a fresh worker process; peak memory: ru_maxrss of that worker "
+      "(the reader runs in it) and of the largest OCR engine process it started\n");
   if (!run.tesseract.empty())
-    std::printf("raw OCR anchor: %s IMAGE OUT -l tur (OMP_THREAD_LIMIT=1) on the whole scan; a field counts as "
-                "found when its value appears in the text, blanks ignored\n",
-                run.tesseract.c_str());
-  std::printf("a scan named in the figures is made again by: cardgen --kind id|licence --side front|back "
-              "--level clean|hard --seed SEED --turn TURN --family FAMILY --out STEM.bmp\n");
+    std::printf(
+        "raw OCR anchor: %s IMAGE OUT -l tur (OMP_THREAD_LIMIT=1) on the whole scan; a field counts as "
+        "found when its value appears in the text, blanks ignored\n",
+        run.tesseract.c_str());
+  std::printf(
+      "a scan named in the figures is made again by: cardgen --kind id|licence --side front|back "
+      "--level clean|hard --seed SEED --turn TURN --family FAMILY --out STEM.bmp\n");
   std::printf("load average at the start: %s\n", LoadAverage().c_str());
   std::fflush(stdout);
 

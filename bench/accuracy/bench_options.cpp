@@ -24,8 +24,8 @@ bool ParseSeed(const std::string& text, uint64_t* value) {
 bool ParseFamilies(const std::string& text, std::vector<cardgen::LayoutFamily>* families) {
   families->clear();
   for (const cardgen::FamilyInfo& info : cardgen::AllFamilies()) {
-    const bool wanted = text == "all" || text == info.name || (text == "dev" && !info.keptOut) ||
-                        (text == "kept-out" && info.keptOut);
+    const bool wanted =
+        text == "all" || text == info.name || (text == "dev" && !info.keptOut) || (text == "kept-out" && info.keptOut);
     if (wanted) families->push_back(info.family);
   }
   return !families->empty();
@@ -52,7 +52,9 @@ const std::string& Usage() {
       "  --kind KIND         identity, licence or both (default both)\n"
       "  --seed N            the run's seed, printed by every run (default: from the clock, fresh cards each\n"
       "                      run); 0 gives the fixed cards of the first benchmark\n"
-      "  --family NAME       one layout family (" + cardgen::FamilyNames(", ") + "),\n"
+      "  --family NAME       one layout family (" +
+      cardgen::FamilyNames(", ") +
+      "),\n"
       "                      or dev, kept-out or all (default all); kept-out families show totals only\n";
   return usage;
 }

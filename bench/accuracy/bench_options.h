@@ -10,16 +10,16 @@
 namespace accuracy {
 
 struct BenchOptions {
-  int perSet = 20;         // scans per kind, side and level
-  std::string binFolder;   // readers, engines, settings files; default: beside this program
-  std::string tesseract;   // the raw-OCR anchor's program; default: found in PATH
-  bool anchor = true;      // run the raw-OCR anchor
-  int examples = 3;        // misreadings shown per failing field
-  int failingFields = 5;   // failing fields listed per kind and level
-  bool identity = true;    // measure identity cards (--kind identity or both)
-  bool licence = true;     // measure licences (--kind licence or both)
-  bool seedGiven = false;  // --seed given; otherwise the run's seed comes from the clock
-  uint64_t seed = 0;       // the run's seed: 0 gives the fixed seeds of the first benchmark
+  int perSet = 20;                              // scans per kind, side and level
+  std::string binFolder;                        // readers, engines, settings files; default: beside this program
+  std::string tesseract;                        // the raw-OCR anchor's program; default: found in PATH
+  bool anchor = true;                           // run the raw-OCR anchor
+  int examples = 3;                             // misreadings shown per failing field
+  int failingFields = 5;                        // failing fields listed per kind and level
+  bool identity = true;                         // measure identity cards (--kind identity or both)
+  bool licence = true;                          // measure licences (--kind licence or both)
+  bool seedGiven = false;                       // --seed given; otherwise the run's seed comes from the clock
+  uint64_t seed = 0;                            // the run's seed: 0 gives the fixed seeds of the first benchmark
   std::vector<cardgen::LayoutFamily> families;  // in the order of AllFamilies
 };
 

@@ -84,8 +84,8 @@ void Figures::Add(const ScanScore& score) {
     field.right += reading.exact;
     if (!reading.exact) {
       group.rightButOuterBlanks += reading.rightButOuterBlanks;
-      field.misreadings.push_back(
-          {score.scan.stem, request.seed, request.turnDegrees, truth.value, reading.found ? reading.value : "(no line)"});
+      field.misreadings.push_back({score.scan.stem, request.seed, request.turnDegrees, truth.value,
+                                   reading.found ? reading.value : "(no line)"});
     }
     if (score.anchorRan) {
       ++field.anchorTotal;
@@ -127,14 +127,16 @@ void PrintCosts(std::FILE* out, const GroupTally& group) {
     if (found == group.seconds.end()) continue;
     const auto [median, slowest] = MedianAndMax(found->second);
     const auto [cpuMedian, cpuLargest] = MedianAndMax(group.cpuSeconds.at(side));
-    std::fprintf(out, "seconds per %-5s side: median %.2f, slowest %.2f (%zu calls); processor seconds median %.2f, "
-                      "largest %.2f\n",
+    std::fprintf(out,
+                 "seconds per %-5s side: median %.2f, slowest %.2f (%zu calls); processor seconds median %.2f, "
+                 "largest %.2f\n",
                  SideName(side), median, slowest, found->second.size(), cpuMedian, cpuLargest);
   }
   const auto [readerMedian, readerMax] = MedianAndMax(AsDoubles(group.readerPeakKb));
   const auto [engineMedian, engineMax] = MedianAndMax(AsDoubles(group.enginePeakKb));
-  std::fprintf(out, "peak memory per call: reader process median %.0f MB, largest %.0f MB; "
-                    "OCR engine process median %.0f MB, largest %.0f MB\n",
+  std::fprintf(out,
+               "peak memory per call: reader process median %.0f MB, largest %.0f MB; "
+               "OCR engine process median %.0f MB, largest %.0f MB\n",
                Megabytes(readerMedian), Megabytes(readerMax), Megabytes(engineMedian), Megabytes(engineMax));
 }
 
@@ -145,7 +147,8 @@ void PrintOutcomes(std::FILE* out, const GroupTally& group) {
   std::fprintf(out, "\nreader return codes:");
   for (const auto& [code, calls] : group.codes) std::fprintf(out, "  %d x%d", code, calls);
   std::fprintf(out, "\n");
-  for (const std::string& failure : group.workerFailures) std::fprintf(out, "call not completed: %s\n", failure.c_str());
+  for (const std::string& failure : group.workerFailures)
+    std::fprintf(out, "call not completed: %s\n", failure.c_str());
 }
 
 // The fields with most misreadings first, each with its first examples.
@@ -175,8 +178,8 @@ void Figures::Print(std::FILE* out, bool anchor, int failingFields, int examples
   for (const auto& [key, group] : groups_) {
     const auto [family, kind, level] = key;
     if (cardgen::IsKeptOut(family)) continue;  // totals only, in the tables below
-    std::fprintf(out, "\n== %s family: %s cards, %s scans: %d sides ==\n", cardgen::FamilyName(family),
-                 KindName(kind), LevelName(level), group.sides);
+    std::fprintf(out, "\n== %s family: %s cards, %s scans: %d sides ==\n", cardgen::FamilyName(family), KindName(kind),
+                 LevelName(level), group.sides);
     PrintFieldTable(out, group, anchor);
     PrintCosts(out, group);
     PrintOutcomes(out, group);

@@ -25,7 +25,7 @@ struct ScanScore {
   ReaderOutcome reader;
   std::vector<FieldReading> readings;  // one per truth field; all unfound when no result file
   bool anchorRan = false;
-  std::vector<bool> anchorFound;       // one per truth field when anchorRan
+  std::vector<bool> anchorFound;  // one per truth field when anchorRan
 };
 
 struct Misreading {
@@ -53,19 +53,19 @@ struct Count {
 
 /// One family's kind at one level.
 struct GroupTally {
-  std::vector<FieldTally> fields;            // in the order first met: fronts, then backs; none when kept out
+  std::vector<FieldTally> fields;  // in the order first met: fronts, then backs; none when kept out
   std::map<cardgen::CardSide, std::vector<double>> seconds;     // by the clock
   std::map<cardgen::CardSide, std::vector<double>> cpuSeconds;  // processor time
   std::vector<long> readerPeakKb;
   std::vector<long> enginePeakKb;
-  std::map<int, int> codes;                  // entry return code, number of calls
-  std::vector<std::string> workerFailures;   // calls that did not complete
-  std::map<int, Count> byTurn;               // turn in degrees
+  std::map<int, int> codes;                 // entry return code, number of calls
+  std::vector<std::string> workerFailures;  // calls that did not complete
+  std::map<int, Count> byTurn;              // turn in degrees
   Count reader;
   Count anchor;
   std::map<cardgen::CardSide, Count> readerBySide;
   std::map<cardgen::CardSide, Count> anchorBySide;
-  int rightButOuterBlanks = 0;               // wrong only by blanks at either end
+  int rightButOuterBlanks = 0;  // wrong only by blanks at either end
   int sides = 0;
 };
 

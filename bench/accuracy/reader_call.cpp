@@ -51,8 +51,7 @@ ReaderOutcome RunReader(const ReaderSetup& setup, const std::string& imagePath, 
   // thread, as installed; the launcher's machine has one core to spare.
   options.extraEnvironment = {"SCANDESK_ROOT=" + setup.machineRoot, "OMP_THREAD_LIMIT=1"};
   auto child = platform::ChildProcess::Spawn(
-      setup.workerProgram, {setup.library, setup.entry, imagePath, setup.iniPath, reportPath},
-      options);
+      setup.workerProgram, {setup.library, setup.entry, imagePath, setup.iniPath, reportPath}, options);
   if (!child) {
     outcome.failure = "cannot start " + setup.workerProgram;
     return outcome;

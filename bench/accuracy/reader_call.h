@@ -14,14 +14,14 @@ struct ReaderSetup {
 };
 
 struct ReaderOutcome {
-  bool called = false;       // the worker made the call and reported
-  std::string failure;       // why not, when !called
-  int code = 0;              // the entry's return code
-  double seconds = 0;        // the call alone, by the clock
-  double cpuSeconds = 0;     // processor time of the call, its engine processes included
-  long readerPeakKb = 0;     // peak resident memory of the process holding the reader
-  long enginePeakKb = 0;     // peak of the largest engine process the call started
-  std::string resultPath;    // as the reader handed it back
+  bool called = false;     // the worker made the call and reported
+  std::string failure;     // why not, when !called
+  int code = 0;            // the entry's return code
+  double seconds = 0;      // the call alone, by the clock
+  double cpuSeconds = 0;   // processor time of the call, its engine processes included
+  long readerPeakKb = 0;   // peak resident memory of the process holding the reader
+  long enginePeakKb = 0;   // peak of the largest engine process the call started
+  std::string resultPath;  // as the reader handed it back
 };
 
 /// Reads one image; reportPath is a free name for the worker's report,

@@ -10,9 +10,9 @@
 namespace accuracy {
 
 struct FieldReading {
-  bool found = false;  // the result has a line with the field's label
-  std::string value;   // what follows the label there
-  bool exact = false;  // found and the value equals the truth exactly
+  bool found = false;                // the result has a line with the field's label
+  std::string value;                 // what follows the label there
+  bool exact = false;                // found and the value equals the truth exactly
   bool rightButOuterBlanks = false;  // not exact, but equal once blanks at either end are dropped
 };
 

@@ -41,8 +41,8 @@ int Turn(LayoutFamily family, const cardgen::CardRequest& request, int card) {
 std::string Stem(CardKind kind, LayoutFamily family, ScanLevel level, int card, CardSide side) {
   const std::string familyPart = family == LayoutFamily::Classic ? "" : std::string(cardgen::FamilyName(family)) + "_";
   char stem[96];
-  std::snprintf(stem, sizeof stem, "%s_%s%s_%03d%c", kind == CardKind::IdentityCard ? "id" : "dl",
-                familyPart.c_str(), LevelName(level), card, side == CardSide::Front ? 'F' : 'B');
+  std::snprintf(stem, sizeof stem, "%s_%s%s_%03d%c", kind == CardKind::IdentityCard ? "id" : "dl", familyPart.c_str(),
+                LevelName(level), card, side == CardSide::Front ? 'F' : 'B');
   return stem;
 }
 

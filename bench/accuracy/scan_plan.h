@@ -23,8 +23,7 @@ int TurnForIndex(int index);
 /// card, side. The classic family lies in the turns of TurnForIndex; the
 /// others in a turn drawn from each card's seed, so every family meets every
 /// orientation on both sides.
-std::vector<PlannedScan> PlanScans(int perSet, const std::vector<cardgen::LayoutFamily>& families,
-                                   uint64_t runSeed);
+std::vector<PlannedScan> PlanScans(int perSet, const std::vector<cardgen::LayoutFamily>& families, uint64_t runSeed);
 
 /// "identity" or "licence"; "clean" or "hard"; "front" or "back".
 const char* KindName(cardgen::CardKind kind);

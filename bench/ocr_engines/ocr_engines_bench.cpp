@@ -9,6 +9,8 @@
 // (one conversation, Tesseract loaded once), and the bridge's whole round
 // trip per recognition for both engines (COcrEngine: construct, Recognize,
 // Close; the DDE engine is started and ended each time).
+#include <sys/resource.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,12 +18,9 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 #include "engines/register/engine_registration.h"
-#include "tests/engines/support/rendered_text.h"
 #include "ocrbridge/engine_choice.h"
 #include "ocrbridge/ocr_engine.h"
 #include "platform/dde_client.h"
@@ -30,6 +29,7 @@
 #include "platform/registry.h"
 #include "platform/temp_files.h"
 #include "platform/text.h"
+#include "tests/engines/support/rendered_text.h"
 
 namespace {
 
@@ -111,10 +111,9 @@ Figure KeptDdeEngine(const std::string& bin, const std::string& image, const std
   const std::chrono::minutes limit(5);
   auto job = [&](int i) {
     const std::string output = work + "/dde" + std::to_string(i) + ".pdf";
-    for (const std::string& command :
-         std::vector<std::string>{"[LANGUAGE_OCR](30)", "[FORCE_AS_300DPI](on)", "[AUTO_ORIENTATION](on)",
-                                  "[PAGE_DESKEW](on)", "[fmttext](54,1,0)", "[output](" + output + ",NEW)",
-                                  "[input](" + image + ")"}) {
+    for (const std::string& command : std::vector<std::string>{
+             "[LANGUAGE_OCR](30)", "[FORCE_AS_300DPI](on)", "[AUTO_ORIENTATION](on)", "[PAGE_DESKEW](on)",
+             "[fmttext](54,1,0)", "[output](" + output + ",NEW)", "[input](" + image + ")"}) {
       conversation->Execute(command + '\0', limit);
     }
     return conversation->Execute(std::string("[ocr]") + '\0', limit) == platform::DdeAnswer::Taken;
@@ -132,7 +131,7 @@ Figure BridgeRoundTrip(const char16_t* engineName, const std::string& image, con
   const std::u16string input = platform::FromUtf8(image);
   return SecondsPerRun(runs, [&](int i) {
     const std::u16string output = platform::FromUtf8(work + "/bridge" + std::to_string(i) + ".pdf");
-    COcrEngine engine;  // the test tree has no textmill.ini: it writes "FineReader"...
+    COcrEngine engine;         // the test tree has no textmill.ini: it writes "FineReader"...
     ChooseEngine(engineName);  // ...so the choice is set again, as a read-only store would keep it
     engine.SetLanguage(u"Turkish");
     const int result = engine.Recognize(input.c_str(), output.c_str());

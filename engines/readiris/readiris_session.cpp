@@ -13,8 +13,8 @@ namespace {
 using platform::DdeAnswer;
 
 // Switches that the engine takes without acting on them.
-constexpr const char* kAcceptedOnly[] = {"HIDE",          "ENABLEUSERCLOSEAPP", "smooth",          "flowing_columns",
-                                         "pdf_params",    "new_document",       "scan_multipage"};
+constexpr const char* kAcceptedOnly[] = {"HIDE",       "ENABLEUSERCLOSEAPP", "smooth",        "flowing_columns",
+                                         "pdf_params", "new_document",       "scan_multipage"};
 
 std::optional<bool> OnOff(std::string_view argument) {
   if (SameName(argument, "on")) return true;

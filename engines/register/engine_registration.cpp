@@ -34,8 +34,7 @@ bool RegisterEngines(const std::string& engineFolder, std::string* error) {
   const std::string windows = platform::WindowsFolder();
   std::error_code ignored;
   std::filesystem::create_directories(windows, ignored);
-  if (!platform::WriteFileAlways(windows + "/readiris.ini",
-                                 "[Readiris]\r\ncurrent-version-path=" + folder + "\r\n")) {
+  if (!platform::WriteFileAlways(windows + "/readiris.ini", "[Readiris]\r\ncurrent-version-path=" + folder + "\r\n")) {
     *error = "cannot write " + windows + "/readiris.ini";
     return false;
   }

@@ -22,8 +22,9 @@ int Fail(int code, const std::string& message) {
 
 int main(int argc, char** argv) {
   if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-    std::printf("usage: sprint INPUT /Lang LANGUAGE /out OUTPUT\n"
-                "Reads the image INPUT and writes OUTPUT as PDF, text or RTF by its extension.\n");
+    std::printf(
+        "usage: sprint INPUT /Lang LANGUAGE /out OUTPUT\n"
+        "Reads the image INPUT and writes OUTPUT as PDF, text or RTF by its extension.\n");
     return 0;
   }
   tess_engine::EnsureSingleThreadOpenMp(argv);

@@ -1,7 +1,7 @@
 #include "engines/tess_engine/output_format.h"
 
-#include <string>
 #include <strings.h>
+#include <string>
 
 namespace tess_engine {
 

@@ -1,11 +1,11 @@
 #include "engines/tess_engine/page_reader.h"
 
 #include <allheaders.h>
-#include <cstdio>
 #include <tesseract/baseapi.h>
 #include <tesseract/renderer.h>
 #include <tesseract/resultiterator.h>
 #include <unistd.h>
+#include <cstdio>
 
 #include <algorithm>
 #include <string>
@@ -103,8 +103,8 @@ class StagingFolder {
  public:
   explicit StagingFolder(const std::string& outputPath) {
     const std::size_t slash = outputPath.rfind('/');
-    std::string pattern = (slash == std::string::npos ? std::string(".") : outputPath.substr(0, slash)) +
-                          "/.ocr-XXXXXX";
+    std::string pattern =
+        (slash == std::string::npos ? std::string(".") : outputPath.substr(0, slash)) + "/.ocr-XXXXXX";
     if (::mkdtemp(pattern.data())) path_ = pattern;
   }
   ~StagingFolder() {
@@ -263,8 +263,8 @@ bool PageReader::WriteDocument(const std::string& outputPath, OutputFormat forma
     // The API takes ownership of the image it is given: hand it its own reference.
     api_->SetInputImage(pixClone(page_));
     // The renderer appends ".pdf" to the base name it is given.
-    auto renderer = std::make_unique<tesseract::TessPDFRenderer>(staging.File("page").c_str(),
-                                                                 api_->GetDatapath(), /*textonly=*/false);
+    auto renderer = std::make_unique<tesseract::TessPDFRenderer>(staging.File("page").c_str(), api_->GetDatapath(),
+                                                                 /*textonly=*/false);
     const bool written = renderer->happy() && renderer->BeginDocument("") && renderer->AddImage(api_.get()) &&
                          renderer->EndDocument() && renderer->happy();
     renderer.reset();  // closes the file

@@ -16,10 +16,10 @@ class TessBaseAPI;
 namespace tess_engine {
 
 struct ReadOptions {
-  bool straighten = true;   // remove a small skew before reading
-  bool orient = true;       // find the turn (0, 90, 180, 270) that reads best
-  bool force300Dpi = false; // take the page as 300 dpi whatever it says
-  bool oneColumn = false;   // the page is one column of lines (a card side)
+  bool straighten = true;    // remove a small skew before reading
+  bool orient = true;        // find the turn (0, 90, 180, 270) that reads best
+  bool force300Dpi = false;  // take the page as 300 dpi whatever it says
+  bool oneColumn = false;    // the page is one column of lines (a card side)
 };
 
 class PageReader {

@@ -1,7 +1,7 @@
 #include "engines/tess_engine/single_thread_openmp.h"
 
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 
 namespace tess_engine {
 

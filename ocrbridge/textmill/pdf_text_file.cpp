@@ -8,10 +8,7 @@
 
 namespace textmill {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 int PdfTextToFile(const char16_t* pdfPath, const char16_t* textPath) {
   if (!textPath) return 1;

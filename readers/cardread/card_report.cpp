@@ -55,7 +55,8 @@ SideRead ReadSide(const ReaderKind& kind, const std::string& utf8Path, bool fron
   const std::string result = platform::ToUtf8(platform::WideView(resultPath));
   read.resultBytes = platform::ReadWholeFile(result);
   if (read.resultBytes) {
-    if (auto lines = ParseResultFile(*read.resultBytes)) read.fields = WithSchema(SchemaOf(front ? kind.front : kind.back), *lines);
+    if (auto lines = ParseResultFile(*read.resultBytes))
+      read.fields = WithSchema(SchemaOf(front ? kind.front : kind.back), *lines);
   }
   return read;
 }

@@ -21,7 +21,7 @@ enum class SideSource { kOption, kFileName, kCard };
 enum class ReadStatus { kRead, kEmpty, kFailed };
 
 struct CardField {
-  std::string key;    // the schema's stable key; empty for a label it lacks
+  std::string key;  // the schema's stable key; empty for a label it lacks
   std::u16string label;
   std::u16string value;
   std::optional<bool> check;  // FieldCheck of the value; none when none applies

@@ -8,5 +8,4 @@
 
 /// The image paths `inputs` name. A folder that cannot be listed sets
 /// `problem` and gives what was found before it.
-std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs, std::istream& list,
-                                      std::string& problem);
+std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs, std::istream& list, std::string& problem);

@@ -14,9 +14,9 @@ using Fields = std::array<std::u16string, kIdBackFieldCount>;
 
 constexpr int kMinLineAlnum = 3;
 constexpr std::size_t kMinLines = 5;
-constexpr std::size_t kWordLimit = 30;       // words this long are not names
-constexpr std::size_t kNumberLimit = 10;     // parts this long are not register numbers
-constexpr std::size_t kRegistrationEnd = 20; // a registration number ends before this
+constexpr std::size_t kWordLimit = 30;        // words this long are not names
+constexpr std::size_t kNumberLimit = 10;      // parts this long are not register numbers
+constexpr std::size_t kRegistrationEnd = 20;  // a registration number ends before this
 
 FieldList Words(std::u16string_view line, std::u16string_view separators = u" ") {
   FieldList words;
@@ -27,8 +27,8 @@ FieldList Words(std::u16string_view line, std::u16string_view separators = u" ")
 // Equality without regard to the case of "a" to "z".
 bool SameAsciiFold(std::u16string_view value, std::u16string_view expected) {
   auto fold = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; };
-  return value.size() == expected.size() &&
-         std::equal(value.begin(), value.end(), expected.begin(), [&](char16_t a, char16_t b) { return fold(a) == fold(b); });
+  return value.size() == expected.size() && std::equal(value.begin(), value.end(), expected.begin(),
+                                                       [&](char16_t a, char16_t b) { return fold(a) == fold(b); });
 }
 
 // Turns the blank before the last word into ";" and returns its position,

@@ -12,14 +12,14 @@
 #include "platform/temp_files.h"
 #include "platform/text.h"
 #include "plumbline/image_special_calc.h"
-#include "readers/shared/card_image_preparation.h"
 #include "readers/citizencard/card_orientation.h"
-#include "readers/shared/card_paths.h"
 #include "readers/citizencard/layout_analysis_library.h"
 #include "readers/citizencard/ocr_pdf_fields.h"
+#include "readers/citizencard/result_writers.h"
+#include "readers/shared/card_image_preparation.h"
+#include "readers/shared/card_paths.h"
 #include "readers/shared/reader_steps.h"
 #include "readers/shared/side_settings.h"
-#include "readers/citizencard/result_writers.h"
 
 namespace {
 
@@ -93,8 +93,7 @@ constexpr ResultWriters kWriters{
     [](const std::u16string& path, const FieldList& fields) -> int32_t { return WriteFrontResult(path, fields); },
     [](const std::u16string& path, const FieldList& fields) -> int32_t { return WriteBackResult(path, fields); }};
 
-int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_t* resultPath,
-                 uint32_t resultCount) {
+int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_t* resultPath, uint32_t resultCount) {
   const bool front = IsFrontImage(imagePath);
   WorkFiles files;
   if (!files.Draw()) return kReaderNoTempFolder;

@@ -101,9 +101,11 @@ std::u16string SerialFromWords(std::u16string_view line, std::ptrdiff_t lastDigi
 // letter it resembles ("0" has always stood for "B").
 char16_t SerialLetterForDigit(char16_t c) {
   switch (c) {
-    case u'0': case u'8': return u'B';
+    case u'0':
+    case u'8': return u'B';
     case u'1': return u'I';
-    case u'2': case u'7': return u'Z';
+    case u'2':
+    case u'7': return u'Z';
     case u'4': return u'A';
     case u'5': return u'S';
     case u'6': return u'G';
@@ -149,8 +151,9 @@ constexpr std::size_t kShortestSerialLine = 8;  // "A07 123456" at its shortest,
 std::size_t SerialLineAbove(const FieldList& lines, std::size_t idLine) {
   if (idLine < 2) return idLine - 1;
   const FieldList words = WordsOf(lines[idLine - 1]);
-  const bool labelBetween = !HoldsDocumentDigits(lines[idLine - 1]) &&
-                            std::none_of(words.begin(), words.end(), [](const std::u16string& w) { return StartsWithSerialShape(w); });
+  const bool labelBetween =
+      !HoldsDocumentDigits(lines[idLine - 1]) &&
+      std::none_of(words.begin(), words.end(), [](const std::u16string& w) { return StartsWithSerialShape(w); });
   const std::u16string& twoUp = lines[idLine - 2];
   if (labelBetween && twoUp.size() >= kShortestSerialLine && HoldsDocumentDigits(twoUp)) return idLine - 2;
   return idLine - 1;

@@ -5,12 +5,12 @@
 
 #include "outside/page_text.h"
 #include "readers/citizencard/back_fields.h"
-#include "readers/shared/char_classes.h"
 #include "readers/citizencard/front_fields.h"
+#include "readers/shared/card_sides.h"
+#include "readers/shared/char_classes.h"
 #include "readers/shared/identity_number.h"
 #include "readers/shared/label_vocabulary.h"
 #include "readers/shared/reading_passes.h"
-#include "readers/shared/card_sides.h"
 #include "readers/shared/spelling_lexicon.h"
 #include "readers/shared/text_helpers.h"
 #include "readers/shared/value_helpers.h"
@@ -28,7 +28,6 @@ constexpr std::size_t kLongFrontDateLine = 40;
 // A gap scrap beside other words on its line is no value of an identity
 // card and goes.
 bool IsStrayWord(std::u16string_view word) { return IsGapScrap(word) || IsLabelWord(word); }
-
 
 // Without the gap between them, province and district come out as one
 // word in the district's place.
@@ -97,7 +96,8 @@ std::vector<TextPass> PageTextPasses(CardSide side) {
       // The text layer's page breaks end lines like any other break, and the
       // blanks that lay words out in columns are word gaps like any other:
       // the extractors measure lines and split words at single blanks.
-      {"page-breaks-end-lines", PassOrigin::kAdded, [](std::u16string& t) { std::replace(t.begin(), t.end(), u'\f', u'\n'); }},
+      {"page-breaks-end-lines", PassOrigin::kAdded,
+       [](std::u16string& t) { std::replace(t.begin(), t.end(), u'\f', u'\n'); }},
       {"collapse-blank-runs", PassOrigin::kAdded, [](std::u16string& t) { CollapseBlankRuns(t); }},
       {"rejoin-split-years", PassOrigin::kAdded, [](std::u16string& t) { RejoinSplitYears(t); }},
       {"mend-date-marks", PassOrigin::kAdded, [](std::u16string& t) { MendDateMarks(t); }},

@@ -50,7 +50,8 @@ std::u16string ProvinceDistrict(std::u16string line) {
 FieldList ParentNames(const std::u16string& nameLine) {
   FieldList names;
   SplitTokens(nameLine, nameLine.size(), u" ", names);
-  std::erase_if(names, [](const std::u16string& word) { return std::none_of(word.begin(), word.end(), IsLetterOrDigit); });
+  std::erase_if(names,
+                [](const std::u16string& word) { return std::none_of(word.begin(), word.end(), IsLetterOrDigit); });
   constexpr std::size_t kShortestName = 3;
   if (names.size() > 2) std::erase_if(names, [](const std::u16string& word) { return word.size() < kShortestName; });
   return names;

@@ -77,7 +77,8 @@ std::u16string GroupWithDamagedRhesus(std::u16string_view packed) {
   std::u16string letters(packed);
   for (char16_t& c : letters) c = GroupLetter(c);
   const std::size_t groupLength = letters.starts_with(u"AB") ? 2 : 1;
-  if (letters.empty() || (groupLength == 1 && std::u16string_view(u"ABO").find(letters[0]) == std::u16string_view::npos))
+  if (letters.empty() ||
+      (groupLength == 1 && std::u16string_view(u"ABO").find(letters[0]) == std::u16string_view::npos))
     return {};
   const std::u16string_view rest = packed.substr(groupLength);
   if (rest.empty() || rest.size() > kLongestRest || rest.find_first_of(u"RH") == std::u16string_view::npos) return {};
@@ -157,6 +158,4 @@ std::u16string& RestorePlusAfterRhesus(std::u16string& text) {
   return text;
 }
 
-std::u16string CorrectBloodGroup(const std::u16string& group) {
-  return Corrected(group, kBloodGroupCorrections);
-}
+std::u16string CorrectBloodGroup(const std::u16string& group) { return Corrected(group, kBloodGroupCorrections); }

@@ -10,15 +10,15 @@
 #include "platform/temp_files.h"
 #include "platform/text.h"
 #include "plumbline/image_special_calc.h"
-#include "readers/shared/card_image_preparation.h"
-#include "readers/shared/card_paths.h"
-#include "readers/shared/reader_steps.h"
-#include "readers/shared/side_settings.h"
 #include "readers/drivecard/licence_class_step.h"
 #include "readers/drivecard/licence_orientation.h"
 #include "readers/drivecard/licence_state.h"
 #include "readers/drivecard/page_fields.h"
 #include "readers/drivecard/result_writers.h"
+#include "readers/shared/card_image_preparation.h"
+#include "readers/shared/card_paths.h"
+#include "readers/shared/reader_steps.h"
+#include "readers/shared/side_settings.h"
 
 namespace {
 
@@ -65,13 +65,12 @@ bool OrientWorkingImage(const std::u16string& tiff, bool front) {
 }
 
 constexpr ReaderEntryCodes kCodes{kReaderPathTooLong, kReaderFailed};
-constexpr ResultWriters kWriters{
-    [](const std::u16string& path, const FieldList& fields) -> int32_t {
-      return WriteLicenceFrontResult(path.c_str(), fields);
-    },
-    [](const std::u16string& path, const FieldList& fields) -> int32_t {
-      return WriteLicenceBackResult(path.c_str(), fields);
-    }};
+constexpr ResultWriters kWriters{[](const std::u16string& path, const FieldList& fields) -> int32_t {
+                                   return WriteLicenceFrontResult(path.c_str(), fields);
+                                 },
+                                 [](const std::u16string& path, const FieldList& fields) -> int32_t {
+                                   return WriteLicenceBackResult(path.c_str(), fields);
+                                 }};
 
 int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char16_t* resultPath,
                     uint32_t resultCount) {
@@ -85,7 +84,8 @@ int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char
 
   const std::u16string image(imagePath);
   if (front) {
-    if (const int32_t recognised = ReadClassFromScan(image.c_str(), files.classStep); recognised != 1) return recognised;
+    if (const int32_t recognised = ReadClassFromScan(image.c_str(), files.classStep); recognised != 1)
+      return recognised;
   }
   TrimScanToCard(image.c_str(), files.classStep.trimmed.c_str());
   PrepareCardImageForOcr(files.classStep.trimmed.c_str(), *sideSettings, files.working.c_str(), image.c_str());
@@ -93,14 +93,15 @@ int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char
 
   if (!OrientWorkingImage(files.working, front)) return kReaderUndecodableScan;
   const auto extract = [](const char16_t* pdf, FieldList& fields, bool side) { ExtractPageFields(pdf, fields, side); };
-  return RecogniseAndFinish({imagePath, &*sideSettings, files.working, files.pdf, front, extract, &g_szLastLicenceNumber},
-                            kWriters, kCodes, resultPath, resultCount);
+  return RecogniseAndFinish(
+      {imagePath, &*sideSettings, files.working, files.pdf, front, extract, &g_szLastLicenceNumber}, kWriters, kCodes,
+      resultPath, resultCount);
 }
 
 }  // namespace
 
-extern "C" SCANDESK_EXPORT int32_t fnDriveCard(const char16_t* imagePath, const char16_t* iniPath,
-                                               char16_t* resultPath, uint32_t resultCount) {
+extern "C" SCANDESK_EXPORT int32_t fnDriveCard(const char16_t* imagePath, const char16_t* iniPath, char16_t* resultPath,
+                                               uint32_t resultCount) {
   return GuardedReaderEntry(imagePath, iniPath, kCodes, [&](std::u16string_view image) {
     return ReadLicence(image, iniPath, resultPath, resultCount);
   });

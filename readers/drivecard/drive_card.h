@@ -10,5 +10,5 @@
 // resultPath. The last letter of the scan's stem tells the side ("F" front,
 // anything else back); the side settings file is the INI argument's name
 // with the side letter added. Returns the readers' codes (reader_codes.h).
-extern "C" SCANDESK_EXPORT int32_t fnDriveCard(const char16_t* imagePath, const char16_t* iniPath,
-                                               char16_t* resultPath, uint32_t resultCount);
+extern "C" SCANDESK_EXPORT int32_t fnDriveCard(const char16_t* imagePath, const char16_t* iniPath, char16_t* resultPath,
+                                               uint32_t resultCount);

@@ -4,11 +4,11 @@
 #include <array>
 #include <utility>
 
+#include "readers/drivecard/licence_state.h"
+#include "readers/drivecard/licence_value_repairs.h"
 #include "readers/shared/char_classes.h"
 #include "readers/shared/text_helpers.h"
 #include "readers/shared/value_helpers.h"
-#include "readers/drivecard/licence_state.h"
-#include "readers/drivecard/licence_value_repairs.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ constexpr int32_t kLongestScrapLine = 4;
 std::vector<LineInfo> WithoutScrapsBetweenNumbers(const std::vector<LineInfo>& lines) {
   std::vector<LineInfo> kept;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const bool between = i > 0 && i + 1 < lines.size() && lines[i - 1].kind == kNumberLine &&
-                         lines[i + 1].kind == kNumberLine;
+    const bool between =
+        i > 0 && i + 1 < lines.size() && lines[i - 1].kind == kNumberLine && lines[i + 1].kind == kNumberLine;
     if (between && lines[i].kind == kTextLine && lines[i].length <= kLongestScrapLine) continue;
     kept.push_back(lines[i]);
   }
@@ -104,9 +104,7 @@ std::u16string RebuildLicenceNumber(std::u16string field, std::size_t lineLength
   return SerialFrom(field) + u" " + date;
 }
 
-std::u16string CorrectPlaceOfIssue(const std::u16string& place) {
-  return Corrected(place, kPlaceCorrections);
-}
+std::u16string CorrectPlaceOfIssue(const std::u16string& place) { return Corrected(place, kPlaceCorrections); }
 
 int32_t ExtractLicenceFrontFields(std::u16string_view text, std::size_t n, std::u16string& numberOut,
                                   FieldList& fieldList, const std::vector<LineInfo>& table) {

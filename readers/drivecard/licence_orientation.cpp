@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr int32_t kFieldsLeft = 380;   // right of the photo and class box
-constexpr int32_t kFieldsTop = 100;    // below the heading
+constexpr int32_t kFieldsLeft = 380;  // right of the photo and class box
+constexpr int32_t kFieldsTop = 100;   // below the heading
 constexpr int32_t kRightMargin = 100;
 constexpr int32_t kBottomMargin = 50;
 

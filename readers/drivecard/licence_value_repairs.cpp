@@ -41,7 +41,9 @@ bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
 std::u16string WithoutStrayMarks(std::u16string_view value, bool finalStop) {
   FieldList words;
   SplitTokens(value, value.size(), u" ", words);
-  auto hasLetterOrDigit = [](const std::u16string& word) { return std::any_of(word.begin(), word.end(), IsLetterOrDigit); };
+  auto hasLetterOrDigit = [](const std::u16string& word) {
+    return std::any_of(word.begin(), word.end(), IsLetterOrDigit);
+  };
   const auto firstWord = std::find_if(words.begin(), words.end(), hasLetterOrDigit);
   const auto lastWord = std::find_if(words.rbegin(), words.rend(), hasLetterOrDigit).base();
   const std::u16string kept = firstWord < lastWord ? JoinWords(firstWord, lastWord) : std::u16string();

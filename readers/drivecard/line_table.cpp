@@ -59,7 +59,8 @@ bool IsWordOnlyLetter(char16_t c) {
 
 // A word of letters alone, at least one of them no digit look-alike.
 bool IsPlainWord(std::u16string_view word) {
-  return std::none_of(word.begin(), word.end(), IsAsciiDigit) && std::any_of(word.begin(), word.end(), IsWordOnlyLetter);
+  return std::none_of(word.begin(), word.end(), IsAsciiDigit) &&
+         std::any_of(word.begin(), word.end(), IsWordOnlyLetter);
 }
 
 // Two digits or more, and at most one character that is none.
@@ -109,7 +110,8 @@ void BlankGapScraps(std::u16string& line) {
   });
   for (const Word& w : words) {
     if (w.scrap && (w.bracket || numbers >= kNumbersOfARegistryLine))
-      std::fill(line.begin() + static_cast<std::ptrdiff_t>(w.start), line.begin() + static_cast<std::ptrdiff_t>(w.end), u' ');
+      std::fill(line.begin() + static_cast<std::ptrdiff_t>(w.start), line.begin() + static_cast<std::ptrdiff_t>(w.end),
+                u' ');
   }
 }
 

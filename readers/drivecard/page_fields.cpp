@@ -5,21 +5,21 @@
 #include <vector>
 
 #include "outside/page_text.h"
-#include "readers/shared/char_classes.h"
-#include "readers/shared/identity_number.h"
-#include "readers/shared/label_vocabulary.h"
-#include "readers/shared/reading_passes.h"
-#include "readers/shared/value_checks.h"
-#include "readers/shared/card_sides.h"
-#include "readers/shared/spelling_lexicon.h"
-#include "readers/shared/text_helpers.h"
-#include "readers/shared/value_helpers.h"
 #include "readers/drivecard/back_fields.h"
 #include "readers/drivecard/blood_group.h"
 #include "readers/drivecard/front_fields.h"
 #include "readers/drivecard/licence_state.h"
 #include "readers/drivecard/licence_value_repairs.h"
 #include "readers/drivecard/line_table.h"
+#include "readers/shared/card_sides.h"
+#include "readers/shared/char_classes.h"
+#include "readers/shared/identity_number.h"
+#include "readers/shared/label_vocabulary.h"
+#include "readers/shared/reading_passes.h"
+#include "readers/shared/spelling_lexicon.h"
+#include "readers/shared/text_helpers.h"
+#include "readers/shared/value_checks.h"
+#include "readers/shared/value_helpers.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ std::u16string& DropGapScrapsBetweenNumbers(std::u16string& text) {
     for (std::size_t k = 0; k < words.size(); ++k) {
       if (!IsGapScrapBetweenNumbers(words, k)) cleaned.push_back(words[k]);
     }
-    kept += cleaned.size() == words.size() ? text.substr(start, end - start) : JoinWords(cleaned.begin(), cleaned.end());
+    kept +=
+        cleaned.size() == words.size() ? text.substr(start, end - start) : JoinWords(cleaned.begin(), cleaned.end());
     if (end == text.size()) break;
     kept.push_back(text[end]);
     start = end + 1;
@@ -71,7 +72,6 @@ std::u16string& DropGapScrapsBetweenNumbers(std::u16string& text) {
   text = std::move(kept);
   return text;
 }
-
 
 // The identity number as its check digits show it, when the one taken
 // fails them: a letter read for a look-alike digit, or one unreadable
@@ -92,7 +92,8 @@ void MendIdentityNumber(std::u16string_view text, FieldList& fieldList) {
 // lines.
 void AddPageTextPasses(std::vector<TextPass>& passes, CardSide side) {
   passes.push_back({"collapse-blank-runs", PassOrigin::kAdded, [](std::u16string& t) { CollapseBlankRuns(t); }});
-  passes.push_back({"drop-blanks-at-line-starts", PassOrigin::kAdded, [](std::u16string& t) { DropBlanksAtLineStarts(t); }});
+  passes.push_back(
+      {"drop-blanks-at-line-starts", PassOrigin::kAdded, [](std::u16string& t) { DropBlanksAtLineStarts(t); }});
   passes.push_back({"rejoin-split-years", PassOrigin::kAdded, [](std::u16string& t) { RejoinSplitYears(t); }});
   passes.push_back({"mend-date-marks", PassOrigin::kAdded, [](std::u16string& t) { MendDateMarks(t); }});
   // Labels in dark ink, or on their value's line, outlive colour removal.
@@ -106,7 +107,8 @@ int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<T
   RunTextPasses(passes, text, trace);
   const std::size_t pageTextLength = text.size();
   const TextPass backPasses[] = {
-      {"drop-gap-scraps-between-numbers", PassOrigin::kAdded, [](std::u16string& t) { DropGapScrapsBetweenNumbers(t); }},
+      {"drop-gap-scraps-between-numbers", PassOrigin::kAdded,
+       [](std::u16string& t) { DropGapScrapsBetweenNumbers(t); }},
       {"restore-plus-after-rhesus", PassOrigin::kAdded, [](std::u16string& t) { RestorePlusAfterRhesus(t); }},
       {"prepare-back-text", PassOrigin::kOriginal, [](std::u16string& t) { PrepareBackText(t); }},
   };

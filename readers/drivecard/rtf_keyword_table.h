@@ -13,11 +13,27 @@ enum class RtfKeywordKind {
 
 // Which property a kProperty row sets.
 enum class RtfProperty {
-  kBold, kUnderline, kItalic,
-  kLeftIndent, kRightIndent, kFirstIndent, kJustification,
-  kColumns, kSectionBreak, kPageNumberX, kPageNumberY, kPageNumberFormat,
-  kPageWidth, kPageHeight, kMarginLeft, kMarginRight, kMarginTop, kMarginBottom,
-  kPageNumberStart, kFacingPages, kLandscape,
+  kBold,
+  kUnderline,
+  kItalic,
+  kLeftIndent,
+  kRightIndent,
+  kFirstIndent,
+  kJustification,
+  kColumns,
+  kSectionBreak,
+  kPageNumberX,
+  kPageNumberY,
+  kPageNumberFormat,
+  kPageWidth,
+  kPageHeight,
+  kMarginLeft,
+  kMarginRight,
+  kMarginTop,
+  kMarginBottom,
+  kPageNumberStart,
+  kFacingPages,
+  kLandscape,
 };
 
 // Which action a kSpecial row starts.
@@ -26,10 +42,20 @@ enum class RtfSpecial { kBinary, kSkipUnknownDestination, kHexCharacter };
 // Values of the enumerated properties (section break, page number format,
 // justification), as a property row's default.
 enum RtfPropertyValue {
-  kSectionBreakNone = 0, kSectionBreakColumn, kSectionBreakEven, kSectionBreakOdd, kSectionBreakPage,
-  kPageNumberDecimal = 0, kPageNumberUpperRoman, kPageNumberLowerRoman, kPageNumberUpperLetter,
+  kSectionBreakNone = 0,
+  kSectionBreakColumn,
+  kSectionBreakEven,
+  kSectionBreakOdd,
+  kSectionBreakPage,
+  kPageNumberDecimal = 0,
+  kPageNumberUpperRoman,
+  kPageNumberLowerRoman,
+  kPageNumberUpperLetter,
   kPageNumberLowerLetter,
-  kJustifyLeft = 0, kJustifyRight, kJustifyCentre, kJustifyFull,
+  kJustifyLeft = 0,
+  kJustifyRight,
+  kJustifyCentre,
+  kJustifyFull,
 };
 
 // One row: the control word (matched exactly, case-sensitive), the value a

@@ -24,8 +24,8 @@ int HexValue(int c) {
 constexpr int64_t kParameterCap = int64_t{1} << 40;
 
 int32_t ClampToInt32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 constexpr int32_t kJapaneseLanguage = 1041;
@@ -193,16 +193,10 @@ int CRtfTextReader::Translate(const ControlWord& word) {
   }
   skipUnknownDestination_ = false;
   switch (row->kind) {
-    case RtfKeywordKind::kChar:
-      AppendBody(row->index);
-      return kOk;
-    case RtfKeywordKind::kDestination:
-      state_.destination = Destination::kSkip;
-      return kOk;
-    case RtfKeywordKind::kProperty:
-      return Skipping() ? kOk : ApplyProperty(*row, word);
-    case RtfKeywordKind::kSpecial:
-      return ApplySpecial(*row, word);
+    case RtfKeywordKind::kChar: AppendBody(row->index); return kOk;
+    case RtfKeywordKind::kDestination: state_.destination = Destination::kSkip; return kOk;
+    case RtfKeywordKind::kProperty: return Skipping() ? kOk : ApplyProperty(*row, word);
+    case RtfKeywordKind::kSpecial: return ApplySpecial(*row, word);
   }
   return kBadTableEntry;
 }
@@ -249,8 +243,7 @@ int CRtfTextReader::ApplySpecial(const RtfKeyword& row, const ControlWord& word)
     case RtfSpecial::kSkipUnknownDestination:
       if (!Skipping()) skipUnknownDestination_ = true;
       return kOk;
-    case RtfSpecial::kHexCharacter:
-      return kOk;  // read before any table look-up
+    case RtfSpecial::kHexCharacter: return kOk;  // read before any table look-up
   }
   return kBadTableEntry;
 }

@@ -60,8 +60,9 @@ bool FlattenBackground(CkrvImage& image) {
   Pix* plain = WithoutColormap(pix);
   if (!plain) return false;
   const l_int32 depth = pixGetDepth(plain);
-  Pix* flat = (depth == 8 || depth == 32) ? pixBackgroundNormMorph(plain, nullptr, kReduction, kClosingSize, kPaperLevel)
-                                          : nullptr;
+  Pix* flat = (depth == 8 || depth == 32)
+                  ? pixBackgroundNormMorph(plain, nullptr, kReduction, kClosingSize, kPaperLevel)
+                  : nullptr;
   pixDestroy(&plain);
   if (!flat) return false;
   pixCopyResolution(flat, pix);
@@ -172,7 +173,8 @@ bool WhitenColourFringes(CkrvImage& image, const CkrvImage& beforeRemoval, int c
   l_uint32* maskData = pixGetData(removed);
   for (l_int32 y = 0; y < height; ++y)
     for (l_int32 x = 0; x < width; ++x)
-      if (IsWhite(data[y * wpl + x]) && !IsWhite(beforeData[y * beforeWpl + x])) SET_DATA_BIT(maskData + y * maskWpl, x);
+      if (IsWhite(data[y * wpl + x]) && !IsWhite(beforeData[y * beforeWpl + x]))
+        SET_DATA_BIT(maskData + y * maskWpl, x);
   Pix* near = pixDilateBrick(nullptr, removed, 2 * kFringeReach + 1, 2 * kFringeReach + 1);
   pixDestroy(&removed);
   if (!near) return false;

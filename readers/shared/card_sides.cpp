@@ -65,7 +65,7 @@ constexpr std::array<std::u16string_view, 9> kIdFrontHandOff = {
     u"NO.", u"SERİ", u"KİMLİK NO", u"SOYADI", u"BABA ADI", u"ANA ADI", u"ADI", u"YERİ", u"TARİHİ"};
 
 constexpr std::array<std::u16string_view, 11> kIdBackHandOff = {
-    u"MEDENİ", u"İL ", u"İLÇE", u"MAHALLE", u"CİLT", u"AİLE",
+    u"MEDENİ",  u"İL ",       u"İLÇE",           u"MAHALLE",  u"CİLT",          u"AİLE",
     u"SIRA NO", u"VERİLDİĞİ", u"VERİLİŞ NEDENİ", u"KAYIT NO", u"VERİLİŞ TARİHİ"};
 
 constexpr std::array<std::u16string_view, 5> kLicenceFrontHandOff = {u"ADI-NAME", u"SOYADI", u"İLÇE", u"BELGE NO",

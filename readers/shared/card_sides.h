@@ -93,8 +93,8 @@ struct FieldSpec {
 
 struct SideSchema {
   CardSide side;
-  std::string_view name;                // "id-front"
-  std::span<const FieldSpec> fields;    // in field-list and result-file order
+  std::string_view name;              // "id-front"
+  std::span<const FieldSpec> fields;  // in field-list and result-file order
   // The hand-off file's lines in order, each found as the first result line
   // that contains this text; a longer text that contains a shorter one comes
   // before it ("SOYADI" before "ADI").

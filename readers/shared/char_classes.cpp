@@ -1,8 +1,8 @@
 #include "readers/shared/char_classes.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cwctype>
-#include <locale.h>
 #include <string_view>
 
 namespace {
@@ -50,15 +50,27 @@ bool IsCapitalLetter(char16_t c) { return IsLetter(c) && !IsSmallLetter(c); }
 
 char16_t DigitLookingLike(char16_t c) {
   switch (c) {
-    case u'O': case u'o': case u'D': case u'Q': return u'0';
-    case u'I': case u'l': case u'|': case u'i': case u'İ': return u'1';
-    case u'Z': case u'z': return u'2';
+    case u'O':
+    case u'o':
+    case u'D':
+    case u'Q': return u'0';
+    case u'I':
+    case u'l':
+    case u'|':
+    case u'i':
+    case u'İ': return u'1';
+    case u'Z':
+    case u'z': return u'2';
     case u'A': return u'4';
-    case u'S': case u's': case u'$': return u'5';
-    case u'G': case u'b': return u'6';
+    case u'S':
+    case u's':
+    case u'$': return u'5';
+    case u'G':
+    case u'b': return u'6';
     case u'T': return u'7';
     case u'B': return u'8';
-    case u'g': case u'q': return u'9';
+    case u'g':
+    case u'q': return u'9';
     default: return 0;
   }
 }

@@ -10,37 +10,57 @@
 
 namespace {
 
-constexpr std::array<std::u16string_view, 13> kIdFrontLabels = {
-    u"T.C. Kimlik No", u"TC Kimlik No", u"Kimlik No", u"Türkiye Cumhuriyeti", u"Nüfus Cüzdanı", u"Seri", u"No",
-    u"Soyadı",         u"Adı",          u"Baba Adı",  u"Ana Adı",             u"Doğum Yeri",    u"Doğum Tarihi"};
+constexpr std::array<std::u16string_view, 13> kIdFrontLabels = {u"T.C. Kimlik No",
+                                                                u"TC Kimlik No",
+                                                                u"Kimlik No",
+                                                                u"Türkiye Cumhuriyeti",
+                                                                u"Nüfus Cüzdanı",
+                                                                u"Seri",
+                                                                u"No",
+                                                                u"Soyadı",
+                                                                u"Adı",
+                                                                u"Baba Adı",
+                                                                u"Ana Adı",
+                                                                u"Doğum Yeri",
+                                                                u"Doğum Tarihi"};
 
 // Words a hyphen or slash joins without blanks are one word to the engine:
 // such forms are labels of their own.
 constexpr std::array<std::u16string_view, 14> kIdBackLabels = {
-    u"Medeni Hali",   u"Dini",           u"İli",      u"İlçesi",         u"Mahalle - Köy",
-    u"Cilt No",       u"Aile Sıra No",   u"Sıra No",  u"Verildiği Yer",  u"Veriliş Nedeni",
-    u"Kayıt No",      u"Veriliş Tarihi", u"Nüfus Müdürü", u"Mahalle-Köy"};
+    u"Medeni Hali", u"Dini",           u"İli",          u"İlçesi",        u"Mahalle - Köy",
+    u"Cilt No",     u"Aile Sıra No",   u"Sıra No",      u"Verildiği Yer", u"Veriliş Nedeni",
+    u"Kayıt No",    u"Veriliş Tarihi", u"Nüfus Müdürü", u"Mahalle-Köy"};
 
-constexpr std::array<std::u16string_view, 25> kLicenceFrontLabels = {
-    u"Adı / Name",        u"Soyadı / Surname",
-    u"Ver. İl İlçe / Issued at Province County", u"Belge No / Licence Number",
-    u"Ver. Tarihi / Date of Issue", u"Kullandığı Cihaz ve Protezler / Devices",
-    u"Sınıfı / Class",    u"Türkiye Cumhuriyeti",
-    u"Sürücü Belgesi / Driving Licence", u"Issued at Province County",
-    u"Ver. İl İlçe",      u"Belge No",
-    u"Licence Number",    u"Ver. Tarihi",
-    u"Date of Issue",     u"Kullandığı Cihaz ve Protezler",
-    u"Soyadı",            u"Surname",
-    u"Adı",               u"Sınıfı",
-    u"Devices",           u"Adı/Name",
-    u"Soyadı/Surname",    u"Name",
-    u"Class"};
+constexpr std::array<std::u16string_view, 25> kLicenceFrontLabels = {u"Adı / Name",
+                                                                     u"Soyadı / Surname",
+                                                                     u"Ver. İl İlçe / Issued at Province County",
+                                                                     u"Belge No / Licence Number",
+                                                                     u"Ver. Tarihi / Date of Issue",
+                                                                     u"Kullandığı Cihaz ve Protezler / Devices",
+                                                                     u"Sınıfı / Class",
+                                                                     u"Türkiye Cumhuriyeti",
+                                                                     u"Sürücü Belgesi / Driving Licence",
+                                                                     u"Issued at Province County",
+                                                                     u"Ver. İl İlçe",
+                                                                     u"Belge No",
+                                                                     u"Licence Number",
+                                                                     u"Ver. Tarihi",
+                                                                     u"Date of Issue",
+                                                                     u"Kullandığı Cihaz ve Protezler",
+                                                                     u"Soyadı",
+                                                                     u"Surname",
+                                                                     u"Adı",
+                                                                     u"Sınıfı",
+                                                                     u"Devices",
+                                                                     u"Adı/Name",
+                                                                     u"Soyadı/Surname",
+                                                                     u"Name",
+                                                                     u"Class"};
 
 constexpr std::array<std::u16string_view, 15> kLicenceBackLabels = {
-    u"T.C. Kimlik No", u"TC Kimlik No",  u"İli - İlçesi", u"Mahalle - Köy", u"Doğum Yeri - Tarihi",
-    u"Baba Adı",       u"Ana Adı",       u"Kan Grubu",    u"Düzenleyen",    u"Cilt",
-    u"Sayfa",          u"Kütük",         u"İli-İlçesi",    u"Mahalle-Köy",
-    u"Doğum Yeri-Tarihi"};
+    u"T.C. Kimlik No", u"TC Kimlik No", u"İli - İlçesi", u"Mahalle - Köy", u"Doğum Yeri - Tarihi",
+    u"Baba Adı",       u"Ana Adı",      u"Kan Grubu",    u"Düzenleyen",    u"Cilt",
+    u"Sayfa",          u"Kütük",        u"İli-İlçesi",   u"Mahalle-Köy",   u"Doğum Yeri-Tarihi"};
 
 // A word's letters as labels are compared: folded, with a digit read for a
 // look-alike letter turned back ("N0" is "NO"), marks at its ends dropped.

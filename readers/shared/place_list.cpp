@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "readers/shared/text_helpers.h"
 #include "readers/shared/place_tables.h"
+#include "readers/shared/text_helpers.h"
 #include "readers/shared/word_matching.h"
 
 namespace {
 
 const Province* FindProvince(std::u16string_view name) {
   const auto provinces = Provinces();
-  const auto found = std::find_if(provinces.begin(), provinces.end(),
-                                  [&](const Province& province) { return province.name == name; });
+  const auto found =
+      std::find_if(provinces.begin(), provinces.end(), [&](const Province& province) { return province.name == name; });
   return found == provinces.end() ? nullptr : &*found;
 }
 
@@ -29,7 +29,8 @@ const std::vector<std::u16string_view>& ProvinceNames() {
 const std::vector<std::u16string_view>& AllDistricts() {
   static const std::vector<std::u16string_view> districts = [] {
     std::vector<std::u16string_view> made;
-    for (const Province& province : Provinces()) made.insert(made.end(), province.districts.begin(), province.districts.end());
+    for (const Province& province : Provinces())
+      made.insert(made.end(), province.districts.begin(), province.districts.end());
     std::sort(made.begin(), made.end());
     made.erase(std::unique(made.begin(), made.end()), made.end());
     return made;
@@ -46,7 +47,9 @@ bool IsDistrictOf(std::u16string_view province, std::u16string_view district) {
   return found && std::find(found->districts.begin(), found->districts.end(), district) != found->districts.end();
 }
 
-bool IsDistrict(std::u16string_view name) { return std::binary_search(AllDistricts().begin(), AllDistricts().end(), name); }
+bool IsDistrict(std::u16string_view name) {
+  return std::binary_search(AllDistricts().begin(), AllDistricts().end(), name);
+}
 
 std::u16string_view NearestProvince(std::u16string_view read) { return OnlyNearWord(read, ProvinceNames()); }
 

@@ -37,8 +37,8 @@ int32_t FinishReading(const FilledReading& reading, const ResultWriters& writers
 
   const bool frontFilled = !reading.front->empty();
   const bool backFilled = !reading.back->empty();
-  const std::u16string result =
-      ReaderResultPath(reading.imagePath, reading.settings->nameAfterNumber != 0, reading.lastNumber, frontFilled, backFilled);
+  const std::u16string result = ReaderResultPath(reading.imagePath, reading.settings->nameAfterNumber != 0,
+                                                 reading.lastNumber, frontFilled, backFilled);
   if (!FitsReaderPath(result)) return codes.pathTooLong;
 
   int32_t code = -1;
@@ -58,7 +58,7 @@ int32_t RecogniseAndFinish(const SideRecognition& side, const ResultWriters& wri
   const int32_t recognised =
       RecognisePage(side.workingTiff, side.pdf, [&] { side.extract(side.pdf.c_str(), fields, side.front); });
   if (recognised != 1) return recognised;
-  return FinishReading({side.imagePath, side.settings, side.workingTiff, side.pdf, *side.lastNumber, &frontList,
-                        &backList},
-                       writers, codes, resultPath, resultCount);
+  return FinishReading(
+      {side.imagePath, side.settings, side.workingTiff, side.pdf, *side.lastNumber, &frontList, &backList}, writers,
+      codes, resultPath, resultCount);
 }

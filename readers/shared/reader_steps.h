@@ -28,7 +28,7 @@ int32_t GuardedReaderEntry(const char16_t* imagePath, const char16_t* iniPath, c
 /// 1, or the engine's fault as a reader code (readers/shared/engine_codes.h)
 /// without running `extract`.
 int32_t RecognisePage(const std::u16string& workingTiff, const std::u16string& pdfPath,
-                   const std::function<void()>& extract);
+                      const std::function<void()>& extract);
 
 /// A reader's two result writers: path and list to a result code.
 struct ResultWriters {
@@ -39,9 +39,9 @@ struct ResultWriters {
 /// What the end of a reader call works with.
 struct FilledReading {
   std::u16string_view imagePath;
-  const SideSettings* settings;  // keepWorkingTiff ("f") and nameAfterNumber ("OFN")
-  std::u16string workingTiff;  // deleted here, copied beside the scan first when "f" is 1
-  std::u16string pdf;          // deleted here
+  const SideSettings* settings;    // keepWorkingTiff ("f") and nameAfterNumber ("OFN")
+  std::u16string workingTiff;      // deleted here, copied beside the scan first when "f" is 1
+  std::u16string pdf;              // deleted here
   std::u16string_view lastNumber;  // names the result file when "OFN" is set
   const FieldList* front;
   const FieldList* back;

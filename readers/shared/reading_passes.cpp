@@ -47,8 +47,8 @@ void PassTrace::Append(std::string_view pass, PassOrigin origin, std::string_vie
   std::FILE* file = std::fopen(path_.c_str(), "a");
   if (file == nullptr) return;  // a trace never stops a read
   const std::string line = std::string(schema_.name) + '\t' + std::string(pass) + '\t' +
-                           std::string(OriginName(origin)) + '\t' + std::string(what) + '\t' + Escaped(before) +
-                           '\t' + Escaped(after) + '\n';
+                           std::string(OriginName(origin)) + '\t' + std::string(what) + '\t' + Escaped(before) + '\t' +
+                           Escaped(after) + '\n';
   std::fputs(line.c_str(), file);
   std::fclose(file);
 }

@@ -42,9 +42,7 @@ struct TextLine {
     std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
     return heights[heights.size() / 2];
   }
-  l_int32 HorizontalGap(const Mark& mark) const {
-    return std::max<l_int32>({0, mark.x - right, left - mark.Right()});
-  }
+  l_int32 HorizontalGap(const Mark& mark) const { return std::max<l_int32>({0, mark.x - right, left - mark.Right()}); }
   // Marks well below the line's tallest letter (full stops, hyphens, the
   // specks a broken-up label leaves beside a value) neither set its height
   // nor widen it upwards or downwards.

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // What OnlyEntryWithin and the folded-form index give for no entry and for
 // more than one.
 constexpr int kNoEntry = -2;
@@ -60,7 +59,6 @@ const LexiconIndex& IndexOf(Lexicon lexicon) {
       BuildIndex(Lexicon::kReligion), BuildIndex(Lexicon::kIssueReason)};
   return indexes[static_cast<std::size_t>(lexicon)];
 }
-
 
 // The index of the one entry whose folded form is within `bound` edits of
 // `folded`, kNoEntry or kSeveralEntries.

@@ -1,6 +1,7 @@
 // The word lists behind the spelling check of card values: real Turkish
 // words in the capitals the cards print. Only data; the lookup is in
-// spelling_lexicon.cpp.
+// spelling_lexicon.cpp. Laid out by hand, in columns.
+// clang-format off
 #include <iterator>
 #include <string_view>
 #include <vector>

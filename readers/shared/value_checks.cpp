@@ -30,8 +30,8 @@ constexpr std::u16string_view kBloodGroups[] = {
 // older ones carry (E and H), and the single letters their class areas
 // begin with.
 constexpr std::u16string_view kLicenceClasses[] = {
-    u"M",  u"A1", u"A2", u"A",  u"B1",  u"B", u"BE", u"C1", u"C1E", u"C",
-    u"CE", u"D1", u"D1E", u"D", u"DE",  u"F", u"G",  u"E",  u"H",
+    u"M",  u"A1", u"A2",  u"A", u"B1", u"B", u"BE", u"C1", u"C1E", u"C",
+    u"CE", u"D1", u"D1E", u"D", u"DE", u"F", u"G",  u"E",  u"H",
 };
 
 bool IsDateMark(char16_t c) { return kDateMarks.find(c) != std::u16string_view::npos; }

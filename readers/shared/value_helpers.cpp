@@ -161,8 +161,9 @@ std::u16string& RejoinSplitYears(std::u16string& text) {
     // The line above ends in "dd.mm." (blanks aside), the next holds four digits alone.
     std::size_t last = lineEnd;
     while (last > 0 && (text[last - 1] == u' ' || text[last - 1] == u'\r')) --last;
-    const bool dayAndMonth = last >= 6 && text[last - 1] == u'.' && IsDigit(text[last - 2]) && IsDigit(text[last - 3]) &&
-                             text[last - 4] == u'.' && IsDigit(text[last - 5]) && IsDigit(text[last - 6]);
+    const bool dayAndMonth = last >= 6 && text[last - 1] == u'.' && IsDigit(text[last - 2]) &&
+                             IsDigit(text[last - 3]) && text[last - 4] == u'.' && IsDigit(text[last - 5]) &&
+                             IsDigit(text[last - 6]);
     const std::size_t yearStart = text.find_first_not_of(u" ", lineEnd + 1);
     const std::size_t nextEnd = std::min(text.find_first_of(u"\r\n", lineEnd + 1), text.size());
     if (dayAndMonth && yearStart != std::u16string::npos && yearStart + 4 <= nextEnd &&

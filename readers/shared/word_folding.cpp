@@ -6,13 +6,24 @@
 
 char16_t FoldedLetter(char16_t c) {
   switch (c) {
-    case u'Ş': case u'ş': return u'S';
-    case u'Ç': case u'ç': return u'C';
-    case u'Ğ': case u'ğ': return u'G';
-    case u'Ü': case u'ü': case u'Û': case u'û': return u'U';
-    case u'Ö': case u'ö': return u'O';
-    case u'İ': case u'ı': case u'Î': case u'î': return u'I';
-    case u'Â': case u'â': return u'A';
+    case u'Ş':
+    case u'ş': return u'S';
+    case u'Ç':
+    case u'ç': return u'C';
+    case u'Ğ':
+    case u'ğ': return u'G';
+    case u'Ü':
+    case u'ü':
+    case u'Û':
+    case u'û': return u'U';
+    case u'Ö':
+    case u'ö': return u'O';
+    case u'İ':
+    case u'ı':
+    case u'Î':
+    case u'î': return u'I';
+    case u'Â':
+    case u'â': return u'A';
     default: break;
   }
   if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - u'a' + u'A');

@@ -60,14 +60,11 @@ void EnsureGuiApplication() {
   new QGuiApplication(argc, argv);
 }
 
-bool IsValidTurn(int degrees) {
-  return degrees == 0 || degrees == 90 || degrees == 180 || degrees == 270;
-}
+bool IsValidTurn(int degrees) { return degrees == 0 || degrees == 90 || degrees == 180 || degrees == 270; }
 
 GeneratedScan GenerateScan(const CardRequest& request) {
   if (!IsValidTurn(request.turnDegrees))
-    throw std::invalid_argument("turn must be 0, 90, 180 or 270 degrees, not " +
-                                std::to_string(request.turnDegrees));
+    throw std::invalid_argument("turn must be 0, 90, 180 or 270 degrees, not " + std::to_string(request.turnDegrees));
   EnsureGuiApplication();
   const CardHolder holder = MakeCardHolder(request.seed);
   const bool hard = request.level == ScanLevel::Hard;

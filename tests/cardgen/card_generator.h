@@ -21,16 +21,16 @@ enum class ScanLevel { Clean, Hard };
 struct CardRequest {
   CardKind kind = CardKind::IdentityCard;
   CardSide side = CardSide::Front;
-  uint64_t seed = 1;             // same seed, same card (front and back of one person)
+  uint64_t seed = 1;  // same seed, same card (front and back of one person)
   ScanLevel level = ScanLevel::Clean;
-  int turnDegrees = 0;           // 0, 90, 180 or 270: the card turned clockwise on the glass
+  int turnDegrees = 0;                          // 0, 90, 180 or 270: the card turned clockwise on the glass
   LayoutFamily family = LayoutFamily::Classic;  // the same seed shows the same person in every family
 };
 
 struct GeneratedScan {
-  QImage image;                  // RGB32, 300 dpi, card on a dark scanner ground
-  std::vector<TruthField> truth; // result-file lines in order: 9, 12, 7 or 11
-  char colourLetter = 0;         // identity cards: 'W' pink, 'M' blue; licences: 0
+  QImage image;                   // RGB32, 300 dpi, card on a dark scanner ground
+  std::vector<TruthField> truth;  // result-file lines in order: 9, 12, 7 or 11
+  char colourLetter = 0;          // identity cards: 'W' pink, 'M' blue; licences: 0
 };
 
 /// Creates the process's QGuiApplication when there is none, on the

@@ -11,34 +11,31 @@ namespace {
 using Names = std::vector<QString>;
 
 const Names& FemaleNames() {
-  static const Names names = {
-      "AYŞE",   "FATMA",  "EMİNE",   "HATİCE",  "ZEYNEP",  "ELİF",    "MERVE",   "ŞEYMA",
-      "GÜLŞEN", "ÖZLEM",  "DİLEK",   "SEVGİ",   "GÜLAY",   "NESRİN",  "SÜHEYLA", "ÇİĞDEM",
-      "GÖNÜL",  "BÜŞRA",  "İPEK",    "İREM",    "ŞÜKRAN",  "NURCAN",  "HÜLYA",   "YEŞİM",
-      "DÖNDÜ",  "GÜLSÜM", "SİBEL",   "TÜLAY",   "ÖZGE",    "EBRU",    "FİLİZ",   "MÜNEVVER",
-      "ŞERİFE", "HÜSNİYE", "KÜBRA",  "TUĞBA",   "BİRGÜL",  "ÜMMÜHAN", "SEÇİL",   "ASLI"};
+  static const Names names = {"AYŞE",   "FATMA",   "EMİNE", "HATİCE", "ZEYNEP", "ELİF",    "MERVE",   "ŞEYMA",
+                              "GÜLŞEN", "ÖZLEM",   "DİLEK", "SEVGİ",  "GÜLAY",  "NESRİN",  "SÜHEYLA", "ÇİĞDEM",
+                              "GÖNÜL",  "BÜŞRA",   "İPEK",  "İREM",   "ŞÜKRAN", "NURCAN",  "HÜLYA",   "YEŞİM",
+                              "DÖNDÜ",  "GÜLSÜM",  "SİBEL", "TÜLAY",  "ÖZGE",   "EBRU",    "FİLİZ",   "MÜNEVVER",
+                              "ŞERİFE", "HÜSNİYE", "KÜBRA", "TUĞBA",  "BİRGÜL", "ÜMMÜHAN", "SEÇİL",   "ASLI"};
   return names;
 }
 
 const Names& MaleNames() {
-  static const Names names = {
-      "MEHMET", "MUSTAFA", "AHMET",    "ALİ",      "HÜSEYİN", "HASAN",  "İBRAHİM", "İSMAİL",
-      "OSMAN",  "YUSUF",   "MURAT",    "ÖMER",     "RAMAZAN", "HALİL",  "SÜLEYMAN", "ABDULLAH",
-      "MAHMUT", "RECEP",   "SALİH",    "FATİH",    "KADİR",   "EMRE",   "ŞÜKRÜ",   "GÖKHAN",
-      "ERDOĞAN", "ÖZGÜR",  "TUNÇ",     "ÇAĞRI",    "İLHAN",   "ŞAHİN",  "DOĞAN",   "GÜRSEL",
-      "ÜMİT",   "BÜLENT",  "ERTUĞRUL", "CÜNEYT",   "SELÇUK",  "TOLGA",  "OĞUZ",    "İLKER"};
+  static const Names names = {"MEHMET",  "MUSTAFA", "AHMET",    "ALİ",    "HÜSEYİN", "HASAN", "İBRAHİM",  "İSMAİL",
+                              "OSMAN",   "YUSUF",   "MURAT",    "ÖMER",   "RAMAZAN", "HALİL", "SÜLEYMAN", "ABDULLAH",
+                              "MAHMUT",  "RECEP",   "SALİH",    "FATİH",  "KADİR",   "EMRE",  "ŞÜKRÜ",    "GÖKHAN",
+                              "ERDOĞAN", "ÖZGÜR",   "TUNÇ",     "ÇAĞRI",  "İLHAN",   "ŞAHİN", "DOĞAN",    "GÜRSEL",
+                              "ÜMİT",    "BÜLENT",  "ERTUĞRUL", "CÜNEYT", "SELÇUK",  "TOLGA", "OĞUZ",     "İLKER"};
   return names;
 }
 
 const Names& Surnames() {
   static const Names names = {
-      "YILMAZ",  "KAYA",     "DEMİR",    "ŞAHİN",     "ÇELİK",   "YILDIZ",   "YILDIRIM", "ÖZTÜRK",
-      "AYDIN",   "ÖZDEMİR",  "ARSLAN",   "DOĞAN",     "KILIÇ",   "ASLAN",    "ÇETİN",    "KARA",
-      "KOÇ",     "KURT",     "ÖZKAN",    "ŞİMŞEK",    "POLAT",   "ÖZCAN",    "KORKMAZ",  "ÇAKIR",
-      "ERDOĞAN", "YAVUZ",    "CAN",      "ACAR",      "ŞEN",     "AKTAŞ",    "GÜLER",    "YALÇIN",
-      "GÜNEŞ",   "BOZKURT",  "BULUT",    "KESKİN",    "ÜNAL",    "TURAN",    "GÜL",      "ÖZER",
-      "IŞIK",    "KAPLAN",   "AVCI",     "SARI",      "TAŞ",     "KÖSE",     "ÇİFTÇİ",   "DURMUŞ",
-      "GÜNDOĞDU", "AKGÜL",   "ÇOBANOĞLU", "KARAAĞAÇ", "GÖKÇE",   "ÜSTÜNDAĞ", "İNCE",     "SÖNMEZ"};
+      "YILMAZ",    "KAYA",     "DEMİR",   "ŞAHİN",    "ÇELİK",   "YILDIZ", "YILDIRIM", "ÖZTÜRK", "AYDIN",    "ÖZDEMİR",
+      "ARSLAN",    "DOĞAN",    "KILIÇ",   "ASLAN",    "ÇETİN",   "KARA",   "KOÇ",      "KURT",   "ÖZKAN",    "ŞİMŞEK",
+      "POLAT",     "ÖZCAN",    "KORKMAZ", "ÇAKIR",    "ERDOĞAN", "YAVUZ",  "CAN",      "ACAR",   "ŞEN",      "AKTAŞ",
+      "GÜLER",     "YALÇIN",   "GÜNEŞ",   "BOZKURT",  "BULUT",   "KESKİN", "ÜNAL",     "TURAN",  "GÜL",      "ÖZER",
+      "IŞIK",      "KAPLAN",   "AVCI",    "SARI",     "TAŞ",     "KÖSE",   "ÇİFTÇİ",   "DURMUŞ", "GÜNDOĞDU", "AKGÜL",
+      "ÇOBANOĞLU", "KARAAĞAÇ", "GÖKÇE",   "ÜSTÜNDAĞ", "İNCE",    "SÖNMEZ"};
   return names;
 }
 
@@ -76,11 +73,10 @@ const std::vector<Province>& Provinces() {
 
 const Names& Neighbourhoods() {
   static const Names names = {
-      "CAFERAĞA",     "OSMANAĞA",     "KOŞUYOLU",       "GÜZELYALI",      "ÇAMLICA",     "İSTİKLAL",
-      "CUMHURİYET",   "YEŞİLTEPE",    "ATATÜRK",        "GAZİOSMANPAŞA",  "BAHÇELİEVLER", "KÜÇÜKESAT",
-      "ÇAYYOLU",      "ŞİRİNEVLER",   "İNÖNÜ",          "FEVZİÇAKMAK",    "HÜRRİYET",    "SÜLEYMANİYE",
-      "DUMLUPINAR",   "YENİŞEHİR",    "ÇİFTLİK KÖYÜ",   "AŞAĞIÖREN KÖYÜ", "YUKARIBAĞ KÖYÜ",
-      "GÖKÇEDERE KÖYÜ", "SÖĞÜTLÜ KÖYÜ", "ÜÇPINAR KÖYÜ"};
+      "CAFERAĞA",       "OSMANAĞA",       "KOŞUYOLU",       "GÜZELYALI",    "ÇAMLICA",     "İSTİKLAL",  "CUMHURİYET",
+      "YEŞİLTEPE",      "ATATÜRK",        "GAZİOSMANPAŞA",  "BAHÇELİEVLER", "KÜÇÜKESAT",   "ÇAYYOLU",   "ŞİRİNEVLER",
+      "İNÖNÜ",          "FEVZİÇAKMAK",    "HÜRRİYET",       "SÜLEYMANİYE",  "DUMLUPINAR",  "YENİŞEHİR", "ÇİFTLİK KÖYÜ",
+      "AŞAĞIÖREN KÖYÜ", "YUKARIBAĞ KÖYÜ", "GÖKÇEDERE KÖYÜ", "SÖĞÜTLÜ KÖYÜ", "ÜÇPINAR KÖYÜ"};
   return names;
 }
 

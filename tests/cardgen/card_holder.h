@@ -15,19 +15,19 @@ struct CardHolder {
   QString documentNumber;  // six digits
   QString identityNumber;  // eleven digits, valid check digits
   QString surname;
-  QString givenName;       // one or two words
-  QString fatherName;      // one word
-  QString motherName;      // one word
+  QString givenName;   // one or two words
+  QString fatherName;  // one word
+  QString motherName;  // one word
   QString birthPlace;
   QString birthDate;
 
   // identity card, back
   QString maritalStatus;
   QString religion;
-  QString province;        // where the holder is registered
+  QString province;  // where the holder is registered
   QString district;
   QString neighbourhood;
-  QString volume;          // register numbers: volume, family order, order
+  QString volume;  // register numbers: volume, family order, order
   QString familyOrder;
   QString order;
   QString issuePlace;
@@ -36,15 +36,15 @@ struct CardHolder {
   QString idIssueDate;
 
   // driving licence
-  QString licencePlace;    // as printed, e.g. "İSTANBUL/KADIKÖY"
+  QString licencePlace;  // as printed, e.g. "İSTANBUL/KADIKÖY"
   QString licenceNumber;
   QString licenceIssueDate;
-  QString devices;         // may be empty
-  QString licenceClass;    // "B", "A2", ...
-  QString bloodGroup;      // as printed, e.g. "A RH+" or "0RH-"
-  QString issuer;          // issuing office code
-  QString licenceHome;     // back: province and district as printed
-  QString licenceBirth;    // back: place and date of birth as printed
+  QString devices;       // may be empty
+  QString licenceClass;  // "B", "A2", ...
+  QString bloodGroup;    // as printed, e.g. "A RH+" or "0RH-"
+  QString issuer;        // issuing office code
+  QString licenceHome;   // back: province and district as printed
+  QString licenceBirth;  // back: place and date of birth as printed
 };
 
 /// The holder of the card with this seed; both sides of one seed show the

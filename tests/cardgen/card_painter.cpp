@@ -26,7 +26,8 @@ void PaintGuilloche(QPainter& painter, QSizeF size, const CardStyle& style, Rand
     const double phase = i * random.Uniform(0.3, 0.7);
     for (double x = 0; x <= size.width(); x += 4.0) {
       const double y = i * spacing + amplitude * std::sin(2 * kPi * x / period + phase);
-      if (x == 0) path.moveTo(x, y); else path.lineTo(x, y);
+      if (x == 0) path.moveTo(x, y);
+      else path.lineTo(x, y);
     }
     painter.drawPath(path);
   }
@@ -40,14 +41,13 @@ void PaintGuilloche(QPainter& painter, QSizeF size, const CardStyle& style, Rand
     const double t = 2 * kPi * step / 720.0;
     const double r = big - small * std::cos(lobes * t);
     const QPointF p(centre.x() + r * std::cos(t), centre.y() + r * std::sin(t));
-    if (step == 0) rosette.moveTo(p); else rosette.lineTo(p);
+    if (step == 0) rosette.moveTo(p);
+    else rosette.lineTo(p);
   }
   painter.drawPath(rosette);
 }
 
-double TextWidth(const QFont& font, const QString& text) {
-  return QFontMetricsF(font).horizontalAdvance(text);
-}
+double TextWidth(const QFont& font, const QString& text) { return QFontMetricsF(font).horizontalAdvance(text); }
 
 // One cell at x with its value baseline at valueBaseline; returns the cell's
 // right edge.
@@ -118,8 +118,8 @@ void PaintPhoto(QPainter& painter, const QRectF& box, RandomSource& random) {
   painter.restore();
 }
 
-void PaintFieldRows(QPainter& painter, const std::vector<FieldRow>& rows, const QRectF& area,
-                    const CardStyle& style, bool allowInline) {
+void PaintFieldRows(QPainter& painter, const std::vector<FieldRow>& rows, const QRectF& area, const CardStyle& style,
+                    bool allowInline) {
   if (rows.empty()) return;
   const QFontMetricsF valueMetrics(style.valueFont);
   const double pitch = area.height() / rows.size();

@@ -36,8 +36,8 @@ void PaintPhoto(QPainter& painter, const QRectF& box, RandomSource& random);
 /// Lays the rows out evenly over area, top to bottom. Each cell prints its
 /// label above its value or, with inline labels, before it on the same
 /// line; values too wide for their room are printed smaller.
-void PaintFieldRows(QPainter& painter, const std::vector<FieldRow>& rows, const QRectF& area,
-                    const CardStyle& style, bool allowInline);
+void PaintFieldRows(QPainter& painter, const std::vector<FieldRow>& rows, const QRectF& area, const CardStyle& style,
+                    bool allowInline);
 
 /// The fields in the style's placement: the classic look by PaintFieldRows
 /// (returning no boxes), the families' looks by PaintFieldLines (returning
@@ -46,8 +46,7 @@ std::vector<QRectF> PaintFields(QPainter& painter, const std::vector<FieldRow>& 
                                 const CardStyle& style, bool allowInline);
 
 /// Text in the given font and ink with its baseline at (x, baseline).
-void PaintText(QPainter& painter, const QString& text, const QFont& font, const QColor& ink, double x,
-               double baseline);
+void PaintText(QPainter& painter, const QString& text, const QFont& font, const QColor& ink, double x, double baseline);
 
 /// The font made smaller until text fits maxWidth (never below 60 percent).
 QFont FittedFont(QFont font, const QString& text, double maxWidth);

@@ -16,37 +16,50 @@ struct Face {
 // Faces that stand for the sans, serif, monospaced and typewriter prints
 // seen on issued cards.
 const std::vector<Face>& RegularFaces() {
-  static const std::vector<Face> faces = {
-      {"DejaVu Sans", QFont::Normal, 100},     {"DejaVu Sans", QFont::Bold, 100},
-      {"DejaVu Sans", QFont::Normal, 87},      {"DejaVu Serif", QFont::Normal, 100},
-      {"DejaVu Sans Mono", QFont::Normal, 100}, {"Liberation Sans", QFont::Normal, 100},
-      {"Liberation Sans", QFont::Bold, 100},   {"Liberation Sans Narrow", QFont::Normal, 100},
-      {"Liberation Serif", QFont::Normal, 100}, {"Liberation Serif", QFont::Bold, 100},
-      {"Liberation Mono", QFont::Normal, 100}, {"FreeSans", QFont::Normal, 100},
-      {"FreeSerif", QFont::Normal, 100},       {"FreeMono", QFont::Bold, 100},
-      {"Nimbus Sans", QFont::Normal, 100},     {"Nimbus Sans Narrow", QFont::Bold, 100},
-      {"Nimbus Roman", QFont::Normal, 100},    {"Nimbus Mono PS", QFont::Bold, 100},
-      {"URW Gothic", QFont::DemiBold, 100},    {"URW Bookman", QFont::Light, 100},
-      {"C059", QFont::Normal, 100},            {"P052", QFont::Normal, 100}};
+  static const std::vector<Face> faces = {{"DejaVu Sans", QFont::Normal, 100},
+                                          {"DejaVu Sans", QFont::Bold, 100},
+                                          {"DejaVu Sans", QFont::Normal, 87},
+                                          {"DejaVu Serif", QFont::Normal, 100},
+                                          {"DejaVu Sans Mono", QFont::Normal, 100},
+                                          {"Liberation Sans", QFont::Normal, 100},
+                                          {"Liberation Sans", QFont::Bold, 100},
+                                          {"Liberation Sans Narrow", QFont::Normal, 100},
+                                          {"Liberation Serif", QFont::Normal, 100},
+                                          {"Liberation Serif", QFont::Bold, 100},
+                                          {"Liberation Mono", QFont::Normal, 100},
+                                          {"FreeSans", QFont::Normal, 100},
+                                          {"FreeSerif", QFont::Normal, 100},
+                                          {"FreeMono", QFont::Bold, 100},
+                                          {"Nimbus Sans", QFont::Normal, 100},
+                                          {"Nimbus Sans Narrow", QFont::Bold, 100},
+                                          {"Nimbus Roman", QFont::Normal, 100},
+                                          {"Nimbus Mono PS", QFont::Bold, 100},
+                                          {"URW Gothic", QFont::DemiBold, 100},
+                                          {"URW Bookman", QFont::Light, 100},
+                                          {"C059", QFont::Normal, 100},
+                                          {"P052", QFont::Normal, 100}};
   return faces;
 }
 
 // Faces with thin strokes: typewriter and light prints.
 const std::vector<Face>& ThinFaces() {
-  static const std::vector<Face> faces = {
-      {"FreeMono", QFont::Normal, 100},        {"Nimbus Mono PS", QFont::Normal, 100},
-      {"DejaVu Sans Light", QFont::ExtraLight, 100}, {"Liberation Mono", QFont::Normal, 100},
-      {"URW Gothic", QFont::Normal, 100},      {"FreeSans", QFont::Normal, 100},
-      {"Nimbus Roman", QFont::Normal, 100},    {"Liberation Sans Narrow", QFont::Normal, 100}};
+  static const std::vector<Face> faces = {{"FreeMono", QFont::Normal, 100},
+                                          {"Nimbus Mono PS", QFont::Normal, 100},
+                                          {"DejaVu Sans Light", QFont::ExtraLight, 100},
+                                          {"Liberation Mono", QFont::Normal, 100},
+                                          {"URW Gothic", QFont::Normal, 100},
+                                          {"FreeSans", QFont::Normal, 100},
+                                          {"Nimbus Roman", QFont::Normal, 100},
+                                          {"Liberation Sans Narrow", QFont::Normal, 100}};
   return faces;
 }
 
 const std::vector<Face>& LabelFaces() {
   static const std::vector<Face> faces = {
-      {"DejaVu Sans", QFont::Normal, 100}, {"DejaVu Serif", QFont::Normal, 100},
+      {"DejaVu Sans", QFont::Normal, 100},     {"DejaVu Serif", QFont::Normal, 100},
       {"Liberation Sans", QFont::Normal, 100}, {"Liberation Serif", QFont::Normal, 100},
-      {"FreeSans", QFont::Normal, 100}, {"Nimbus Sans", QFont::Normal, 100},
-      {"Nimbus Roman", QFont::Normal, 100}, {"URW Gothic", QFont::Normal, 100}};
+      {"FreeSans", QFont::Normal, 100},        {"Nimbus Sans", QFont::Normal, 100},
+      {"Nimbus Roman", QFont::Normal, 100},    {"URW Gothic", QFont::Normal, 100}};
   return faces;
 }
 
@@ -70,8 +83,8 @@ QColor PaperColour(Paper paper, RandomSource& random) {
     case Paper::Pink: return Jitter(QColor(246, 214, 224), 8, random);
     case Paper::Blue: return Jitter(QColor(212, 226, 246), 8, random);
     case Paper::Licence: {
-      static const std::vector<QColor> grounds = {QColor(246, 222, 214), QColor(240, 236, 214),
-                                                  QColor(222, 238, 222), QColor(244, 226, 232)};
+      static const std::vector<QColor> grounds = {QColor(246, 222, 214), QColor(240, 236, 214), QColor(222, 238, 222),
+                                                  QColor(244, 226, 232)};
       return Jitter(random.Pick(grounds), 6, random);
     }
   }
@@ -89,9 +102,9 @@ QColor KeepInkBright(QColor ink) {
 }
 
 QColor LabelInk(Paper paper, RandomSource& random) {
-  static const std::vector<QColor> reds = {QColor(200, 30, 60),  QColor(185, 40, 120), QColor(215, 50, 50),
-                                           QColor(160, 30, 90),  QColor(225, 70, 110), QColor(150, 40, 140)};
-  static const std::vector<QColor> blues = {QColor(30, 70, 180), QColor(35, 60, 160), QColor(0, 110, 140),
+  static const std::vector<QColor> reds = {QColor(200, 30, 60), QColor(185, 40, 120), QColor(215, 50, 50),
+                                           QColor(160, 30, 90), QColor(225, 70, 110), QColor(150, 40, 140)};
+  static const std::vector<QColor> blues = {QColor(30, 70, 180), QColor(35, 60, 160),  QColor(0, 110, 140),
                                             QColor(50, 90, 210), QColor(20, 100, 170), QColor(70, 60, 170)};
   static const std::vector<QColor> licence = {QColor(190, 40, 60), QColor(30, 70, 170), QColor(0, 110, 90),
                                               QColor(160, 60, 30), QColor(120, 40, 140)};
@@ -103,9 +116,7 @@ QColor LabelInk(Paper paper, RandomSource& random) {
   return Qt::red;
 }
 
-bool FamilyInstalled(const char* family) {
-  return QFontDatabase::hasFamily(QString::fromLatin1(family));
-}
+bool FamilyInstalled(const char* family) { return QFontDatabase::hasFamily(QString::fromLatin1(family)); }
 
 // A face from the list; one that is not installed is passed over so that a
 // missing font package only narrows the variety.

@@ -18,10 +18,10 @@ enum class Paper { Pink, Blue, Licence };
 enum class LabelPlacement { Classic, Above, Inline, Column };
 
 struct CardStyle {
-  QColor paper;         // card ground
-  QColor pattern;       // faint background pattern
-  QColor labelInk;      // coloured ink of the printed labels and headings
-  QColor valueInk;      // near-black ink of the personal values
+  QColor paper;     // card ground
+  QColor pattern;   // faint background pattern
+  QColor labelInk;  // coloured ink of the printed labels and headings
+  QColor valueInk;  // near-black ink of the personal values
   QFont labelFont;
   QFont valueFont;
   QFont headerFont;
@@ -31,14 +31,14 @@ struct CardStyle {
 
   // Set by the layout families; the defaults give the classic look.
   LabelPlacement placement = LabelPlacement::Classic;
-  QString labelEnding;           // printed right after each label, e.g. ":"
+  QString labelEnding;  // printed right after each label, e.g. ":"
   bool upperCaseLabels = false;
-  bool leaders = false;          // column labels joined to their values by dots, rows ruled
-  bool unevenInk = false;        // value letters struck one by one, lighter or darker
-  double guillocheDensity = 1.0; // lines of the background pattern, times the classic count
-  bool overprint = false;        // a stamp and a signature across some values
-  bool secondPhoto = false;      // a faint small photo under the fields
-  uint64_t extrasSeed = 0;       // seeds what a family paints beyond the classic card
+  bool leaders = false;           // column labels joined to their values by dots, rows ruled
+  bool unevenInk = false;         // value letters struck one by one, lighter or darker
+  double guillocheDensity = 1.0;  // lines of the background pattern, times the classic count
+  bool overprint = false;         // a stamp and a signature across some values
+  bool secondPhoto = false;       // a faint small photo under the fields
+  uint64_t extrasSeed = 0;        // seeds what a family paints beyond the classic card
 };
 
 /// The look of one card. thin asks for light or typewriter value faces and

@@ -19,7 +19,8 @@ namespace {
 std::string Usage() {
   return "usage: cardgen --kind id|licence --side front|back --seed N --level clean|hard\n"
          "               [--turn 0|90|180|270] [--family NAME] --out DIR/STEM.bmp\n"
-         "  --family NAME  layout family, default classic: " + cardgen::FamilyNames(", ") + "\n";
+         "  --family NAME  layout family, default classic: " +
+         cardgen::FamilyNames(", ") + "\n";
 }
 
 int Refuse(const std::string& message) {

@@ -7,15 +7,15 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <cstring>
-#include <set>
 #include <regex>
+#include <set>
 #include <sstream>
 
+#include "platform/process.h"
 #include "tests/cardgen/card_generator.h"
 #include "tests/cardgen/card_holder.h"
 #include "tests/cardgen/family_style.h"
 #include "tests/cardgen/identity_number.h"
-#include "platform/process.h"
 #include "tests/support/scoped_machine_root.h"
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/test_files.h"
@@ -27,20 +27,23 @@ using cardgen::CardRequest;
 using cardgen::CardSide;
 using cardgen::ScanLevel;
 
-const std::vector<std::string> kIdFrontLabels = {
-    "SERİ / ", "NO. / ", "T.C KİMLİK NO / ", "SOYADI / ", "ADI / ",
-    "BABA ADI / ", "ANA ADI / ", "DOĞUM YERİ / ", "DOĞUM TARİHİ / "};
-const std::vector<std::string> kIdBackLabels = {
-    "MEDENİ / ", "DİNİ / ", "İL / ", "İLÇE / ", "MAHALLE-KÖY / ", "CİLT NO / ",
-    "AİLE SIRA NO / ", "SIRA NO / ", "VERİLDİĞİ YER / ", "VERİLİŞ NEDENİ / ", "KAYIT NO / ",
-    "VERİLİŞ TARİHİ / "};
-const std::vector<std::string> kLicenceFrontLabels = {
-    "ADI-NAME / ", "SOYADI-SURNAME / ", "VER. İL İLÇE ISSUED AT PROVINCE COUNTY / ",
-    "BELGE NO-LICENCE NUMBER / ", "VER. TARIH - DATE OF ISSUE / ", "KULLANDIĞI CiHAZ VE PROTEZLER / ",
-    "SINIF-CLASS / "};
+const std::vector<std::string> kIdFrontLabels = {"SERİ / ",    "NO. / ",        "T.C KİMLİK NO / ",
+                                                 "SOYADI / ",  "ADI / ",        "BABA ADI / ",
+                                                 "ANA ADI / ", "DOĞUM YERİ / ", "DOĞUM TARİHİ / "};
+const std::vector<std::string> kIdBackLabels = {"MEDENİ / ",         "DİNİ / ",        "İL / ",
+                                                "İLÇE / ",           "MAHALLE-KÖY / ", "CİLT NO / ",
+                                                "AİLE SIRA NO / ",   "SIRA NO / ",     "VERİLDİĞİ YER / ",
+                                                "VERİLİŞ NEDENİ / ", "KAYIT NO / ",    "VERİLİŞ TARİHİ / "};
+const std::vector<std::string> kLicenceFrontLabels = {"ADI-NAME / ",
+                                                      "SOYADI-SURNAME / ",
+                                                      "VER. İL İLÇE ISSUED AT PROVINCE COUNTY / ",
+                                                      "BELGE NO-LICENCE NUMBER / ",
+                                                      "VER. TARIH - DATE OF ISSUE / ",
+                                                      "KULLANDIĞI CiHAZ VE PROTEZLER / ",
+                                                      "SINIF-CLASS / "};
 const std::vector<std::string> kLicenceBackLabels = {
-    "İL-İLÇE / ", "MAHALLE-KÖY / ", "CİLT / ", "SAYFA / ", "KÜTÜK / ", "BABA ADI / ", "ANA ADI / ",
-    "DOĞUM YERİ-TARİHİ / ", "KAN GRUBU / ", "DüZENLEYEN / ", "TC Kimlik No / "};
+    "İL-İLÇE / ", "MAHALLE-KÖY / ",       "CİLT / ",      "SAYFA / ",      "KÜTÜK / ",       "BABA ADI / ",
+    "ANA ADI / ", "DOĞUM YERİ-TARİHİ / ", "KAN GRUBU / ", "DüZENLEYEN / ", "TC Kimlik No / "};
 
 struct RunResult {
   int code = -1;
@@ -80,11 +83,10 @@ class CardgenTest : public ::testing::Test {
 };
 
 TEST_F(CardgenTest, SameSeedGivesSameScanAndOtherSeedAnother) {
-  const std::vector<CardRequest> requests = {
-      {CardKind::IdentityCard, CardSide::Front, 11, ScanLevel::Clean, 0},
-      {CardKind::IdentityCard, CardSide::Back, 12, ScanLevel::Hard, 180},
-      {CardKind::Licence, CardSide::Front, 13, ScanLevel::Hard, 90},
-      {CardKind::Licence, CardSide::Back, 14, ScanLevel::Clean, 270}};
+  const std::vector<CardRequest> requests = {{CardKind::IdentityCard, CardSide::Front, 11, ScanLevel::Clean, 0},
+                                             {CardKind::IdentityCard, CardSide::Back, 12, ScanLevel::Hard, 180},
+                                             {CardKind::Licence, CardSide::Front, 13, ScanLevel::Hard, 90},
+                                             {CardKind::Licence, CardSide::Back, 14, ScanLevel::Clean, 270}};
   for (const CardRequest& request : requests) {
     const auto first = cardgen::GenerateScan(request);
     const auto second = cardgen::GenerateScan(request);
@@ -111,8 +113,8 @@ TEST_F(CardgenTest, BothSidesOfOneSeedShowOnePerson) {
 
 TEST(IdentityNumberTest, CheckDigitsAreRightAndWrongOnesAreRefused) {
   EXPECT_TRUE(cardgen::IsValidIdentityNumber("10000000146"));
-  for (const char* wrong : {"10000000147", "10000000156", "00000000000", "1000000014", "100000001466",
-                            "1000000014A", ""})
+  for (const char* wrong :
+       {"10000000147", "10000000156", "00000000000", "1000000014", "100000001466", "1000000014A", ""})
     EXPECT_FALSE(cardgen::IsValidIdentityNumber(wrong)) << wrong;
 
   for (uint64_t seed = 0; seed < 500; ++seed) {
@@ -136,7 +138,8 @@ TEST_F(CardgenTest, ProgramWritesScanAndTruthInResultFileForm) {
   for (const TruthCase& c : cases) {
     const std::string stem = std::string(c.kind) + "_" + c.side;
     const std::string bmp = folder_.Join(stem + ".bmp");
-    ASSERT_EQ(RunCardgen({"--kind", c.kind, "--side", c.side, "--seed", "42", "--level", "clean", "--out", bmp}).code, 0);
+    ASSERT_EQ(RunCardgen({"--kind", c.kind, "--side", c.side, "--seed", "42", "--level", "clean", "--out", bmp}).code,
+              0);
     ASSERT_TRUE(test_support::FileExists(bmp)) << stem;
 
     const std::string text = test_support::ReadBytes(folder_.Join(stem + ".truth"));
@@ -177,12 +180,14 @@ struct SizeCase {
 };
 
 TEST_F(CardgenTest, ScanIsA24BitBmpAt300DpiWithTheCardOnADarkGround) {
-  const std::vector<SizeCase> cases = {{"id", "0", true}, {"id", "90", false}, {"id", "180", true},
-                                       {"licence", "0", false}, {"licence", "270", true}};
+  const std::vector<SizeCase> cases = {
+      {"id", "0", true}, {"id", "90", false}, {"id", "180", true}, {"licence", "0", false}, {"licence", "270", true}};
   for (const SizeCase& c : cases) {
     const std::string bmp = folder_.Join(std::string(c.kind) + c.turn + ".bmp");
     ASSERT_EQ(RunCardgen({"--kind", c.kind, "--side", "front", "--seed", "3", "--level", "hard", "--turn", c.turn,
-                          "--out", bmp}).code, 0);
+                          "--out", bmp})
+                  .code,
+              0);
     const std::string bytes = test_support::ReadBytes(bmp);
     ASSERT_GT(bytes.size(), 54u);
     EXPECT_EQ(bytes.substr(0, 2), "BM");
@@ -245,13 +250,17 @@ struct RecordedScan {
 TEST_F(CardgenTest, ClassicFamilyDrawsTheCardsItAlwaysDrew) {
   const std::vector<RecordedScan> recorded = {
       {{"--kind", "id", "--side", "front", "--seed", "100001", "--level", "clean", "--turn", "0"},
-       "3da8cd263c4bbe7a58a72453528237de", "cffaa074a5a78c92d405cf471f18cc8d"},
+       "3da8cd263c4bbe7a58a72453528237de",
+       "cffaa074a5a78c92d405cf471f18cc8d"},
       {{"--kind", "id", "--side", "back", "--seed", "150003", "--level", "hard", "--turn", "90"},
-       "32a59498da621b09913c2ecf8c512e2f", "0c8a179f572b5200e80ff8982f328509"},
+       "32a59498da621b09913c2ecf8c512e2f",
+       "0c8a179f572b5200e80ff8982f328509"},
       {{"--kind", "licence", "--side", "front", "--seed", "200002", "--level", "clean", "--turn", "180"},
-       "5bcff477aa6c8a1ffb4fd9286bc6fc14", "83723ef0e7bbf7da5ce1da356cafcba4"},
+       "5bcff477aa6c8a1ffb4fd9286bc6fc14",
+       "83723ef0e7bbf7da5ce1da356cafcba4"},
       {{"--kind", "licence", "--side", "back", "--seed", "250004", "--level", "hard", "--turn", "270"},
-       "087c5a10fb93cd8f20edc5e363b6f99f", "25a8af74b453e24292d8edb6efc2385c"}};
+       "087c5a10fb93cd8f20edc5e363b6f99f",
+       "25a8af74b453e24292d8edb6efc2385c"}};
   auto md5 = [](const std::string& path) {
     const std::string bytes = test_support::ReadBytes(path);
     return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Md5).toHex().toStdString();

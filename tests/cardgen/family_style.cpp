@@ -9,14 +9,19 @@ namespace {
 
 // Typewriter faces from the font packages the project installs.
 const std::vector<const char*>& TypewriterFamilies() {
-  static const std::vector<const char*> families = {"TeX Gyre Cursor", "FreeMono", "Nimbus Mono PS",
-                                                    "Liberation Mono", "DejaVu Sans Mono"};
+  static const std::vector<const char*> families = {"TeX Gyre Cursor", "FreeMono", "Nimbus Mono PS", "Liberation Mono",
+                                                    "DejaVu Sans Mono"};
   return families;
 }
 
 const std::vector<const char*>& SerifFamilies() {
-  static const std::vector<const char*> families = {"TeX Gyre Termes", "TeX Gyre Schola", "TeX Gyre Pagella",
-                                                    "Liberation Serif", "DejaVu Serif", "Nimbus Roman", "C059",
+  static const std::vector<const char*> families = {"TeX Gyre Termes",
+                                                    "TeX Gyre Schola",
+                                                    "TeX Gyre Pagella",
+                                                    "Liberation Serif",
+                                                    "DejaVu Serif",
+                                                    "Nimbus Roman",
+                                                    "C059",
                                                     "P052"};
   return families;
 }
@@ -43,9 +48,9 @@ QFont FaceLike(const QFont& model, const QString& family) {
 QColor InkOfCardHue(const QColor& ink, int strongest, RandomSource& random) {
   const int hue = std::max(0, ink.hsvHue());
   switch (random.Between(0, 2)) {
-    case 0: return QColor::fromHsv(hue, std::max(150, ink.hsvSaturation()), strongest);         // maroon, navy
+    case 0: return QColor::fromHsv(hue, std::max(150, ink.hsvSaturation()), strongest);  // maroon, navy
     case 1: return QColor::fromHsv((hue + random.Between(15, 35)) % 360, random.Between(120, 200), strongest);  // brown
-    default: return QColor::fromHsv(hue, random.Between(15, 60), strongest);                    // grey
+    default: return QColor::fromHsv(hue, random.Between(15, 60), strongest);                                    // grey
   }
 }
 
@@ -73,8 +78,7 @@ QString OptionalColon(RandomSource& random, double chance) { return random.Chanc
 
 void ApplyFamily(LayoutFamily family, CardStyle& style, bool thin, RandomSource& random) {
   switch (family) {
-    case LayoutFamily::Classic:
-      return;
+    case LayoutFamily::Classic: return;
     case LayoutFamily::Colon:
       style.placement = LabelPlacement::Inline;
       style.labelEnding = ":";

@@ -25,8 +25,8 @@ struct Fonts {
 Fonts Scaled(const CardStyle& style, double factor) {
   Fonts fonts{style.labelFont, style.valueFont, 0};
   fonts.value.setPixelSize(std::max(12, static_cast<int>(style.valueFont.pixelSize() * factor)));
-  fonts.label.setPixelSize(std::max(10, std::min(fonts.value.pixelSize(),
-                                                 static_cast<int>(style.labelFont.pixelSize() * factor))));
+  fonts.label.setPixelSize(
+      std::max(10, std::min(fonts.value.pixelSize(), static_cast<int>(style.labelFont.pixelSize() * factor))));
   fonts.gap = QFontMetricsF(fonts.label).averageCharWidth() * 1.2;
   return fonts;
 }
@@ -34,8 +34,8 @@ Fonts Scaled(const CardStyle& style, double factor) {
 double InlineWidth(const FieldRow& row, const Fonts& fonts, const CardStyle& style) {
   double total = 0;
   for (const FieldCell& cell : row)
-    total += TextWidth(fonts.label, PrintedLabel(cell.label, style)) + TextWidth(fonts.value, cell.value) +
-             fonts.gap * 3;
+    total +=
+        TextWidth(fonts.label, PrintedLabel(cell.label, style)) + TextWidth(fonts.value, cell.value) + fonts.gap * 3;
   return total;
 }
 

@@ -27,14 +27,13 @@ QImage PaintIdFront(const CardHolder& h, const CardStyle& style, RandomSource& r
   PaintPhoto(painter, photo, random);
   PaintEmblem(painter, QRectF(40, 140, photo.left() - 80, third - 180), style);
 
-  const std::vector<FieldRow> rows = {
-      {{"Seri", h.serial, 0.0}, {"No", h.documentNumber, 0.3}},
-      {{"T.C. Kimlik No", h.identityNumber, 0.0}},
-      {{"Soyadı", h.surname, 0.0}},
-      {{"Adı", h.givenName, 0.0}},
-      {{"Baba Adı", h.fatherName, 0.0}},
-      {{"Ana Adı", h.motherName, 0.0}},
-      {{"Doğum Yeri", h.birthPlace, 0.0}, {"Doğum Tarihi", h.birthDate, 0.5}}};
+  const std::vector<FieldRow> rows = {{{"Seri", h.serial, 0.0}, {"No", h.documentNumber, 0.3}},
+                                      {{"T.C. Kimlik No", h.identityNumber, 0.0}},
+                                      {{"Soyadı", h.surname, 0.0}},
+                                      {{"Adı", h.givenName, 0.0}},
+                                      {{"Baba Adı", h.fatherName, 0.0}},
+                                      {{"Ana Adı", h.motherName, 0.0}},
+                                      {{"Doğum Yeri", h.birthPlace, 0.0}, {"Doğum Tarihi", h.birthDate, 0.5}}};
   const QRectF area(75 + style.shiftX, third + 14 + style.shiftY, w - 75 - 30, card.height() - third - 40);
   PaintSecondPhoto(painter, QRectF(w - 30 - 130, card.height() - 40 - 170, 130, 170), style);
   PaintOverprint(painter, PaintFields(painter, rows, area, style, true), style);

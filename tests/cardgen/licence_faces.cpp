@@ -50,13 +50,12 @@ QImage PaintLicenceFront(const CardHolder& h, const CardStyle& style, RandomSour
   PaintPhoto(painter, photo, random);
   PaintClassBox(painter, QRectF(55, 424, 250, ht - 424 - 30), h.licenceClass, style);
 
-  const std::vector<FieldRow> rows = {
-      {{"Adı / Name", h.givenName, 0.0}},
-      {{"Soyadı / Surname", h.surname, 0.0}},
-      {{"Ver. İl İlçe / Issued at Province County", h.licencePlace, 0.0}},
-      {{"Belge No / Licence Number", h.licenceNumber, 0.0}},
-      {{"Ver. Tarihi / Date of Issue", h.licenceIssueDate, 0.0}},
-      {{"Kullandığı Cihaz ve Protezler / Devices", h.devices, 0.0}}};
+  const std::vector<FieldRow> rows = {{{"Adı / Name", h.givenName, 0.0}},
+                                      {{"Soyadı / Surname", h.surname, 0.0}},
+                                      {{"Ver. İl İlçe / Issued at Province County", h.licencePlace, 0.0}},
+                                      {{"Belge No / Licence Number", h.licenceNumber, 0.0}},
+                                      {{"Ver. Tarihi / Date of Issue", h.licenceIssueDate, 0.0}},
+                                      {{"Kullandığı Cihaz ve Protezler / Devices", h.devices, 0.0}}};
   const QRectF area(400 + style.shiftX, 104 + style.shiftY, w - 400 - 115, ht - 104 - 55);
   PaintSecondPhoto(painter, QRectF(w - 105, ht - 200, 90, 115), style);
   PaintOverprint(painter, PaintFields(painter, rows, area, style, false), style);

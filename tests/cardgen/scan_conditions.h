@@ -11,8 +11,8 @@
 namespace cardgen {
 
 struct ScanConditions {
-  int turnDegrees = 0;      // 0, 90, 180 or 270, clockwise
-  double skewDegrees = 0;   // added to the turn, clockwise positive
+  int turnDegrees = 0;     // 0, 90, 180 or 270, clockwise
+  double skewDegrees = 0;  // added to the turn, clockwise positive
   int marginLeft = 40, marginTop = 40, marginRight = 40, marginBottom = 40;
   QColor ground;            // scanner background, near black
   double noiseSigma = 0;    // grey levels

@@ -5,9 +5,7 @@
 namespace cardgen {
 namespace {
 
-TruthField Field(const char* label, const QString& value) {
-  return TruthField{label, value.toStdString()};
-}
+TruthField Field(const char* label, const QString& value) { return TruthField{label, value.toStdString()}; }
 
 }  // namespace
 
@@ -44,23 +42,16 @@ std::vector<TruthField> IdFrontTruth(const CardHolder& h) {
 }
 
 std::vector<TruthField> IdBackTruth(const CardHolder& h) {
-  return {Field("MEDENİ / ", h.maritalStatus),
-          Field("DİNİ / ", h.religion),
-          Field("İL / ", LettersOnly(h.province)),
-          Field("İLÇE / ", WithoutBlanks(h.district)),
-          Field("MAHALLE-KÖY / ", h.neighbourhood),
-          Field("CİLT NO / ", WithoutBlanks(h.volume)),
-          Field("AİLE SIRA NO / ", h.familyOrder),
-          Field("SIRA NO / ", h.order),
-          Field("VERİLDİĞİ YER / ", h.issuePlace),
-          Field("VERİLİŞ NEDENİ / ", h.issueReason),
-          Field("KAYIT NO / ", h.registrationNumber),
-          Field("VERİLİŞ TARİHİ / ", h.idIssueDate)};
+  return {Field("MEDENİ / ", h.maritalStatus),        Field("DİNİ / ", h.religion),
+          Field("İL / ", LettersOnly(h.province)),    Field("İLÇE / ", WithoutBlanks(h.district)),
+          Field("MAHALLE-KÖY / ", h.neighbourhood),   Field("CİLT NO / ", WithoutBlanks(h.volume)),
+          Field("AİLE SIRA NO / ", h.familyOrder),    Field("SIRA NO / ", h.order),
+          Field("VERİLDİĞİ YER / ", h.issuePlace),    Field("VERİLİŞ NEDENİ / ", h.issueReason),
+          Field("KAYIT NO / ", h.registrationNumber), Field("VERİLİŞ TARİHİ / ", h.idIssueDate)};
 }
 
 std::vector<TruthField> LicenceFrontTruth(const CardHolder& h) {
-  return {Field("ADI-NAME / ", h.givenName),
-          Field("SOYADI-SURNAME / ", h.surname),
+  return {Field("ADI-NAME / ", h.givenName), Field("SOYADI-SURNAME / ", h.surname),
           Field("VER. İL İLÇE ISSUED AT PROVINCE COUNTY / ", WithoutBlanks(h.licencePlace)),
           Field("BELGE NO-LICENCE NUMBER / ", h.licenceNumber),
           Field("VER. TARIH - DATE OF ISSUE / ", h.licenceIssueDate),

@@ -4,8 +4,8 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <thread>
 #include <unistd.h>
+#include <thread>
 
 #include "platform/dde_client.h"
 #include "platform/dde_server.h"

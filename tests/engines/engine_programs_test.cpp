@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "tests/engines/support/rendered_text.h"
 #include "outside/page_text.h"
 #include "platform/dde_client.h"
 #include "platform/files.h"
@@ -17,6 +16,7 @@
 #include "platform/process.h"
 #include "platform/registry.h"
 #include "platform/text.h"
+#include "tests/engines/support/rendered_text.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -80,8 +80,8 @@ TEST_F(EnginePrograms, SprintKeepsLibraryChatterOffStandardError) {
     int code;
     const char* errors;
   };
-  for (const Case& c : {Case{card, 0, ""}, Case{blank, 0, ""},
-                        Case{work_.Join("missing.tif"), 1, "sprint: cannot read the image"}}) {
+  for (const Case& c :
+       {Case{card, 0, ""}, Case{blank, 0, ""}, Case{work_.Join("missing.tif"), 1, "sprint: cannot read the image"}}) {
     SCOPED_TRACE(c.input);
     const std::string output = work_.Join("out.pdf");
     platform::WaitResult result;
@@ -124,7 +124,8 @@ TEST_F(EnginePrograms, SprintReadsEveryLineOfAWornCardBackBesideItsSeal) {
   const std::string output = work_.Join("back.txt");
   ASSERT_EQ(RunSprint({SAMPLES_DIR "/worn_licence_back_upside_down.tif", "/Lang", "Turkish", "/out", output}).code, 0);
   const std::string text = test_support::ReadBytes(output);
-  for (const char* value : {"93376203946", "İSTANBUL", "ÜMRANİYE", "İNÖNÜ", "157", "698", "EMRE", "GÜLŞEN", "ANKARA", "673"})
+  for (const char* value :
+       {"93376203946", "İSTANBUL", "ÜMRANİYE", "İNÖNÜ", "157", "698", "EMRE", "GÜLŞEN", "ANKARA", "673"})
     EXPECT_NE(text.find(value), std::string::npos) << value << " in\n" << text;
 }
 
@@ -164,8 +165,8 @@ TEST_F(EnginePrograms, ReadIrisServesTheConversationAndEndsOnRequest) {
   const std::string input = work_.Join("kart.tif");
   const std::string output = work_.Join("kart.pdf");
   ocr_test_images::SaveTextPage(TurkishCardLines(), input, 180);
-  auto engine = platform::ChildProcess::Spawn(test_support::BinPath("ReadIris"), {"-nologo"},
-                                              {{"OMP_THREAD_LIMIT=1"}, ""});
+  auto engine =
+      platform::ChildProcess::Spawn(test_support::BinPath("ReadIris"), {"-nologo"}, {{"OMP_THREAD_LIMIT=1"}, ""});
   ASSERT_TRUE(engine);
   const auto client = platform::DdeClient::Register();
   ASSERT_TRUE(client);
@@ -176,8 +177,9 @@ TEST_F(EnginePrograms, ReadIrisServesTheConversationAndEndsOnRequest) {
   }
   ASSERT_TRUE(conversation);
   const std::chrono::minutes limit(2);
-  for (const std::string& command : std::vector<std::string>{"[LANGUAGE_OCR](30)", "[AUTO_ORIENTATION](on)", "[PAGE_DESKEW](on)", "[fmttext](54,1,0)",
-        "[output](" + output + ",NEW)", "[input](" + input + ")", "[scan_multipage]", "[ocr]"}) {
+  for (const std::string& command : std::vector<std::string>{
+           "[LANGUAGE_OCR](30)", "[AUTO_ORIENTATION](on)", "[PAGE_DESKEW](on)", "[fmttext](54,1,0)",
+           "[output](" + output + ",NEW)", "[input](" + input + ")", "[scan_multipage]", "[ocr]"}) {
     EXPECT_EQ(conversation->Execute(command + '\0', limit), platform::DdeAnswer::Taken) << command;
   }
   EXPECT_EQ(conversation->Execute("[BOGUS](1)", limit), platform::DdeAnswer::NotProcessed);
@@ -193,17 +195,16 @@ TEST_F(EnginePrograms, ReadIrisServesTheConversationAndEndsOnRequest) {
 }
 
 TEST_F(EnginePrograms, InstallScriptPutsTheEnginesWhereTheBridgeLooks) {
-  auto install = platform::ChildProcess::Spawn(
-      "/bin/bash", {INSTALL_ENGINES_SCRIPT, test_support::BinPath("")});
+  auto install = platform::ChildProcess::Spawn("/bin/bash", {INSTALL_ENGINES_SCRIPT, test_support::BinPath("")});
   ASSERT_TRUE(install);
   EXPECT_EQ(install->Wait().code, 0);
   const std::string engines = root_.path() + "/engines";
   for (const char* program : {"sprint", "ReadIris", "libScandeskPlatform.so"}) {
     EXPECT_TRUE(test_support::FileExists(engines + "/" + program)) << program;
   }
-  EXPECT_EQ(platform::QueryRegistryString(u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Sprint.exe",
-                                          u"Path"),
-            platform::FromUtf8(engines));
+  EXPECT_EQ(
+      platform::QueryRegistryString(u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Sprint.exe", u"Path"),
+      platform::FromUtf8(engines));
   EXPECT_EQ(test_support::ReadBytes(platform::WindowsFolder() + "/readiris.ini"),
             "[Readiris]\r\ncurrent-version-path=" + engines + "\r\n");
   // The installed copy runs on its own.
@@ -216,8 +217,8 @@ TEST_F(EnginePrograms, UnregisterRemovesBothRegistrationsAndNothingElse) {
   test_support::WriteBytes(platform::WindowsFolder() + "/other.ini", "[cfg]\n");
   for (int round = 0; round < 2; ++round) {  // a second removal finds nothing and is fine
     EXPECT_EQ(platform::ChildProcess::Spawn(tool, {"--unregister"})->Wait().code, 0);
-    EXPECT_FALSE(platform::QueryRegistryString(
-        u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Sprint.exe", u"Path"));
+    EXPECT_FALSE(
+        platform::QueryRegistryString(u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Sprint.exe", u"Path"));
     EXPECT_FALSE(test_support::FileExists(platform::WindowsFolder() + "/readiris.ini"));
   }
   EXPECT_TRUE(test_support::FileExists(platform::WindowsFolder() + "/other.ini"));

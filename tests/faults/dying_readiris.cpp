@@ -5,11 +5,11 @@
 // "mute" serves but never answers a command; "deaf" never opens its server.
 // When $SCANDESK_FAULT_PIDFILE is set, its process id is written there
 // first. Installed as "ReadIris".
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/dde_server.h"
 

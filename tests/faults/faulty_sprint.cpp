@@ -6,13 +6,13 @@
 // that never ends either). When $SCANDESK_FAULT_PIDFILE is set, the process
 // ids of the engine and of its child are written there first, one a line.
 // Installed as "sprint".
+#include <unistd.h>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 namespace {
 

@@ -26,13 +26,13 @@
 #include <vector>
 
 #include "engines/register/engine_registration.h"
-#include "tests/faults/scoped_tmpfs.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "readers/citizencard/citizen_card.h"
 #include "readers/shared/engine_codes.h"
-#include "tests/support/test_support.h"
 #include "tests/cardgen/card_generator.h"
+#include "tests/faults/scoped_tmpfs.h"
+#include "tests/support/test_support.h"
 #ifdef SCANDESK_FAULTS_WITH_DRIVECARD
 #include "readers/drivecard/drive_card.h"
 #endif
@@ -50,26 +50,32 @@ struct ReaderKind {
   const char* name;  // reader_host's word for it
   ReaderEntry entry;
   cardgen::CardKind card;
-  cardgen::CardSide side;        // the side the real reads use
-  const char* scanName;          // as the launcher names that side's scan
-  const char* iniName;           // the INI argument, in the build's bin folder
-  const char* keyLabel;          // a result line whose value a real read must get right
+  cardgen::CardSide side;  // the side the real reads use
+  const char* scanName;    // as the launcher names that side's scan
+  const char* iniName;     // the INI argument, in the build's bin folder
+  const char* keyLabel;    // a result line whose value a real read must get right
   // The code for a scan it cannot decode (or whose images it cannot
   // write): a refusal before any engine runs.
   int32_t undecodableScanCode;
-  int32_t pathTooLongCode;       // the code for a path beyond the reader's buffers
+  int32_t pathTooLongCode;  // the code for a path beyond the reader's buffers
 };
 
 std::ostream& operator<<(std::ostream& out, const ReaderKind& kind) { return out << kind.name; }
 
-const ReaderKind kIdentityCard{"id",           fnCitizenCard,   cardgen::CardKind::IdentityCard,
-                               cardgen::CardSide::Front, "20080808F.BMP", "ID4123.ini",
-                               "T.C KİMLİK NO / ", -5, kReaderPathTooLong};
+const ReaderKind kIdentityCard{"id",
+                               fnCitizenCard,
+                               cardgen::CardKind::IdentityCard,
+                               cardgen::CardSide::Front,
+                               "20080808F.BMP",
+                               "ID4123.ini",
+                               "T.C KİMLİK NO / ",
+                               -5,
+                               kReaderPathTooLong};
 
 #ifdef SCANDESK_FAULTS_WITH_DRIVECARD
-const ReaderKind kLicence{"licence",       fnDriveCard,     cardgen::CardKind::Licence,
-                          cardgen::CardSide::Front, "20080808F.BMP", "DL4123.ini",
-                          "BELGE NO-LICENCE NUMBER / ", kReaderUndecodableScan, kReaderPathTooLong};
+const ReaderKind kLicence{"licence",         fnDriveCard,  cardgen::CardKind::Licence,   cardgen::CardSide::Front,
+                          "20080808F.BMP",   "DL4123.ini", "BELGE NO-LICENCE NUMBER / ", kReaderUndecodableScan,
+                          kReaderPathTooLong};
 #endif
 
 const char16_t kUntouched[] = u"untouched";
@@ -169,9 +175,8 @@ class ReaderFaults : public testing::TestWithParam<ReaderKind> {
 
   // Starts reader_host from `host` (a copy of it, or the build's own); its
   // code and result go to `report`, its standard error to report + ".err".
-  static platform::ChildProcess StartHost(const std::string& host, const std::string& kindName,
-                                          const std::string& scan, const std::string& ini,
-                                          const std::string& report) {
+  static platform::ChildProcess StartHost(const std::string& host, const std::string& kindName, const std::string& scan,
+                                          const std::string& ini, const std::string& report) {
     auto child = platform::ChildProcess::Spawn(host, {kindName, scan, ini, report});
     if (!child) throw std::runtime_error("cannot start " + host);
     return std::move(*child);
@@ -381,9 +386,9 @@ TEST_P(ReaderFaults, TwoReadersInTwoProcessesKeepApart) {
     const Outcome outcome = HostOutcome(read.report);
     EXPECT_EQ(outcome.code, 1) << ReadBytes(read.report + ".err");
     EXPECT_EQ(platform::ToUtf8(outcome.result), EarlierResultPath(read.scan));
-    EXPECT_NE(ResultText(EarlierResultPath(read.scan))
-                  .find(kind().keyLabel + TruthValue(kind(), read.seed, kind().keyLabel)),
-              std::string::npos);
+    EXPECT_NE(
+        ResultText(EarlierResultPath(read.scan)).find(kind().keyLabel + TruthValue(kind(), read.seed, kind().keyLabel)),
+        std::string::npos);
   }
   ExpectNoTemporaryFiles();
 }
@@ -418,24 +423,24 @@ enum class Engines { Faulty, Real };
 // What stands in the way of the read.
 enum class Obstacle {
   None,
-  FifoAsScan,          // a FIFO where the scan should be
-  FifoAsSettings,      // a FIFO as the host's "textmill.ini"
-  FifoAsEngine,        // a FIFO in the place of the registered "sprint"
-  FifoAsReadIrisIni,   // a FIFO as the Windows folder's "readiris.ini"
+  FifoAsScan,           // a FIFO where the scan should be
+  FifoAsSettings,       // a FIFO as the host's "textmill.ini"
+  FifoAsEngine,         // a FIFO in the place of the registered "sprint"
+  FifoAsReadIrisIni,    // a FIFO as the Windows folder's "readiris.ini"
   NonUtf8Folder,        // the scan in a folder named in Windows-1254 bytes
   NonUtf8HostFolder,    // the host program (and its "textmill.ini") in such a folder
   NonUtf8EngineFolder,  // the registered engine in such a folder
-  MissingMachineRoot,  // SCANDESK_ROOT names a folder that does not exist
+  MissingMachineRoot,   // SCANDESK_ROOT names a folder that does not exist
 };
 
 struct FaultRow {
   const char* name;
   Engines engines;
   Obstacle obstacle;
-  const char* settings;      // the host's "textmill.ini"
-  const char* engineMode;    // SCANDESK_FAULT_ENGINE / SCANDESK_FAULT_READIRIS
+  const char* settings;    // the host's "textmill.ini"
+  const char* engineMode;  // SCANDESK_FAULT_ENGINE / SCANDESK_FAULT_READIRIS
   int32_t code;
-  const char* message;       // a part of the host's standard error; "" for none
+  const char* message;        // a part of the host's standard error; "" for none
   std::chrono::seconds wait;  // the host must have ended by then
 };
 
@@ -448,8 +453,8 @@ const FaultRow kFaultRows[] = {
      kReaderEngineBadOutput, "OCR: The OCR engine sprint left no readable document at ", std::chrono::seconds(60)},
     {"engine writes a fake PDF", Engines::Faulty, Obstacle::None, kFaultySprintSettings, "fake-pdf",
      kReaderEngineBadOutput, "OCR: The OCR engine sprint left no readable document at ", std::chrono::seconds(60)},
-    {"engine writes nothing", Engines::Faulty, Obstacle::None, kFaultySprintSettings, "silent",
-     kReaderEngineBadOutput, "OCR: The OCR engine sprint left no readable document at ", std::chrono::seconds(60)},
+    {"engine writes nothing", Engines::Faulty, Obstacle::None, kFaultySprintSettings, "silent", kReaderEngineBadOutput,
+     "OCR: The OCR engine sprint left no readable document at ", std::chrono::seconds(60)},
     {"engine hangs past its limit", Engines::Faulty, Obstacle::None, kFaultySprintSettings, "hang",
      kReaderEngineTimedOut, "OCR: The OCR engine sprint did not finish within 2 s and was stopped.",
      std::chrono::seconds(60)},
@@ -558,11 +563,8 @@ TEST_P(FaultTable, EachFaultGivesItsCodeAndMessageAndLeavesNothingBehind) {
     std::string scan = folder + "/" + kind().scanName;
     switch (row.obstacle) {
       case Obstacle::None:
-      case Obstacle::FifoAsSettings:
-        break;
-      case Obstacle::FifoAsScan:
-        MakeFifo(scan);
-        break;
+      case Obstacle::FifoAsSettings: break;
+      case Obstacle::FifoAsScan: MakeFifo(scan); break;
       case Obstacle::FifoAsEngine: {
         const std::string engines = folder + "/engines";
         MakeFifo(engines + "/sprint");
@@ -573,11 +575,8 @@ TEST_P(FaultTable, EachFaultGivesItsCodeAndMessageAndLeavesNothingBehind) {
         fs::remove(root_.WindowsFolder() + "/readiris.ini");
         MakeFifo(root_.WindowsFolder() + "/readiris.ini");
         break;
-      case Obstacle::NonUtf8Folder:
-        scan = folder + "/kart \xDE\xFCkr\xFC/" + kind().scanName;
-        break;
-      case Obstacle::NonUtf8HostFolder:
-        break;
+      case Obstacle::NonUtf8Folder: scan = folder + "/kart \xDE\xFCkr\xFC/" + kind().scanName; break;
+      case Obstacle::NonUtf8HostFolder: break;
       case Obstacle::NonUtf8EngineFolder: {
         const std::string engines = folder + "/motor \xDE\xFC";
         fs::create_directories(engines);
@@ -585,9 +584,7 @@ TEST_P(FaultTable, EachFaultGivesItsCodeAndMessageAndLeavesNothingBehind) {
         RegisterEngines(engines);
         break;
       }
-      case Obstacle::MissingMachineRoot:
-        environment.push_back("SCANDESK_ROOT=" + folder + "/no-such-root");
-        break;
+      case Obstacle::MissingMachineRoot: environment.push_back("SCANDESK_ROOT=" + folder + "/no-such-root"); break;
     }
     if (row.obstacle != Obstacle::FifoAsScan) PlaceScan(scan);
     const std::string report = folder + "/report";
@@ -631,8 +628,8 @@ TEST_P(FaultTable, StoppedReadLeavesNoFileAndNoEngine) {
     platform::SpawnOptions options;
     options.extraEnvironment = {"SCANDESK_FAULT_ENGINE=hang", "SCANDESK_FAULT_PIDFILE=" + pidFile};
     options.endsWithStarter = true;
-    auto host = platform::ChildProcess::Spawn(program, {kind().name, scan, BinPath(kind().iniName), folder + "/r"},
-                                              options);
+    auto host =
+        platform::ChildProcess::Spawn(program, {kind().name, scan, BinPath(kind().iniName), folder + "/r"}, options);
     ASSERT_TRUE(host);
     const std::vector<pid_t> engine = AwaitEnginePids(pidFile);
     ASSERT_EQ(engine.size(), 2u) << "the engine never started";
@@ -655,8 +652,8 @@ TEST_P(FaultTable, KilledReadsFolderIsRemovedByTheNextRead) {
   const std::string program = MakeHost(scans_.Join("killed/host"), "[cfg]\ng=0\nEngineTimeLimit=600\n");
   platform::SpawnOptions options;
   options.extraEnvironment = {"SCANDESK_FAULT_ENGINE=hang", "SCANDESK_FAULT_PIDFILE=" + pidFile};
-  auto host = platform::ChildProcess::Spawn(program, {kind().name, scan, BinPath(kind().iniName), scans_.Join("r")},
-                                            options);
+  auto host =
+      platform::ChildProcess::Spawn(program, {kind().name, scan, BinPath(kind().iniName), scans_.Join("r")}, options);
   ASSERT_TRUE(host);
   const std::vector<pid_t> engine = AwaitEnginePids(pidFile);
   ASSERT_EQ(engine.size(), 2u) << "the engine never started";

@@ -1,13 +1,13 @@
 #include "tests/faults/scoped_tmpfs.h"
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
-#include <fcntl.h>
-#include <sys/mount.h>
-#include <unistd.h>
 #include <vector>
 
 namespace faults {
@@ -28,7 +28,8 @@ ScopedTmpfs::~ScopedTmpfs() {
 }
 
 bool ScopedTmpfs::MakeReadOnly() {
-  if (::mount(nullptr, path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0) return true;
+  if (::mount(nullptr, path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0)
+    return true;
   why_ = std::string("cannot make the tmpfs read-only (") + std::strerror(errno) + ")";
   return false;
 }

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <string>
 
-
 namespace faults {
 
 class ScopedTmpfs {

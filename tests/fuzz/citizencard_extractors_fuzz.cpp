@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/fuzz/fuzz_input.h"
 #include "readers/citizencard/back_fields.h"
 #include "readers/citizencard/front_fields.h"
 #include "readers/citizencard/ocr_pdf_fields.h"
+#include "tests/fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::u16string text = fuzz::WideTextFromBytes(data, size);

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/fuzz/fuzz_input.h"
 #include "readers/drivecard/back_fields.h"
 #include "readers/drivecard/blood_group.h"
-#include "readers/drivecard/registry_numbers.h"
 #include "readers/drivecard/front_fields.h"
 #include "readers/drivecard/line_table.h"
 #include "readers/drivecard/page_fields.h"
+#include "readers/drivecard/registry_numbers.h"
+#include "tests/fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::u16string text = fuzz::WideTextFromBytes(data, size);

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/fuzz/fuzz_input.h"
 #include "outside/krv_image.h"
 #include "platform/text.h"
+#include "tests/fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::u16string path = platform::FromUtf8(fuzz::WriteInputFile(data, size, "scan.bmp"));

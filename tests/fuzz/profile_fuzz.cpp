@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/fuzz/fuzz_input.h"
 #include "platform/profile.h"
+#include "tests/fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzz::WriteInputFile(data, size, "settings.ini");

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/fuzz/fuzz_input.h"
 #include "launcher/label_tables.h"
 #include "launcher/result_import.h"
+#include "tests/fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

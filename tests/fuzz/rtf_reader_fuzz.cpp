@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tests/fuzz/fuzz_input.h"
 #include "readers/drivecard/rtf_text_reader.h"
+#include "tests/fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CRtfTextReader reader;

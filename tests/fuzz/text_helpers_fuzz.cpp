@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/fuzz/fuzz_input.h"
 #include "readers/shared/text_helpers.h"
 #include "readers/shared/value_helpers.h"
+#include "tests/fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::u16string text = fuzz::WideTextFromBytes(data, size);
@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   FieldList lines{u"left over"};
   SplitCleanLines(text, n, lines, 0);
-  for (const auto& line : lines) fuzz::Require(line.find_first_of(u"\r\n") == std::u16string::npos, "lines hold no line end");
+  for (const auto& line : lines)
+    fuzz::Require(line.find_first_of(u"\r\n") == std::u16string::npos, "lines hold no line end");
   SplitCleanLines(text, n, lines, 3);
 
   FieldList tokens;

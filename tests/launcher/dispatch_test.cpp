@@ -20,11 +20,11 @@ struct DispatchCase {
 
 TEST(DispatchTable, ComparesTypeAndSideExactly) {
   const std::vector<DispatchCase> cases = {
-      {"0", "0", ScanJob::IdCardFront},   {"0", "1", ScanJob::IdCardBack},    {"0", "", ScanJob::IdCardBack},
-      {"0", "0 ", ScanJob::IdCardBack},   {"0", "B", ScanJob::IdCardBack},    {"1", "0", ScanJob::LicenceFront},
-      {"1", "", ScanJob::LicenceBack},    {"1", "00", ScanJob::LicenceBack},  {"2", "0", std::nullopt},
-      {"0 ", "0", std::nullopt},          {" 0", "0", std::nullopt},          {"", "", std::nullopt},
-      {"00", "0", std::nullopt},          {"1 ", "1", std::nullopt},
+      {"0", "0", ScanJob::IdCardFront}, {"0", "1", ScanJob::IdCardBack},   {"0", "", ScanJob::IdCardBack},
+      {"0", "0 ", ScanJob::IdCardBack}, {"0", "B", ScanJob::IdCardBack},   {"1", "0", ScanJob::LicenceFront},
+      {"1", "", ScanJob::LicenceBack},  {"1", "00", ScanJob::LicenceBack}, {"2", "0", std::nullopt},
+      {"0 ", "0", std::nullopt},        {" 0", "0", std::nullopt},         {"", "", std::nullopt},
+      {"00", "0", std::nullopt},        {"1 ", "1", std::nullopt},
   };
   for (const DispatchCase& c : cases) {
     EXPECT_EQ(launcher::JobForArguments(c.type, c.side), c.job) << "type '" << c.type << "' side '" << c.side << "'";
@@ -67,8 +67,8 @@ TEST(CommandLineDialogs, AppearInOrderAndDecideTheJob) {
   for (const DialogCase& c : cases) {
     SCOPED_TRACE(c.argv.size() > 1 ? c.argv[1] : "(none)");
     test_support::RecordingMessageBoxes boxes;
-    const launcher::DispatchDecision decision = launcher::DispatchCommandLine(
-        launcher::ReadLaunchArguments(static_cast<int>(c.argv.size()), c.argv.data()));
+    const launcher::DispatchDecision decision =
+        launcher::DispatchCommandLine(launcher::ReadLaunchArguments(static_cast<int>(c.argv.size()), c.argv.data()));
     EXPECT_EQ(decision.job, c.job);
     EXPECT_EQ(decision.exitCode, c.job ? launcher::kExitDone : launcher::kExitBadCommandLine);
     const auto requests = boxes.requests();

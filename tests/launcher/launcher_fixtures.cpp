@@ -53,7 +53,8 @@ int32_t StandInReader::Entry(const char16_t* image, const char16_t* ini, char16_
     return -1;
   }
   if (self.resultFilePath.empty()) return -1;
-  if (!self.resultFileBytes.empty()) test_support::WriteBytes(platform::ToUtf8(self.resultFilePath), self.resultFileBytes);
+  if (!self.resultFileBytes.empty())
+    test_support::WriteBytes(platform::ToUtf8(self.resultFilePath), self.resultFileBytes);
   const size_t units = std::min<size_t>(self.resultFilePath.size(), count);
   std::copy_n(self.resultFilePath.begin(), units, result);
   result[units] = u'\0';

@@ -45,9 +45,8 @@ TEST(ResultImport, IdCardFrontTakesNineLabelsInTableOrder) {
                                              {u"ANA ADI / ", u"FATMA"},
                                              {u"DOĞUM YERİ / ", u"İZMİR"},
                                              {u"DOĞUM TARİHİ / ", u"01.02.1980"}});
-  EXPECT_EQ(HandOffFor(ScanJob::IdCardFront, file),
-            HandOff({u"123456", u"A01", u"10000000146", u"ÇELİK", u"MEHMET", u"FATMA", u"AYŞE", u"İZMİR",
-                     u"01.02.1980"}));
+  EXPECT_EQ(HandOffFor(ScanJob::IdCardFront, file), HandOff({u"123456", u"A01", u"10000000146", u"ÇELİK", u"MEHMET",
+                                                             u"FATMA", u"AYŞE", u"İZMİR", u"01.02.1980"}));
 }
 
 TEST(ResultImport, IdCardBackKeepsFamilyOrderNumberApartFromOrderNumber) {
@@ -63,9 +62,8 @@ TEST(ResultImport, IdCardBackKeepsFamilyOrderNumberApartFromOrderNumber) {
                                              {u"VERİLİŞ NEDENİ / ", u"YENİLEME"},
                                              {u"KAYIT NO / ", u"789"},
                                              {u"VERİLİŞ TARİHİ / ", u"03.04.2005"}});
-  EXPECT_EQ(HandOffFor(ScanJob::IdCardBack, file),
-            HandOff({u"EVLİ", u"ANKARA", u"ÇANKAYA", u"KIZILAY", u"12", u"34", u"56", u"ÇANKAYA", u"YENİLEME", u"789",
-                     u"03.04.2005"}));
+  EXPECT_EQ(HandOffFor(ScanJob::IdCardBack, file), HandOff({u"EVLİ", u"ANKARA", u"ÇANKAYA", u"KIZILAY", u"12", u"34",
+                                                            u"56", u"ÇANKAYA", u"YENİLEME", u"789", u"03.04.2005"}));
 }
 
 TEST(ResultImport, LicenceFrontTakesFiveOfSevenLines) {
@@ -92,9 +90,8 @@ TEST(ResultImport, LicenceBackWritesDashForAnEmptyValue) {
                                              {u"KAN GRUBU / ", u"0 RH+"},
                                              {u"DüZENLEYEN / ", u"MERAM"},
                                              {u"TC Kimlik No / ", u"10000000146"}});
-  EXPECT_EQ(HandOffFor(ScanJob::LicenceBack, file),
-            HandOff({u"KONYA-MERAM", u"YENİ", u"7", u"-", u"99", u"HASAN", u"EMİNE", u"KONYA 07.08.1970",
-                     u"10000000146"}));
+  EXPECT_EQ(HandOffFor(ScanJob::LicenceBack, file), HandOff({u"KONYA-MERAM", u"YENİ", u"7", u"-", u"99", u"HASAN",
+                                                             u"EMİNE", u"KONYA 07.08.1970", u"10000000146"}));
 }
 
 TEST(ResultImport, MatchingRulesOnAwkwardLines) {
@@ -137,8 +134,7 @@ TEST(ResultImport, ResultWithoutAnyValueWritesNoHandOff) {
 TEST(ResultImport, FilesWithoutByteOrderMark) {
   // Without FF FE the file is Windows-1254, with CR, LF or CR LF breaks.
   const std::string ansi = platform::ToCp1254(u"İL-İLÇE / SAMSUN\rSAYFA / 12\nKÜTÜK / 3\r\nTC Kimlik No / 1");
-  EXPECT_EQ(HandOffFor(ScanJob::LicenceBack, ansi),
-            HandOff({u"SAMSUN", u"", u"", u"12", u"3", u"", u"", u"", u"1"}));
+  EXPECT_EQ(HandOffFor(ScanJob::LicenceBack, ansi), HandOff({u"SAMSUN", u"", u"", u"12", u"3", u"", u"", u"", u"1"}));
   // A UTF-16 file with an odd trailing byte keeps its whole characters.
   EXPECT_EQ(HandOffFor(ScanJob::LicenceBack, ReaderResultFile({{u"SAYFA / ", u"5"}}) + "\x41"),
             HandOff({u"", u"", u"", u"5", u"", u"", u"", u"", u""}));
@@ -147,8 +143,7 @@ TEST(ResultImport, FilesWithoutByteOrderMark) {
 TEST(ResultImport, HandOffBytesAreWindows1254WithCrLf) {
   const std::string file = ReaderResultFile({{u"ADI-NAME / ", u"ŞÜKRÜ ĞÖÇIİı"}, {u"SOYADI-SURNAME / ", u"ə"}});
   // Ş DE, Ü DC, K R Ü; Ğ D0, Ö D6, Ç C7, I 49, İ DD, ı FD; ə has no byte: '?'.
-  EXPECT_EQ(HandOffFor(ScanJob::LicenceFront, file),
-            "\xDE\xDCKR\xDC \xD0\xD6\xC7I\xDD\xFD\r\n?\r\n\r\n\r\n\r\n");
+  EXPECT_EQ(HandOffFor(ScanJob::LicenceFront, file), "\xDE\xDCKR\xDC \xD0\xD6\xC7I\xDD\xFD\r\n?\r\n\r\n\r\n\r\n");
 }
 
 TEST(ResultImport, UnreadableResultLeavesTheOldHandOffFile) {

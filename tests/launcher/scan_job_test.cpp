@@ -36,9 +36,8 @@ class ScanJobs : public ::testing::Test {
 
   launcher::ScanJobRunner Runner(launcher::ReaderEntries readers) {
     const std::string scanFile = scanFile_;
-    return launcher::ScanJobRunner(Folder(), readers, [scanFile] {
-      return std::make_unique<launcher::FileScanSource>(scanFile);
-    });
+    return launcher::ScanJobRunner(Folder(), readers,
+                                   [scanFile] { return std::make_unique<launcher::FileScanSource>(scanFile); });
   }
   launcher::ScanJobRunner Runner() { return Runner({&StandInReader::Entry, &StandInReader::Entry}); }
   std::string Folder() const { return folder_.path() + "/"; }
@@ -77,9 +76,12 @@ TEST_F(ScanJobs, IdCardFrontFromScanToJpeg) {
   EXPECT_EQ(pixGetXRes(bmp.get()), 300);
 
   EXPECT_EQ(test_support::ReadBytes(Folder() + "Selvorin.txt"),
-            "123456\r\n\r\n\r\n\r\n\r\n\r\nAY\xDE" "E\r\n\r\n\r\n");
+            "123456\r\n\r\n\r\n\r\n\r\n\r\nAY\xDE"
+            "E\r\n\r\n\r\n");
   ASSERT_EQ(runner.memoLines().size(), 2u);
-  EXPECT_EQ(runner.memoLines()[1], "ADI / AY\xDE" "E");
+  EXPECT_EQ(runner.memoLines()[1],
+            "ADI / AY\xDE"
+            "E");
   launcher::PixPtr jpeg(pixRead((Folder() + "Images/123.jpg").c_str()));
   ASSERT_TRUE(jpeg);
   EXPECT_EQ(pixGetWidth(jpeg.get()), 120);
@@ -119,7 +121,8 @@ TEST_F(ScanJobs, MissingImagesFolderStopsTheJobAndTakesBackTheHandOff) {
   ReaderAnswers("20080808F.txt", launcher_test::ReaderResultFile({{u"NO. / ", u"1"}}));
   launcher::ScanJobRunner runner = Runner();
   EXPECT_EQ(runner.Run(ScanJob::IdCardFront, "123"), JobOutcome::Stopped);
-  EXPECT_EQ(ErrorShown(), "Taramanın JPEG kopyası yazılamadı:\n\"" + Folder() + "Images/123.jpg\" (dosya ya da klasör yok)");
+  EXPECT_EQ(ErrorShown(),
+            "Taramanın JPEG kopyası yazılamadı:\n\"" + Folder() + "Images/123.jpg\" (dosya ya da klasör yok)");
   EXPECT_FALSE(test_support::FileExists(Folder() + "Selvorin.txt"));
 }
 
@@ -172,7 +175,8 @@ TEST_F(ScanJobs, NoJobLeavesAnEarlierHandOffOrScanBehind) {
   for (const Case& c : cases) {
     test_support::WriteBytes(Folder() + "Selvorin.txt", "previous customer\r\n");
     test_support::WriteBytes(Folder() + "20080808F.BMP", "previous scan");
-    if (c.cardInFeeder) test_support::WriteBytes(scanFile_, cardBytes); else platform::DeleteFileIfExists(scanFile_);
+    if (c.cardInFeeder) test_support::WriteBytes(scanFile_, cardBytes);
+    else platform::DeleteFileIfExists(scanFile_);
     ReaderAnswers("20080808F.txt", c.resultFile);
     boxes_.Clear();
     if (!c.cardInFeeder) boxes_.Answer(platform::BoxAnswer::Cancel);
@@ -182,8 +186,9 @@ TEST_F(ScanJobs, NoJobLeavesAnEarlierHandOffOrScanBehind) {
     EXPECT_FALSE(test_support::FileExists(Folder() + "Images/7.jpg")) << c.what;
     EXPECT_NE(test_support::ReadBytes(Folder() + "20080808F.BMP"), "previous scan") << c.what;
   }
-  EXPECT_EQ(ErrorShown(), "Karttan hiçbir bilgi okunamadı.\nKartın istenen yüzünün tarandığını ve bir OCR programının "
-                          "kurulu olduğunu denetleyip yeniden deneyiniz.");
+  EXPECT_EQ(ErrorShown(),
+            "Karttan hiçbir bilgi okunamadı.\nKartın istenen yüzünün tarandığını ve bir OCR programının "
+            "kurulu olduğunu denetleyip yeniden deneyiniz.");
 }
 
 TEST_F(ScanJobs, AJobWaitsForTheRunningOneAndGivesUpAsBusy) {
@@ -192,9 +197,9 @@ TEST_F(ScanJobs, AJobWaitsForTheRunningOneAndGivesUpAsBusy) {
   {
     platform::FileLock running(Folder() + "scandesk.lock", std::chrono::milliseconds(0));
     ASSERT_EQ(running.outcome(), platform::FileLock::Outcome::Held);
-    launcher::ScanJobRunner runner(Folder(), {&StandInReader::Entry, &StandInReader::Entry},
-                                   [] { return std::make_unique<launcher::FileScanSource>("/nonexistent"); },
-                                   std::chrono::milliseconds(150));
+    launcher::ScanJobRunner runner(
+        Folder(), {&StandInReader::Entry, &StandInReader::Entry},
+        [] { return std::make_unique<launcher::FileScanSource>("/nonexistent"); }, std::chrono::milliseconds(150));
     EXPECT_EQ(runner.Run(ScanJob::IdCardFront, "8"), JobOutcome::Busy);
     ASSERT_EQ(boxes_.count(), 1u);
     EXPECT_EQ(boxes_.requests()[0].icon, platform::BoxIcon::Warning);

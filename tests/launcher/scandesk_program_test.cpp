@@ -2,8 +2,8 @@
 // at the screen: dialogs on standard error, OK/Cancel answered Cancel, and
 // the exit code. The program lives in a copy of its folder, since it writes
 // beside itself.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <leptonica/allheaders.h>
 #include <signal.h>
 #include <spawn.h>
@@ -58,7 +58,8 @@ class StartedProgram {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, Pointers(argv).data(), Pointers(environment).data()) != 0)
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, Pointers(argv).data(), Pointers(environment).data()) !=
+        0)
       pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
   }
@@ -253,10 +254,12 @@ class ScandeskWithSane : public ScandeskProgram {
   // The backend's settings for the next run; readStatus is what sane_read
   // answers ("Default" scans).
   void SaneTestDevice(const std::string& readStatus) {
-    test_support::WriteBytes(saneConfig_.Join("test.conf"), "number_of_devices 1\n"
-                                                            "test-picture \"Color pattern\"\n"
-                                                            "br_x 20.0\nbr_y 15.0\n"
-                                                            "read-status-code \"" + readStatus + "\"\n");
+    test_support::WriteBytes(saneConfig_.Join("test.conf"),
+                             "number_of_devices 1\n"
+                             "test-picture \"Color pattern\"\n"
+                             "br_x 20.0\nbr_y 15.0\n"
+                             "read-status-code \"" +
+                                 readStatus + "\"\n");
   }
   ProgramRun RunWithSane(const std::vector<std::string>& args, const std::string& device = "test:0") {
     return Start(args, {"SANE_CONFIG_DIR=" + saneConfig_.path(), "SCANDESK_DEVICE=" + device})->Wait(120s);
@@ -320,9 +323,9 @@ class ScandeskEndToEnd : public ScandeskProgram {
   // card's truth through the job's label table.
   std::string Card(const std::string& kind, int seed, launcher::ScanJob job, std::string& expected) {
     const std::string card = scratch_.Join(kind + std::to_string(seed) + ".bmp");
-    EXPECT_TRUE(RunTool("cardgen", {"--kind", kind, "--side", "front", "--seed", std::to_string(seed), "--level",
-                                    "clean", "--out", card},
-                        {}));
+    EXPECT_TRUE(RunTool(
+        "cardgen",
+        {"--kind", kind, "--side", "front", "--seed", std::to_string(seed), "--level", "clean", "--out", card}, {}));
     std::vector<std::string> truthLines;
     std::istringstream truth(test_support::ReadBytes(scratch_.Join(kind + std::to_string(seed) + ".truth")));
     for (std::string line; std::getline(truth, line);)

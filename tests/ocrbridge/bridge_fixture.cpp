@@ -1,8 +1,8 @@
 #include "bridge_fixture.h"
 
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 
 #include "engines/register/engine_registration.h"
 #include "platform/process.h"
@@ -18,13 +18,12 @@ std::vector<std::string> ReadLines(const std::string& path) {
 
 std::vector<std::string> JobSequence(const std::string& formatCommand, bool pdf, const std::string& output,
                                      const std::string& input) {
-  std::vector<std::string> commands = {"[ENABLEUSERCLOSEAPP](on)", "[LANGUAGE_OCR](30)", "[FORCE_AS_300DPI](on)",
-                                       "[smooth](on)",             "[AUTO_ORIENTATION](on)", "[PAGE_DESKEW](on)",
-                                       formatCommand,              "[flowing_columns](on)"};
+  std::vector<std::string> commands = {
+      "[ENABLEUSERCLOSEAPP](on)", "[LANGUAGE_OCR](30)", "[FORCE_AS_300DPI](on)", "[smooth](on)",
+      "[AUTO_ORIENTATION](on)",   "[PAGE_DESKEW](on)",  formatCommand,           "[flowing_columns](on)"};
   if (pdf) commands.push_back("[pdf_params](on)");
-  for (const std::string& command :
-       {"[output](" + output + ",NEW)", std::string("[new_document]"), "[input](" + input + ")",
-        std::string("[scan_multipage]"), std::string("[ocr]")}) {
+  for (const std::string& command : {"[output](" + output + ",NEW)", std::string("[new_document]"),
+                                     "[input](" + input + ")", std::string("[scan_multipage]"), std::string("[ocr]")}) {
     commands.push_back(command);
   }
   return commands;

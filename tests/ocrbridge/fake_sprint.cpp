@@ -2,10 +2,10 @@
 // one per line, and its current folder to $FAKE_ENGINE_LOG, and writes an
 // empty PDF frame ("%PDF-1.4 ... %%EOF") to the path after "/out" when
 // there is one.
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <unistd.h>
 
 int main(int argc, char** argv) {
   const char* log = std::getenv("FAKE_ENGINE_LOG");

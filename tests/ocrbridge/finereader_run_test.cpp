@@ -39,9 +39,8 @@ TEST_F(FineReaderRun, ProgramGetsExactlyTheBridgesArguments) {
 
   EXPECT_EQ(Run(input, output), 1);
 
-  EXPECT_EQ(Log(), (std::vector<std::string>{"program=sprint", "arg=" + input, "arg=/Lang", "arg=Turkish",
-                                             "arg=/out", "arg=" + output, "cwd=" + folderBefore,
-                                             "OMP_THREAD_LIMIT=1"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"program=sprint", "arg=" + input, "arg=/Lang", "arg=Turkish", "arg=/out",
+                                             "arg=" + output, "cwd=" + folderBefore, "OMP_THREAD_LIMIT=1"}));
   // The host's own current folder is left alone.
   EXPECT_EQ(std::filesystem::current_path(), folderBefore);
   EXPECT_EQ(boxes_.count(), 0u);

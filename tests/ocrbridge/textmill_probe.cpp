@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ocrbridge/host_settings.h"
 #include "ocrbridge/ocr_engine.h"
 #include "ocrbridge/textmill/textmill.h"
-#include "ocrbridge/host_settings.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

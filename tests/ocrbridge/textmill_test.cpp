@@ -5,9 +5,9 @@
 #include <allheaders.h>
 
 #include "bridge_fixture.h"
-#include "tests/engines/support/rendered_text.h"
 #include "ocrbridge/textmill/textmill.h"
 #include "platform/text.h"
+#include "tests/engines/support/rendered_text.h"
 
 namespace bridge_tests {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(TextMill, EngineWithoutOutputGivesEmptyTextAndTheTifRule) {
   EXPECT_EQ(test_support::ReadBytes(work_.Join("kart 1.txt")), "");
   EXPECT_FALSE(test_support::FileExists(work_.Join("kart 1.pdf")));
   EXPECT_FALSE(test_support::FileExists(work_.Join("kart 1.tif")));  // deleted: key "f" reads 0
-  EXPECT_TRUE(test_support::FileExists(input));                       // the input stays
+  EXPECT_TRUE(test_support::FileExists(input));                      // the input stays
   ASSERT_GE(Log().size(), 4u);
   EXPECT_EQ(Log()[3], "arg=Turkish");  // "lng" defaults to Turkish
 }

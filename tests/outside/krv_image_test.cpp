@@ -120,7 +120,7 @@ TEST_F(KrvImageTest, GreyIsWeighted306_601_117) {
   struct Case {
     uint8_t r, g, b, grey;
   };
-  const std::vector<Case> cases = {{255, 0, 0, 76},    {0, 255, 0, 149},  {0, 0, 255, 29},
+  const std::vector<Case> cases = {{255, 0, 0, 76},      {0, 255, 0, 149},   {0, 0, 255, 29},
                                    {255, 255, 255, 255}, {10, 200, 90, 130}, {128, 128, 128, 128}};
   CkrvImage colour;
   colour.TakePix(pixCreate(int(cases.size()), 1, 32));
@@ -177,11 +177,11 @@ TEST_F(KrvImageTest, CropCountsRowsFromTheTopAndClips) {
     int left, top, width, height;  // the band expected, rows from the top
   };
   const std::vector<Case> cases = {
-      {{1, 0, 3, 2}, 1, 0, 2, 2},      // plain
-      {{1, 2, 3, 0}, 1, 0, 2, 2},      // top below the bottom: swapped
-      {{0, 1, 5, 3}, 0, 1, 5, 2},      // right and bottom exclusive
-      {{-4, -2, 2, 1}, 0, 0, 2, 1},    // running off the top-left
-      {{3, 2, 99, 99}, 3, 2, 2, 2},    // running off the bottom-right
+      {{1, 0, 3, 2}, 1, 0, 2, 2},    // plain
+      {{1, 2, 3, 0}, 1, 0, 2, 2},    // top below the bottom: swapped
+      {{0, 1, 5, 3}, 0, 1, 5, 2},    // right and bottom exclusive
+      {{-4, -2, 2, 1}, 0, 0, 2, 1},  // running off the top-left
+      {{3, 2, 99, 99}, 3, 2, 2, 2},  // running off the bottom-right
       {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, 0, 0, 5, 4},
   };
   for (const Case& c : cases) {
@@ -308,7 +308,7 @@ TEST_F(KrvImageTest, BmpAndTiffRoundTripsKeepPixelsAndResolution) {
     const char16_t* type;  // null: by extension
     int dpi;
   };
-  const std::vector<Case> cases = {{"a.bmp", u"bmp", 300}, {"b.bmp", nullptr, 72},  {"c.bmp", u"BMP", 96},
+  const std::vector<Case> cases = {{"a.bmp", u"bmp", 300}, {"b.bmp", nullptr, 72},   {"c.bmp", u"BMP", 96},
                                    {"d.tif", u"tif", 300}, {"e.TIFF", nullptr, 600}, {"f.x", u"tiff", 150}};
   for (const Case& c : cases) {
     CkrvImage image, back;
@@ -393,9 +393,8 @@ TEST_F(KrvImageTest, BadFilesGiveFalseAndLeaveTheObjectEmpty) {
   PutLe(hugeBmp, 22, 20000, 4);
   // The same claim in a TIFF: one 8-bit strip of 20000 x 20000.
   std::string hugeTif("II*\0\x08\0\0\0", 8);
-  const std::vector<std::pair<uint16_t, uint32_t>> tags = {{256, 20000}, {257, 20000}, {258, 8},     {259, 1},
-                                                           {262, 1},     {273, 200},   {277, 1},     {278, 20000},
-                                                           {279, 400000000}};
+  const std::vector<std::pair<uint16_t, uint32_t>> tags = {
+      {256, 20000}, {257, 20000}, {258, 8}, {259, 1}, {262, 1}, {273, 200}, {277, 1}, {278, 20000}, {279, 400000000}};
   hugeTif += std::string(2 + 12 * tags.size() + 4, '\0');
   PutLe(hugeTif, 8, uint32_t(tags.size()), 2);
   for (size_t i = 0; i < tags.size(); ++i) {
@@ -452,9 +451,8 @@ TEST_F(KrvImageTest, LightMovesBrightnessAndStretchesContrast) {
     int32_t brightness, contrast;
     uint8_t in, out;
   };
-  const std::vector<Case> cases = {{20, 0, 100, 120},  {-100, 0, 50, 0},   {100, 0, 200, 255},
-                                   {0, 25, 100, 93},   {0, 25, 200, 218},  {10, 25, 128, 138},
-                                   {0, -200, 30, 128}, {0, 0, 77, 77}};
+  const std::vector<Case> cases = {{20, 0, 100, 120}, {-100, 0, 50, 0},   {100, 0, 200, 255}, {0, 25, 100, 93},
+                                   {0, 25, 200, 218}, {10, 25, 128, 138}, {0, -200, 30, 128}, {0, 0, 77, 77}};
   for (const Case& c : cases) {
     CkrvImage grey, colour;
     grey.TakePix(pixCreate(2, 1, 8));

@@ -67,7 +67,8 @@ class PageTextTest : public ::testing::Test {
                           outside_test::RenderTextLine(u" ", folder_->Join("blank.png"));
     if (!rendered) return;
     // A list of images makes one PDF page per image, in order.
-    test_support::WriteBytes(folder_->Join("pages.txt"), folder_->Join("page1.png") + "\n" + folder_->Join("page2.png") + "\n");
+    test_support::WriteBytes(folder_->Join("pages.txt"),
+                             folder_->Join("page1.png") + "\n" + folder_->Join("page2.png") + "\n");
     ocrMade_ = RunTesseract(folder_->Join("pages.txt"), folder_->Join("ocr")) &&
                RunTesseract(folder_->Join("blank.png"), folder_->Join("blank"));
 #endif

@@ -1,8 +1,8 @@
 #include "platform/files.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <filesystem>
 
 #include "tests/support/test_support.h"
 

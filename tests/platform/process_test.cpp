@@ -1,11 +1,11 @@
 #include "platform/process.h"
 
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-#include <gtest/gtest.h>
 
 #include "tests/support/test_support.h"
 
@@ -48,8 +48,9 @@ TEST(Process, WorkingFolderAndEnvironment) {
   platform::SpawnOptions options;
   options.workingFolder = folder.path();
   options.extraEnvironment = {"SCANDESK_PROCESS_TEST=new", "SCANDESK_PROCESS_EXTRA=x"};
-  const auto result = RunToEnd({"-c", "printf '%s|%s|%s' \"$(pwd -P)\" \"$SCANDESK_PROCESS_TEST\" "
-                                      "\"$SCANDESK_PROCESS_EXTRA\" > out.txt"},
+  const auto result = RunToEnd({"-c",
+                                "printf '%s|%s|%s' \"$(pwd -P)\" \"$SCANDESK_PROCESS_TEST\" "
+                                "\"$SCANDESK_PROCESS_EXTRA\" > out.txt"},
                                options);
   ASSERT_EQ(result.outcome, WaitOutcome::Exited);
   char resolved[PATH_MAX];
@@ -82,8 +83,8 @@ TEST(Process, ChildThatEndsWithinTheLimit) {
 TEST(Process, WhatCannotStart) {
   test_support::ScopedTempFolder folder;
   EXPECT_FALSE(ChildProcess::Spawn(folder.Join("missing"), {}));
-  EXPECT_FALSE(ChildProcess::Spawn("sh", {"-c", "exit 0"}));      // no search path
-  EXPECT_FALSE(ChildProcess::Spawn("./sh", {"-c", "exit 0"}));    // no current folder
+  EXPECT_FALSE(ChildProcess::Spawn("sh", {"-c", "exit 0"}));    // no search path
+  EXPECT_FALSE(ChildProcess::Spawn("./sh", {"-c", "exit 0"}));  // no current folder
   platform::SpawnOptions options;
   options.workingFolder = folder.Join("missing");
   EXPECT_FALSE(ChildProcess::Spawn(kShell, {"-c", "exit 0"}, options));

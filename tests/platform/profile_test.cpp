@@ -88,9 +88,17 @@ struct IntCase {
 
 TEST(ProfileInt, ReadsLikeTheWindowsIntegerReader) {
   const IntCase cases[] = {
-      {"42", 42},          {"  -12abc", -12},          {"abc", 0},           {"+7", 7},
-      {"\t 3 4", 3},       {"-", 0},                   {"\"15\"", 15},       {"0x1F", 0},
-      {"", 99},            {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN},
+      {"42", 42},
+      {"  -12abc", -12},
+      {"abc", 0},
+      {"+7", 7},
+      {"\t 3 4", 3},
+      {"-", 0},
+      {"\"15\"", 15},
+      {"0x1F", 0},
+      {"", 99},
+      {"99999999999", INT32_MAX},
+      {"-99999999999", INT32_MIN},
   };
   ScopedTempFolder folder;
   const std::string path = folder.Join("int.ini");

@@ -31,8 +31,8 @@ TEST(Registry, ValuesSurviveTheProcessAndIgnoreCase) {
     ASSERT_TRUE(key);
     ASSERT_TRUE(key->Set(u"Engine", platform::MakeStringValue(u"ReadIris")));
   }
-  EXPECT_EQ(RunRegistryTool({"expect", "software\\MICROSOFT\\windows\\currentversion\\default ocr engine", "ENGINE",
-                             "ReadIris"}),
+  EXPECT_EQ(RunRegistryTool(
+                {"expect", "software\\MICROSOFT\\windows\\currentversion\\default ocr engine", "ENGINE", "ReadIris"}),
             0);
   // Written by another process, read here; the second write replaces the first.
   ASSERT_EQ(RunRegistryTool({"set", "SOFTWARE\\App Paths\\Sprint.exe", "Path", "/opt/şprint"}), 0);
@@ -94,8 +94,8 @@ TEST(Registry, ReadOnlyStoreRefusesWritesAndKeepsTheOldValue) {
   EXPECT_FALSE(RegistryKey::Open(kEngineKey, true));
   EXPECT_FALSE(RegistryKey::Create(kEngineKey));
   EXPECT_FALSE(writable->Set(u"Engine", platform::MakeStringValue(u"FineReader")));
-  EXPECT_EQ(RunRegistryTool({"set", "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Default OCR Engine", "Engine",
-                             "FineReader"}),
+  EXPECT_EQ(RunRegistryTool(
+                {"set", "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Default OCR Engine", "Engine", "FineReader"}),
             2);
   EXPECT_EQ(platform::QueryRegistryString(kEngineKey, u"Engine"), u"readiris");
   EXPECT_TRUE(RegistryKey::Open(kEngineKey, false));  // reading still works

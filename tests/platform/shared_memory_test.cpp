@@ -1,10 +1,10 @@
 #include "platform/shared_memory.h"
 
-#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <cstring>
 
 namespace {
 
@@ -33,7 +33,9 @@ class CreatedSection {
   int fd_ = -1;
 };
 
-std::string UniqueName(const char* what) { return "/scandesk-test-" + std::string(what) + "-" + std::to_string(::getpid()); }
+std::string UniqueName(const char* what) {
+  return "/scandesk-test-" + std::string(what) + "-" + std::to_string(::getpid());
+}
 
 bool SectionExists(const std::string& name) {
   const int fd = ::shm_open(name.c_str(), O_RDONLY, 0);

@@ -19,7 +19,9 @@ TEST(Text, WhatDoesNotConvertIsReplacedNotDropped) {
   // 0x81 is undefined in Windows-1254.
   EXPECT_EQ(platform::FromCp1254("a\x81z"), u"a\uFFFDz");
   const char16_t lone[] = {u'a', 0xD800, u'b', 0xDC00, 0};
-  EXPECT_EQ(platform::ToUtf8(lone), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+  EXPECT_EQ(platform::ToUtf8(lone),
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD");
   EXPECT_EQ(platform::ToUtf8(u"\U0001F600"), "\xF0\x9F\x98\x80");
 }
 
@@ -41,7 +43,9 @@ TEST(Text, BytesThatAreNotUtf8SurviveTheRoundTrip) {
   // A lone surrogate that stands for no byte is still replaced.
   const char16_t lone[] = {0xDC7F, 0};
   EXPECT_EQ(platform::ToUtf8(lone), "\xEF\xBF\xBD");
-  EXPECT_EQ(platform::ToCp1254(u"a\xDCDE" u"b"), "a?b");
+  EXPECT_EQ(platform::ToCp1254(u"a\xDCDE"
+                               u"b"),
+            "a?b");
 }
 
 TEST(Text, LongTextConvertsWhole) {
@@ -54,7 +58,7 @@ TEST(Text, LongTextConvertsWhole) {
 TEST(Text, Utf8ValidityAndWideLength) {
   EXPECT_TRUE(platform::IsValidUtf8(""));
   EXPECT_TRUE(platform::IsValidUtf8("plain \xC4\xB0"));
-  EXPECT_FALSE(platform::IsValidUtf8("\xDE\xDD"));   // Windows-1254 bytes
+  EXPECT_FALSE(platform::IsValidUtf8("\xDE\xDD"));      // Windows-1254 bytes
   EXPECT_FALSE(platform::IsValidUtf8("ends in \xC4"));  // cut sequence
   EXPECT_EQ(platform::WideLength(nullptr), 0u);
   EXPECT_EQ(platform::WideLength(u"abc"), 3u);

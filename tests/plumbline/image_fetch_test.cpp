@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "plumbline/image_turn_level.h"
-#include "tests/support/scoped_machine_root.h"
 #include "test_images.h"
+#include "tests/support/scoped_machine_root.h"
 
 using namespace plumbline_test;
 
@@ -62,7 +62,7 @@ TEST_F(ImageFetchTest, BlankPageHasNoRegionsAndIsNotTurned) {
 
 TEST_F(ImageFetchTest, LineOfNarrowWordsIsOneWholeRecordAndSpecksVanish) {
   auto page = MakeImage(kPageWidth, kPageHeight, kWhite);
-  DrawWords(*page, 41, 100, 300, 12);   // rows 100..111 from the top
+  DrawWords(*page, 41, 100, 300, 12);    // rows 100..111 from the top
   FillBox(*page, 200, 220, 4, 4, kInk);  // a speck, far from the line
   const auto regions = Regions(*page);
   ASSERT_EQ(regions.size(), 1u);

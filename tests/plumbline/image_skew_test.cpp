@@ -8,10 +8,10 @@
 #include <string>
 
 #include "platform/text.h"
+#include "test_images.h"
 #include "tests/support/scoped_machine_root.h"
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/test_files.h"
-#include "test_images.h"
 
 using namespace plumbline_test;
 

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "platform/text.h"
+#include "test_images.h"
 #include "tests/support/scoped_machine_root.h"
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/test_files.h"
-#include "test_images.h"
 
 using namespace plumbline_test;
 
@@ -82,11 +82,9 @@ TEST_F(SpecialCalcTest, MainColourComparesRedWithBlueOnly) {
     Colour card;
     int expected;
   } cases[] = {
-      {"pink", {250, 190, 205}, 1},
-      {"blue", {120, 170, 235}, 2},
-      {"grey", {128, 128, 128}, 2},  // equal red and blue give 2
-      {"white", {255, 255, 255}, 2},
-      {"green", {10, 250, 9}, 1},  // green plays no part
+      {"pink", {250, 190, 205}, 1},  {"blue", {120, 170, 235}, 2},
+      {"grey", {128, 128, 128}, 2},                               // equal red and blue give 2
+      {"white", {255, 255, 255}, 2}, {"green", {10, 250, 9}, 1},  // green plays no part
   };
   for (const Case& c : cases) {
     CImageSpecialCalc calc;
@@ -105,8 +103,8 @@ TEST_F(SpecialCalcTest, MainColourTraceGoesOnlyToAnExistingSection) {
   // 8 x 8 pixels, 4 of them sampled: the sums are divided by all 64, so a
   // red of 200 gives 12.5.
   auto card = MakeImage(8, 8, Colour{200, 100, 40});
-  const std::string expected = Utf16Le(
-      "rRatio = 12.500000 \n gRatio = 6.250000 \n bRatio = 2.500000 \n --------------------------\n");
+  const std::string expected =
+      Utf16Le("rRatio = 12.500000 \n gRatio = 6.250000 \n bRatio = 2.500000 \n --------------------------\n");
   {
     TraceSection section(4096);
     CImageSpecialCalc calc;
@@ -140,7 +138,7 @@ TEST_F(SpecialCalcTest, MainColourTraceGoesOnlyToAnExistingSection) {
 TEST_F(SpecialCalcTest, AdjustDpiForOcrTagsOnlyTheResolution) {
   struct Case {
     int before, argument, after;
-  } cases[] = {{250, 0, 250}, {150, 0, 200}, {600, 0, 300}, {200, 0, 200}, {300, 0, 300},
+  } cases[] = {{250, 0, 250},   {150, 0, 200},   {600, 0, 300},     {200, 0, 200},    {300, 0, 300},
                {150, 300, 300}, {600, 300, 300}, {250, 1000, 1000}, {150, 1001, 200}, {600, -5, 300}};
   for (const Case& c : cases) {
     auto image = MakeImage(20, 10, kCardLight);
@@ -216,10 +214,10 @@ TEST_F(SpecialCalcTest, SaturationValues) {
 }
 
 TEST_F(SpecialCalcTest, ColorChangeWhitensStrongCasts) {
-  auto patch = MakeImage(4, 1, Colour{200, 50, 50});      // red cast: 100 > 30
-  FillBox(*patch, 1, 0, 1, 1, Colour{20, 30, 200});         // blue cast: 150 > 30
-  FillBox(*patch, 2, 0, 1, 1, Colour{100, 100, 100});       // grey stays
-  FillBox(*patch, 3, 0, 1, 1, Colour{120, 45, 45});         // 30 is not above 30
+  auto patch = MakeImage(4, 1, Colour{200, 50, 50});   // red cast: 100 > 30
+  FillBox(*patch, 1, 0, 1, 1, Colour{20, 30, 200});    // blue cast: 150 > 30
+  FillBox(*patch, 2, 0, 1, 1, Colour{100, 100, 100});  // grey stays
+  FillBox(*patch, 3, 0, 1, 1, Colour{120, 45, 45});    // 30 is not above 30
   CImageSpecialCalc calc;
   LoadInto(calc, *patch);
   calc.ColorChange(30, 30, 30);
@@ -234,7 +232,8 @@ TEST_F(SpecialCalcTest, AutoColorLevelStretchesBetweenTheNearPoints) {
   // gives low 52 and high 246; blue 200, 199 .. 101 gives 102 and 199; a
   // green of one value gives low = high = 100 and turns black.
   auto patch = MakeImage(10, 10, kWhite);
-  for (int i = 0; i < 100; ++i) FillBox(*patch, i % 10, i / 10, 1, 1, Colour{uint8_t(50 + 2 * i), 100, uint8_t(200 - i)});
+  for (int i = 0; i < 100; ++i)
+    FillBox(*patch, i % 10, i / 10, 1, 1, Colour{uint8_t(50 + 2 * i), 100, uint8_t(200 - i)});
   CImageSpecialCalc calc;
   LoadInto(calc, *patch);
   calc.AutoColorLevel();

@@ -53,7 +53,11 @@ bool FileExists(const std::string& path) {
 std::string Utf16LeWithBom(std::u16string_view text) { return Utf16WithBom(text, false); }
 std::string Utf16BeWithBom(std::u16string_view text) { return Utf16WithBom(text, true); }
 
-std::string BinPath(const std::string& name) { return FromEnvironment("SCANDESK_BIN", SCANDESK_BUILD_BIN) + "/" + name; }
-std::string SourcePath(const std::string& relative) { return FromEnvironment("SCANDESK_SOURCE", SCANDESK_SOURCE_ROOT) + "/" + relative; }
+std::string BinPath(const std::string& name) {
+  return FromEnvironment("SCANDESK_BIN", SCANDESK_BUILD_BIN) + "/" + name;
+}
+std::string SourcePath(const std::string& relative) {
+  return FromEnvironment("SCANDESK_SOURCE", SCANDESK_SOURCE_ROOT) + "/" + relative;
+}
 
 }  // namespace test_support

@@ -1,12 +1,12 @@
 #include "tests/engines/support/rendered_text.h"
 
-#include <algorithm>
+#include <allheaders.h>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <allheaders.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -41,7 +41,8 @@ TEST(CardreadFieldCheckTest, PassesValuesOfTheirKindOnly) {
       {ValueKind::kName, u"AYŞE", std::nullopt},  // no closed list of names
   };
   for (const CheckCase& c : cases) {
-    EXPECT_EQ(FieldCheck(c.kind, c.value), c.expected) << static_cast<int>(c.kind) << " " << QString::fromStdU16String(c.value).toStdString();
+    EXPECT_EQ(FieldCheck(c.kind, c.value), c.expected)
+        << static_cast<int>(c.kind) << " " << QString::fromStdU16String(c.value).toStdString();
   }
 }
 

@@ -9,8 +9,7 @@ TEST(CardOrientationTest, ALargeBlockIsMoreThanTwentyRowsHighAndSeventyColumnsWi
   struct Case {
     TextBlock block;
     bool large;
-  } cases[] = {
-      {{0, 0, 71, 21}, true}, {{0, 0, 70, 21}, false}, {{0, 0, 71, 20}, false}, {{10, 100, 500, 160}, true}};
+  } cases[] = {{{0, 0, 71, 21}, true}, {{0, 0, 70, 21}, false}, {{0, 0, 71, 20}, false}, {{10, 100, 500, 160}, true}};
   for (const Case& c : cases) EXPECT_EQ(IsLargeTextBlock(c.block), c.large) << c.block.x2 << "x" << c.block.y2;
 }
 

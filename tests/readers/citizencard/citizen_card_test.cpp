@@ -2,20 +2,20 @@
 // analysis and the real OCR engine, registered in a private machine root.
 #include <gtest/gtest.h>
 
+#include <leptonica/allheaders.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <leptonica/allheaders.h>
 
-#include "readers/shared/result_file.h"
-#include "tests/readers/shared/card_scans.h"
-#include "tests/readers/shared/reader_end_to_end.h"
 #include "engines/register/engine_registration.h"
 #include "outside/layout_analysis.h"
 #include "platform/modules.h"
 #include "platform/text.h"
 #include "readers/citizencard/citizen_card.h"
+#include "readers/shared/result_file.h"
+#include "tests/readers/shared/card_scans.h"
+#include "tests/readers/shared/reader_end_to_end.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -69,8 +69,8 @@ TEST_F(CitizenCardTest, ReadsFrontsAndBacksOfBothColoursInEveryPosition) {
   // Blue back, upside down; only the first five units handed back.
   {
     const std::string scan = work_.Join("20080808B.BMP");
-    const auto truth = card_scans::WriteCard({cardgen::CardKind::IdentityCard, CardSide::Back, blue,
-                                              cardgen::ScanLevel::Clean, 180}, scan);
+    const auto truth = card_scans::WriteCard(
+        {cardgen::CardKind::IdentityCard, CardSide::Back, blue, cardgen::ScanLevel::Clean, 180}, scan);
     ASSERT_EQ(Read(scan, ShippedSettingsWith(""), 5), 1);
     EXPECT_EQ(Buffer(), work_.Join("20080808B.txt").substr(0, 5));
     const auto lines = ReadResultFileAsUtf8(work_.Join("20080808B.txt"));
@@ -82,8 +82,8 @@ TEST_F(CitizenCardTest, ReadsFrontsAndBacksOfBothColoursInEveryPosition) {
   // asked for: the scan of that very name is not overwritten.
   {
     const std::string scan = work_.Join("blueF.tif");
-    const auto truth = card_scans::WriteCard({cardgen::CardKind::IdentityCard, CardSide::Front, blue,
-                                              cardgen::ScanLevel::Clean, 90}, scan);
+    const auto truth = card_scans::WriteCard(
+        {cardgen::CardKind::IdentityCard, CardSide::Front, blue, cardgen::ScanLevel::Clean, 90}, scan);
     const std::string before = test_support::ReadBytes(scan);
     ASSERT_EQ(Read(scan, ShippedSettingsWith("f=1"), 0), 1);
     EXPECT_EQ(Buffer(), "");
@@ -96,8 +96,8 @@ TEST_F(CitizenCardTest, ReadsFrontsAndBacksOfBothColoursInEveryPosition) {
   // Pink back, landscape the other way, with the working TIFF copy.
   {
     const std::string scan = work_.Join("pinkB.bmp");
-    const auto truth = card_scans::WriteCard({cardgen::CardKind::IdentityCard, CardSide::Back, pink,
-                                              cardgen::ScanLevel::Clean, 270}, scan);
+    const auto truth = card_scans::WriteCard(
+        {cardgen::CardKind::IdentityCard, CardSide::Back, pink, cardgen::ScanLevel::Clean, 270}, scan);
     ASSERT_EQ(Read(scan, ShippedSettingsWith("f=1")), 1);
     EXPECT_EQ(Buffer(), work_.Join("pinkB.txt"));
     const auto lines = ReadResultFileAsUtf8(Buffer());
@@ -155,7 +155,8 @@ TEST_F(CitizenCardTest, WithoutTheLayoutLibraryBesideTheReaderTheCallFailsCleanl
   // A copy of the reader in a folder of its own, without the library.
   const std::string lonely = work_.Join("lonely");
   std::filesystem::create_directory(lonely);
-  const std::string reader = platform::ModuleDirOf(reinterpret_cast<const void*>(&fnCitizenCard)) + "libCitizenCardU.so";
+  const std::string reader =
+      platform::ModuleDirOf(reinterpret_cast<const void*>(&fnCitizenCard)) + "libCitizenCardU.so";
   std::filesystem::copy_file(reader, lonely + "/libCitizenCardU.so");
   platform::LoadedLibrary copy(lonely + "/libCitizenCardU.so");
   ASSERT_TRUE(copy.loaded()) << copy.error();

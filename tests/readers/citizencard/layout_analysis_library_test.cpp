@@ -4,12 +4,12 @@
 
 #include <leptonica/allheaders.h>
 
-#include "tests/readers/shared/card_scans.h"
 #include "platform/modules.h"
 #include "platform/text.h"
-#include "readers/shared/card_image_preparation.h"
 #include "readers/citizencard/citizen_card.h"
 #include "readers/citizencard/layout_analysis_library.h"
+#include "readers/shared/card_image_preparation.h"
+#include "tests/readers/shared/card_scans.h"
 #include "tests/support/test_support.h"
 
 namespace {

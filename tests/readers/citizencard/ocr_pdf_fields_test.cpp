@@ -2,11 +2,11 @@
 // recognised by the tesseract command into a PDF with a text layer.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/process.h"
 #include "platform/text.h"
@@ -65,10 +65,10 @@ class OcrPdfFieldsTest : public ::testing::Test {
                         const std::string& text) {
     test_support::WriteBytes(folder_->Join(name + ".txt"), text);
     return RunProgram(text2image,
-               {"--text=" + name + ".txt", "--outputbase=" + name, "--font=DejaVu Sans Bold",
-                "--fonts_dir=/usr/share/fonts", "--ptsize=12", "--resolution=300", "--xsize=1400", "--ysize=1000",
-                "--margin=60", "--degrade_image=false"},
-               folder_->path()) &&
+                      {"--text=" + name + ".txt", "--outputbase=" + name, "--font=DejaVu Sans Bold",
+                       "--fonts_dir=/usr/share/fonts", "--ptsize=12", "--resolution=300", "--xsize=1400",
+                       "--ysize=1000", "--margin=60", "--degrade_image=false"},
+                      folder_->path()) &&
            RunProgram(tesseract, {name + ".tif", name, "-l", "tur", "pdf"}, folder_->path());
   }
 
@@ -85,8 +85,8 @@ class OcrPdfFieldsTest : public ::testing::Test {
 TEST_F(OcrPdfFieldsTest, FrontPdfGivesTheNineValuesAndTheLastIdNumber) {
   FieldList fields;
   EXPECT_TRUE(ReadOcrPdfFields(PdfPath("front").c_str(), fields, true));
-  EXPECT_EQ(fields, (FieldList{u"A07", u"123456", u"12345678950", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA",
-                               u"ANKARA", u"12.03.1985"}));
+  EXPECT_EQ(fields, (FieldList{u"A07", u"123456", u"12345678950", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA", u"ANKARA",
+                               u"12.03.1985"}));
   EXPECT_EQ(g_szLastIdNumber, u"12345678950");
 }
 
@@ -95,8 +95,8 @@ TEST_F(OcrPdfFieldsTest, FrontPdfGivesTheNineValuesAndTheLastIdNumber) {
 TEST_F(OcrPdfFieldsTest, WornFrontGetsItsIdNumberAndDateMended) {
   FieldList fields;
   EXPECT_TRUE(ReadOcrPdfFields(PdfPath("worn").c_str(), fields, true));
-  EXPECT_EQ(fields, (FieldList{u"A07", u"123456", u"49304185228", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA",
-                               u"ANKARA", u"12.03.1985"}));
+  EXPECT_EQ(fields, (FieldList{u"A07", u"123456", u"49304185228", u"YILMAZ", u"AYŞE", u"MEHMET", u"FATMA", u"ANKARA",
+                               u"12.03.1985"}));
   EXPECT_EQ(g_szLastIdNumber, u"49304185228");
 }
 
@@ -104,8 +104,8 @@ TEST_F(OcrPdfFieldsTest, BackPdfWithColumnGapsGivesTheTwelveValuesAndKeepsTheLas
   g_szLastIdNumber = u"12345678950";
   FieldList fields;
   EXPECT_TRUE(ReadOcrPdfFields(PdfPath("back").c_str(), fields, false));
-  EXPECT_EQ(fields, (FieldList{u"EVLİ", u"İSLAM", u"İSTANBUL", u"KADIKÖY", u"CAFERAĞA", u"12", u"34", u"56",
-                               u"KADIKÖY", u"YENİLEME", u"123", u"15.06.2010"}));
+  EXPECT_EQ(fields, (FieldList{u"EVLİ", u"İSLAM", u"İSTANBUL", u"KADIKÖY", u"CAFERAĞA", u"12", u"34", u"56", u"KADIKÖY",
+                               u"YENİLEME", u"123", u"15.06.2010"}));
   EXPECT_EQ(g_szLastIdNumber, u"12345678950");
 }
 
@@ -116,7 +116,7 @@ TEST(OcrPdfFieldsWithoutText, StrayWordsBesideValuesGo) {
   const Case cases[] = {
       {u"BODRUM Oo \u00c7O\u011eALTMA\r\nZONGULDAK O\n", u"BODRUM \u00c7O\u011eALTMA\r\nZONGULDAK\n"},
       {u"O\nORDU OSMAN\n", u"O\nORDU OSMAN\n"},  // alone on its line, or part of a name
-      {u"OOOO ORDU\n", u"OOOO ORDU\n"},           // four are no gap scrap
+      {u"OOOO ORDU\n", u"OOOO ORDU\n"},          // four are no gap scrap
       // label print beside values; small letters alike in both sizes do not count
       {u"1.6. Kiml\u0131k Na 67862310272\nbaa\u0131 KAD\u0130R\n", u"1.6. Na 67862310272\nKAD\u0130R\n"},
       {u"Do\u011fum Yeri\nco\u015fkun \u00dcM\u0130T\n", u"\nco\u015fkun \u00dcM\u0130T\n"},

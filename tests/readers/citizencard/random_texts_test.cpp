@@ -15,8 +15,9 @@
 namespace {
 
 std::u16string RandomPiece(std::mt19937& random) {
-  static const std::array<std::u16string, 14> kWords = {u"A07", u"AOS", u"TJ12", u"EVLİ", u"DEMR", u"LEVIP", u"İSLAM",
-                                                         u"ANKARA", u"ULUMAN", u"4NK4R4", u"0I5", u"J", u".", u"-"};
+  static const std::array<std::u16string, 14> kWords = {u"A07",   u"AOS",   u"TJ12",   u"EVLİ",   u"DEMR",
+                                                        u"LEVIP", u"İSLAM", u"ANKARA", u"ULUMAN", u"4NK4R4",
+                                                        u"0I5",   u"J",     u".",      u"-"};
   switch (random() % 6) {
     case 0: {
       std::u16string digits(1 + random() % 14, u'0');

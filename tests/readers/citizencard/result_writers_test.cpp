@@ -21,13 +21,17 @@ class ResultWritersTest : public ::testing::Test {
 };
 
 TEST_F(ResultWritersTest, FrontFileIsBomLabelsValuesAndCrLfInUtf16Le) {
-  const FieldList fields = {u"A07",  u"123456", u"12345678950", u"YILMAZ",    u"AYŞE",
-                            u"MEHMET", u"FATMA", u"ANKARA",     u"12.03.1985", u"ignored tenth"};
+  const FieldList fields = {u"A07",    u"123456", u"12345678950", u"YILMAZ",     u"AYŞE",
+                            u"MEHMET", u"FATMA",  u"ANKARA",      u"12.03.1985", u"ignored tenth"};
   ASSERT_EQ(WriteFrontResult(PathOf("20080808F.txt"), fields), 1);
 
   const std::string bytes = ReadBytes(FileOf("20080808F.txt"));
   // "SERİ / A07" then CR LF, byte by byte: the dotted capital I is 30 01.
-  const std::string firstLine("\xFF\xFES\0E\0R\0\x30\x01 \0/\0 \0A\0" "0\0" "7\0\r\0\n\0", 26);
+  const std::string firstLine(
+      "\xFF\xFES\0E\0R\0\x30\x01 \0/\0 \0A\0"
+      "0\0"
+      "7\0\r\0\n\0",
+      26);
   EXPECT_EQ(bytes.substr(0, firstLine.size()), firstLine);
   EXPECT_EQ(bytes, Utf16LeWithBom(u"SERİ / A07\r\nNO. / 123456\r\nT.C KİMLİK NO / 12345678950\r\n"
                                   u"SOYADI / YILMAZ\r\nADI / AYŞE\r\nBABA ADI / MEHMET\r\nANA ADI / FATMA\r\n"
@@ -35,8 +39,8 @@ TEST_F(ResultWritersTest, FrontFileIsBomLabelsValuesAndCrLfInUtf16Le) {
 }
 
 TEST_F(ResultWritersTest, BackFileCarriesTheTwelveLabels) {
-  const FieldList fields = {u"EVLİ", u"İSLAM", u"İSTANBUL", u"KADIKÖY", u"CAFERAĞA", u"12",
-                            u"34",   u"56",    u"KADIKÖY",  u"YENİLEME", u"123",     u"15.06.2010"};
+  const FieldList fields = {u"EVLİ", u"İSLAM", u"İSTANBUL", u"KADIKÖY",  u"CAFERAĞA", u"12",
+                            u"34",   u"56",    u"KADIKÖY",  u"YENİLEME", u"123",      u"15.06.2010"};
   ASSERT_EQ(WriteBackResult(PathOf("20080808B.txt"), fields), 1);
   EXPECT_EQ(ReadBytes(FileOf("20080808B.txt")),
             Utf16LeWithBom(u"MEDENİ / EVLİ\r\nDİNİ / İSLAM\r\nİL / İSTANBUL\r\nİLÇE / KADIKÖY\r\n"

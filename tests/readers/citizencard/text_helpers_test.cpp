@@ -15,7 +15,6 @@ struct CleanLinesCase {
 };
 void PrintTo(const CleanLinesCase& c, std::ostream* out) { *out << c.name; }
 
-
 class SplitCleanLinesTest : public ::testing::TestWithParam<CleanLinesCase> {};
 
 TEST_P(SplitCleanLinesTest, CleansAndKeepsLinesWithEnoughLettersOrDigits) {
@@ -33,8 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         CleanLinesCase{"TurkishSmallLettersStaySmall", u"şeyma ığdır", 0, 3, {u"şEYMA ığDıR"}},
         CleanLinesCase{"KeepsPunctuationOfValues", u"12.03-1985+A/B,C;D", 0, 3, {u"12.03-1985+A/B C D"}},
         CleanLinesCase{"InvisibleUnitsBecomeBlanks", u"AB\tC\x01\u00A0D", 0, 3, {u"AB C  D"}},
-        CleanLinesCase{"CodePageMisreadingsBecomeTurkishCapitals", u"\u00DDZM\u00DDR \u00DE\u00D0\u00EE", 0, 3,
-                       {u"İZMİR ŞĞL"}},
+        CleanLinesCase{
+            "CodePageMisreadingsBecomeTurkishCapitals", u"\u00DDZM\u00DDR \u00DE\u00D0\u00EE", 0, 3, {u"İZMİR ŞĞL"}},
         CleanLinesCase{"RunsOfLineBreaksMakeNoEmptyLines", u"\r\n\r\nAAA\n\n\r\rBBB\r\n", 0, 3, {u"AAA", u"BBB"}},
         CleanLinesCase{"ReadsOnlyTheFirstNUnits", u"AAA\nBBB\nCCC", 6, 2, {u"AAA", u"BB"}},
         CleanLinesCase{"PaddingOfAShortTextFormsNoLine", u"AAA\r\n", 40, 1, {u"AAA"}},
@@ -59,8 +58,8 @@ TEST(TrimTest, RemovesBlanksOnOneSideAndLeavesAllBlankValues) {
   struct Case {
     std::u16string value, left, right;
   };
-  for (const Case& c : {Case{u"  A B  ", u"A B  ", u"  A B"}, Case{u"AB", u"AB", u"AB"},
-                        Case{u"   ", u"   ", u"   "}, Case{u"", u"", u""}, Case{u"\tA ", u"\tA ", u"\tA"}}) {
+  for (const Case& c : {Case{u"  A B  ", u"A B  ", u"  A B"}, Case{u"AB", u"AB", u"AB"}, Case{u"   ", u"   ", u"   "},
+                        Case{u"", u"", u""}, Case{u"\tA ", u"\tA ", u"\tA"}}) {
     std::u16string left = c.value, right = c.value;
     EXPECT_EQ(TrimLeft(left), c.left);
     EXPECT_EQ(TrimRight(right), c.right);
@@ -79,7 +78,6 @@ struct RebuildCase {
   std::u16string expected;
 };
 void PrintTo(const RebuildCase& c, std::ostream* out) { *out << c.name; }
-
 
 class RebuildFrontTextTest : public ::testing::TestWithParam<RebuildCase> {};
 
@@ -112,11 +110,22 @@ TEST(ScrapLinesTest, LinesOfFewSignsOrMostlySmallLettersGo) {
     bool scrap;
   };
   const Case cases[] = {
-      {u"A ,", true},         {u"\u00bb", true},         {u"e,", true},
-      {u"Tam", true},         {u"Gc. ik a", true},        {u"Do\u011fum Yeri", true},
-      {u"\u0130PEK", false},  {u"ABRH* 167", false},      {u"KARA \u00e7ay", false},
-      {u"12", false},         {u"ab 12", false},          {u"", true},
-      {u"soyad\u0131 ACAR", false}, {u"Baba ad\u0131 Al\u0130", true}, {u"BugA.'", true}, {u"A4", false},
+      {u"A ,", true},
+      {u"\u00bb", true},
+      {u"e,", true},
+      {u"Tam", true},
+      {u"Gc. ik a", true},
+      {u"Do\u011fum Yeri", true},
+      {u"\u0130PEK", false},
+      {u"ABRH* 167", false},
+      {u"KARA \u00e7ay", false},
+      {u"12", false},
+      {u"ab 12", false},
+      {u"", true},
+      {u"soyad\u0131 ACAR", false},
+      {u"Baba ad\u0131 Al\u0130", true},
+      {u"BugA.'", true},
+      {u"A4", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsScrapLine(c.line), c.scrap) << c.line.size();
 

@@ -9,8 +9,8 @@
 
 #include "readers/drivecard/blood_group.h"
 #include "readers/drivecard/licence_value_repairs.h"
-#include "readers/drivecard/registry_numbers.h"
 #include "readers/drivecard/page_fields.h"
+#include "readers/drivecard/registry_numbers.h"
 
 namespace {
 
@@ -55,64 +55,94 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {u"\u0130ZM\u0130R KONAK ", u"ALSANCAK MAH.", u"12", u"34", u"586", u"HASAN", u"AY\u015eE",
                   u"\u0130ZM\u0130R-01.01.1980", u"ARH+", u"35", u"12345678901"}},
-        BackCase{"IdentityNumberOnRegistryLine", u"KONAK\nALSANCAK\n12345678901 12 34 56\nAL\u0130 VEL\u0130\n", 1,
-                 {u"KONAK ", u"ALSANCAK", u"12", u"34", u"56", u"AL\u0130", u"VEL\u0130", u"", u"", u"", u"12345678901"}},
+        BackCase{
+            "IdentityNumberOnRegistryLine",
+            u"KONAK\nALSANCAK\n12345678901 12 34 56\nAL\u0130 VEL\u0130\n",
+            1,
+            {u"KONAK ", u"ALSANCAK", u"12", u"34", u"56", u"AL\u0130", u"VEL\u0130", u"", u"", u"", u"12345678901"}},
         // Its check digits mend a letter read for a digit, and an
         // unreadable digit in a number the extractor did not take.
-        BackCase{"IdentityNumberWithALetterMended", u"KONAK\nALSANCAK\n12 34 56\nAL\u0130 VEL\u0130\nKONAK-01.01.1980\nA RH+ 06\n5236783338R\n", 1,
+        BackCase{"IdentityNumberWithALetterMended",
+                 u"KONAK\nALSANCAK\n12 34 56\nAL\u0130 VEL\u0130\nKONAK-01.01.1980\nA RH+ 06\n5236783338R\n",
+                 1,
                  {u"KONAK ", u"ALSANCAK", u"12", u"34", u"56", u"AL\u0130", u"VEL\u0130", u"KONAK-01.01.1980", u"ARH+",
                   u"06", u"52367833388"}},
-        BackCase{"IdentityNumberWithAnUnreadableDigitFound", u"KONAK\nALSANCAK\n12 34 56\nAL\u0130 VEL\u0130\nKONAK-01.01.1980\nA RH+ 06\n5236783?388\n", 1,
+        BackCase{"IdentityNumberWithAnUnreadableDigitFound",
+                 u"KONAK\nALSANCAK\n12 34 56\nAL\u0130 VEL\u0130\nKONAK-01.01.1980\nA RH+ 06\n5236783?388\n",
+                 1,
                  {u"KONAK ", u"ALSANCAK", u"12", u"34", u"56", u"AL\u0130", u"VEL\u0130", u"KONAK-01.01.1980", u"ARH+",
                   u"06", u"52367833388"}},
         // Wide blanks between the registry numbers read as round letters;
         // the zero group comes out as printed, with the digit.
-        BackCase{"GapReadAsRoundLetters", u"KONAK\nALSANCAK\n107 Oo 1496 o 133\nAL\u0130 AY\u015eE\nKONAK-01.01.1980\nO RH+ 06\n", 1,
+        BackCase{"GapReadAsRoundLetters",
+                 u"KONAK\nALSANCAK\n107 Oo 1496 o 133\nAL\u0130 AY\u015eE\nKONAK-01.01.1980\nO RH+ 06\n",
+                 1,
                  {u"KONAK ", u"ALSANCAK", u"107", u"1496", u"133", u"AL\u0130", u"AY\u015eE", u"KONAK-01.01.1980",
                   u"0RH+", u"06", u""}},
         // A thin 7 read as a slash.
-        BackCase{"SlashForSeven", u"12 6/4 19/6\nAL\u0130\n", 1,
+        BackCase{"SlashForSeven",
+                 u"12 6/4 19/6\nAL\u0130\n",
+                 1,
                  {u"", u"", u"12", u"674", u"1976", u"AL\u0130", u"", u"", u"", u"", u""}},
-        BackCase{"WordStandsForRegister", u"12 34 XBZ 56\nAL\u0130\n", 1,
+        BackCase{"WordStandsForRegister",
+                 u"12 34 XBZ 56\nAL\u0130\n",
+                 1,
                  {u"", u"", u"12", u"34", u"X8Z", u"AL\u0130", u"", u"", u"", u"", u""}},
-        BackCase{"EightDigitsTakeASlot", u"12345678 34 1O5\nAL\u0130\n", 1,
+        BackCase{"EightDigitsTakeASlot",
+                 u"12345678 34 1O5\nAL\u0130\n",
+                 1,
                  {u"", u"", u"12345678", u"34", u"105", u"AL\u0130", u"", u"", u"", u"", u""}},
-        BackCase{"SecondSeparatorIsAWord", u"12 34 . - 56\nAL\u0130\n", 1,
+        BackCase{"SecondSeparatorIsAWord",
+                 u"12 34 . - 56\nAL\u0130\n",
+                 1,
                  {u"", u"", u"12", u"34", u"-", u"AL\u0130", u"", u"", u"", u"", u""}},
-        BackCase{"AnchorOnLastLine", u"KONAK \u0130ZM\u0130R\nALSANCAK\n12 34 56\n", 1,
+        BackCase{"AnchorOnLastLine",
+                 u"KONAK \u0130ZM\u0130R\nALSANCAK\n12 34 56\n",
+                 1,
                  {u"KONAK \u0130ZM\u0130R ", u"ALSANCAK", u"12", u"34", u"56", u"", u"", u"", u"", u"", u""}},
-        BackCase{"NoRegistryLine", u"KONAK\n12345678901\n12 34\n98765432109 X\n", 0,
+        BackCase{"NoRegistryLine",
+                 u"KONAK\n12345678901\n12 34\n98765432109 X\n",
+                 0,
                  {u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"98765432109"}},
         // The engine's scraps between the registry line and the names: the
         // birth line's date places the names and the blood line.
         BackCase{"ScrapBeforeTheNames",
-                 u"12345678901\nKONAK\nALSANCAK\n12 34 56\nZI\nHASAN AY\u015eE\nKONAK-01.01.1980\nA RH+ 06\n", 1,
+                 u"12345678901\nKONAK\nALSANCAK\n12 34 56\nZI\nHASAN AY\u015eE\nKONAK-01.01.1980\nA RH+ 06\n",
+                 1,
                  {u"KONAK ", u"ALSANCAK", u"12", u"34", u"56", u"HASAN", u"AY\u015eE", u"KONAK-01.01.1980", u"ARH+",
                   u"06", u"12345678901"}},
         BackCase{"PlaceOfBirthOnALineOfItsOwn",
-                 u"12345678901\nKONAK\nALSANCAK\n12 34 56\nHASAN AY\u015eE\nKONAK\n- 01.01.1980\nA RH+ 06\n", 1,
+                 u"12345678901\nKONAK\nALSANCAK\n12 34 56\nHASAN AY\u015eE\nKONAK\n- 01.01.1980\nA RH+ 06\n",
+                 1,
                  {u"KONAK ", u"ALSANCAK", u"12", u"34", u"56", u"HASAN", u"AY\u015eE", u"KONAK-01.01.1980", u"ARH+",
                   u"06", u"12345678901"}},
         BackCase{"LabelInSmallLettersBetweenTheNames",
-                 u"12345678901\nKONAK\nALSANCAK\n12 34 56\nEMRE sa G\u00dcL\u015eEN\nKONAK-01.01.1980\nA RH+ 06\n", 1,
-                 {u"KONAK ", u"ALSANCAK", u"12", u"34", u"56", u"EMRE", u"G\u00dcL\u015eEN", u"KONAK-01.01.1980", u"ARH+",
-                  u"06", u"12345678901"}},
-        BackCase{"NamesLineLost", u"12345678901\nKONAK\nALSANCAK\n12 34 56\nKONAK-01.01.1980\nA RH+ 06\n", 1,
+                 u"12345678901\nKONAK\nALSANCAK\n12 34 56\nEMRE sa G\u00dcL\u015eEN\nKONAK-01.01.1980\nA RH+ 06\n",
+                 1,
+                 {u"KONAK ", u"ALSANCAK", u"12", u"34", u"56", u"EMRE", u"G\u00dcL\u015eEN", u"KONAK-01.01.1980",
+                  u"ARH+", u"06", u"12345678901"}},
+        BackCase{"NamesLineLost",
+                 u"12345678901\nKONAK\nALSANCAK\n12 34 56\nKONAK-01.01.1980\nA RH+ 06\n",
+                 1,
                  {u"KONAK ", u"ALSANCAK", u"12", u"34", u"56", u"", u"", u"KONAK-01.01.1980", u"ARH+", u"06",
                   u"12345678901"}},
         // A registry line broken to one number, and one lost whole: the
         // identity number and the date place the other lines.
         BackCase{"RegistryLineBroken",
-                 u"12345678901\nKONAK\nALSANCAK\n12 Z!\nHASAN AY\u015eE\nKONAK-01.01.1980\nA RH+ 06\n", 1,
-                 {u"KONAK ", u"ALSANCAK", u"12", u"", u"", u"HASAN", u"AY\u015eE", u"KONAK-01.01.1980", u"ARH+",
-                  u"06", u"12345678901"}},
-        BackCase{"RegistryLineLost", u"12345678901\nKONAK\nALSANCAK\nKONAK-01.01.1980\nA RH+ 06\n", 1,
-                 {u"KONAK ", u"ALSANCAK", u"", u"", u"", u"", u"", u"KONAK-01.01.1980", u"ARH+", u"06",
+                 u"12345678901\nKONAK\nALSANCAK\n12 Z!\nHASAN AY\u015eE\nKONAK-01.01.1980\nA RH+ 06\n",
+                 1,
+                 {u"KONAK ", u"ALSANCAK", u"12", u"", u"", u"HASAN", u"AY\u015eE", u"KONAK-01.01.1980", u"ARH+", u"06",
                   u"12345678901"}},
-        BackCase{"OnlyTheBirthAndBloodLinesLeft", u"12345678901\nKONAK-01.01.1980\nA RH+ 06\n", 1,
+        BackCase{
+            "RegistryLineLost",
+            u"12345678901\nKONAK\nALSANCAK\nKONAK-01.01.1980\nA RH+ 06\n",
+            1,
+            {u"KONAK ", u"ALSANCAK", u"", u"", u"", u"", u"", u"KONAK-01.01.1980", u"ARH+", u"06", u"12345678901"}},
+        BackCase{"OnlyTheBirthAndBloodLinesLeft",
+                 u"12345678901\nKONAK-01.01.1980\nA RH+ 06\n",
+                 1,
                  {u"", u"", u"", u"", u"", u"", u"", u"KONAK-01.01.1980", u"ARH+", u"06", u"12345678901"}},
-        BackCase{"SingleLine", u"12 34 56\n", 0, FieldList(11)},
-        BackCase{"EmptyPage", u"", 0, FieldList(11)}),
+        BackCase{"SingleLine", u"12 34 56\n", 0, FieldList(11)}, BackCase{"EmptyPage", u"", 0, FieldList(11)}),
     [](const testing::TestParamInfo<BackCase>& info) { return info.param.name; });
 
 TEST(BackFields, BloodGroupAndIssuerLine) {
@@ -160,8 +190,8 @@ TEST(BackFields, BloodGroupAndIssuerLine) {
 
 TEST(BackFields, StrayMarksAroundTheRegistryLineValues) {
   FieldList fields;
-  ExtractPageTextFields(u"- KIZILAY MAH.\n12 34 56\n- HAL\u0130L - \u015eEYMA\n\u0130STANBUL-16.08.1979E\nA RH+ 06\n", fields,
-                        false);
+  ExtractPageTextFields(u"- KIZILAY MAH.\n12 34 56\n- HAL\u0130L - \u015eEYMA\n\u0130STANBUL-16.08.1979E\nA RH+ 06\n",
+                        fields, false);
   EXPECT_EQ(fields[kBackNeighbourhood], u"KIZILAY MAH.");
   EXPECT_EQ(fields[kBackFather], u"HAL\u0130L");
   EXPECT_EQ(fields[kBackMother], u"\u015eEYMA");
@@ -199,8 +229,8 @@ TEST(LicenceValueRepairs, PlaceOfIssueGetsTheMarkBetweenItsPlacesBack) {
       {u"İSTANBUL.BEŞİKTAŞ", u"İSTANBUL-BEŞİKTAŞ"},
       {u"KIRŞEHİRJMUCUR", u"KIRŞEHİR/MUCUR"},
       {u"BURSAYYILDIRIM", u"BURSA/YILDIRIM"},  // a slant read as Y, before a district starting with one
-      {u"AĞRIDİYADIN", u"AĞRI/DİYADİN"},      // the slash lost; the spelling mended too
-      {u"KÜT/TAVŞANLI", u"KÜT/TAVŞANLI"},     // already whole
+      {u"AĞRIDİYADIN", u"AĞRI/DİYADİN"},       // the slash lost; the spelling mended too
+      {u"KÜT/TAVŞANLI", u"KÜT/TAVŞANLI"},      // already whole
       {u"ANKARA", u"ANKARA"},                  // one place
       {u"KIRKAĞAÇXYZ", u"KIRKAĞAÇXYZ"},        // no second place
       {u"", u""},

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engines/register/engine_registration.h"
+#include "platform/text.h"
+#include "readers/drivecard/drive_card.h"
+#include "readers/shared/card_paths.h"
 #include "readers/shared/result_file.h"
 #include "tests/readers/shared/card_scans.h"
 #include "tests/readers/shared/reader_end_to_end.h"
-#include "engines/register/engine_registration.h"
-#include "platform/text.h"
-#include "readers/shared/card_paths.h"
-#include "readers/drivecard/drive_card.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -20,12 +20,16 @@ namespace {
 using cardgen::CardRequest;
 using cardgen::CardSide;
 
-const std::vector<std::string> kFrontLabels = {
-    "ADI-NAME / ", "SOYADI-SURNAME / ", "VER. İL İLÇE ISSUED AT PROVINCE COUNTY / ", "BELGE NO-LICENCE NUMBER / ",
-    "VER. TARIH - DATE OF ISSUE / ", "KULLANDIĞI CiHAZ VE PROTEZLER / ", "SINIF-CLASS / "};
+const std::vector<std::string> kFrontLabels = {"ADI-NAME / ",
+                                               "SOYADI-SURNAME / ",
+                                               "VER. İL İLÇE ISSUED AT PROVINCE COUNTY / ",
+                                               "BELGE NO-LICENCE NUMBER / ",
+                                               "VER. TARIH - DATE OF ISSUE / ",
+                                               "KULLANDIĞI CiHAZ VE PROTEZLER / ",
+                                               "SINIF-CLASS / "};
 const std::vector<std::string> kBackLabels = {
-    "İL-İLÇE / ", "MAHALLE-KÖY / ", "CİLT / ", "SAYFA / ", "KÜTÜK / ", "BABA ADI / ", "ANA ADI / ",
-    "DOĞUM YERİ-TARİHİ / ", "KAN GRUBU / ", "DüZENLEYEN / ", "TC Kimlik No / "};
+    "İL-İLÇE / ", "MAHALLE-KÖY / ",       "CİLT / ",      "SAYFA / ",      "KÜTÜK / ",       "BABA ADI / ",
+    "ANA ADI / ", "DOĞUM YERİ-TARİHİ / ", "KAN GRUBU / ", "DüZENLEYEN / ", "TC Kimlik No / "};
 
 class DriveCardTest : public ReaderEndToEndTest {
  protected:

@@ -40,13 +40,13 @@ const FieldList kNoFields(6);
 INSTANTIATE_TEST_SUITE_P(
     Licences, FrontPages,
     testing::Values(
-        FrontCase{"Clean",
-                  u"S\u00dcR\u00dcC\u00dc BELGES\u0130\nMEHMET AL\u0130\nDEM\u0130RC\u0130\n"
-                  u"\u0130STANBUL/KADIK\u00d6Y\n584213\n14.06.2003\nYOK\n",
-                  1,
-                  {u"MEHMET AL\u0130", u"DEM\u0130RC\u0130", u"\u0130STANBUL/KADIK\u00d6Y", u"584213", u"14.06.2003",
-                   u"YOK"},
-                  u"584213"},
+        FrontCase{
+            "Clean",
+            u"S\u00dcR\u00dcC\u00dc BELGES\u0130\nMEHMET AL\u0130\nDEM\u0130RC\u0130\n"
+            u"\u0130STANBUL/KADIK\u00d6Y\n584213\n14.06.2003\nYOK\n",
+            1,
+            {u"MEHMET AL\u0130", u"DEM\u0130RC\u0130", u"\u0130STANBUL/KADIK\u00d6Y", u"584213", u"14.06.2003", u"YOK"},
+            u"584213"},
         FrontCase{"Misread",
                   // A header too long for a field, a stray letter after the
                   // surname and the devices, a noise line from the photo's
@@ -57,27 +57,44 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   {u"AY\u015eE", u"KAYA", u"ZONGULDAK", u"584213 14.06.2003", u"14.06.2003", u"GOZLUK"},
                   u"584213 14.O6.2OO3"},
-        FrontCase{"AnchorOnFirstLine", u"584213\n14.06.2003\nYOK\n", 1,
-                  {u"", u"", u"", u"584213", u"14.06.2003", u"YOK"}, u"584213"},
-        FrontCase{"AnchorOnSecondLine", u"ANKARA\n584213\n14.06.2003\n", 1,
-                  {u"", u"", u"ANKARA", u"584213", u"14.06.2003", u""}, u"584213"},
+        FrontCase{"AnchorOnFirstLine",
+                  u"584213\n14.06.2003\nYOK\n",
+                  1,
+                  {u"", u"", u"", u"584213", u"14.06.2003", u"YOK"},
+                  u"584213"},
+        FrontCase{"AnchorOnSecondLine",
+                  u"ANKARA\n584213\n14.06.2003\n",
+                  1,
+                  {u"", u"", u"ANKARA", u"584213", u"14.06.2003", u""},
+                  u"584213"},
         // A scrap of label print between the two number lines is passed
         // over; a text line of five characters there is a field.
-        FrontCase{"ScrapBetweenTheNumberLines", u"MEHMET\nYILMAZ\nANKARA\n584213\nSek\n14.06.2003\nYOK\n", 1,
-                  {u"MEHMET", u"YILMAZ", u"ANKARA", u"584213", u"14.06.2003", u"YOK"}, u"584213"},
+        FrontCase{"ScrapBetweenTheNumberLines",
+                  u"MEHMET\nYILMAZ\nANKARA\n584213\nSek\n14.06.2003\nYOK\n",
+                  1,
+                  {u"MEHMET", u"YILMAZ", u"ANKARA", u"584213", u"14.06.2003", u"YOK"},
+                  u"584213"},
         // The place of issue come apart at its mark.
-        FrontCase{"DistrictOnALineOfItsOwn", u"K\u00dcBRA SE\u00c7\u0130L\nBOZKURT\n\u015eANLIURFA\n - HARRAN\n265620\n23.06.2013\nYOK\n", 1,
-                  {u"K\u00dcBRA SE\u00c7\u0130L", u"BOZKURT", u"\u015eANLIURFA-HARRAN", u"265620", u"23.06.2013", u"YOK"},
-                  u"265620"},
-        FrontCase{"DistrictAboveItsProvince", u"MEHMET\nYAL\u00c7IN\n - YEN\u0130MAHALLE\nANKARA\n678399\n19.02.2000\nYOK\n", 1,
-                  {u"MEHMET", u"YAL\u00c7IN", u"ANKARA-YEN\u0130MAHALLE", u"678399", u"19.02.2000", u"YOK"}, u"678399"},
+        FrontCase{
+            "DistrictOnALineOfItsOwn",
+            u"K\u00dcBRA SE\u00c7\u0130L\nBOZKURT\n\u015eANLIURFA\n - HARRAN\n265620\n23.06.2013\nYOK\n",
+            1,
+            {u"K\u00dcBRA SE\u00c7\u0130L", u"BOZKURT", u"\u015eANLIURFA-HARRAN", u"265620", u"23.06.2013", u"YOK"},
+            u"265620"},
+        FrontCase{"DistrictAboveItsProvince",
+                  u"MEHMET\nYAL\u00c7IN\n - YEN\u0130MAHALLE\nANKARA\n678399\n19.02.2000\nYOK\n",
+                  1,
+                  {u"MEHMET", u"YAL\u00c7IN", u"ANKARA-YEN\u0130MAHALLE", u"678399", u"19.02.2000", u"YOK"},
+                  u"678399"},
         // Marks around the date of issue are no part of it.
-        FrontCase{"MarksAroundTheDate", u"MEHMET\nYILMAZ\nANKARA\n584213\n23.10.1969.\nYOK\n", 1,
-                  {u"MEHMET", u"YILMAZ", u"ANKARA", u"584213", u"23.10.1969", u"YOK"}, u"584213"},
+        FrontCase{"MarksAroundTheDate",
+                  u"MEHMET\nYILMAZ\nANKARA\n584213\n23.10.1969.\nYOK\n",
+                  1,
+                  {u"MEHMET", u"YILMAZ", u"ANKARA", u"584213", u"23.10.1969", u"YOK"},
+                  u"584213"},
         FrontCase{"NoTwoNumberLines", u"MEHMET\nYILMAZ\n584213\nANKARA\n14.06.2003\n", 0, kNoFields,
                   u"No Found DI_Number"},
-        FrontCase{"TooFewLines", u"MEHMET\n", 0, kNoFields, u""},
-        FrontCase{"EmptyPage", u"", 0, kNoFields, u""}),
+        FrontCase{"TooFewLines", u"MEHMET\n", 0, kNoFields, u""}, FrontCase{"EmptyPage", u"", 0, kNoFields, u""}),
     [](const testing::TestParamInfo<FrontCase>& info) { return info.param.name; });
 
 TEST(FrontFields, RebuildsLongLicenceNumberLines) {

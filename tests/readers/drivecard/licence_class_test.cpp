@@ -37,18 +37,16 @@ TEST_P(LicenceClassCases, TakesTheFirstCharacter) {
   EXPECT_EQ(g_szLicenceClass, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Documents, LicenceClassCases,
-    testing::Values(ClassCase{"Plain", Document("B\\par"), u"B"},
-                    ClassCase{"CapitalRReadAsB", Document("R\\par"), u"B"},
-                    ClassCase{"SmallRStays", Document("r\\par"), u"r"},
-                    ClassCase{"OnlyFirstCharacter", Document("A2\\par"), u"A"},
-                    ClassCase{"UnicodeLetter", Document("\\u304?"), u"\u0130"},
-                    ClassCase{"LeadingParagraphGivesCr", Document("\\par D"), u"\r"},
-                    ClassCase{"EmptyDocument", Document(""), u""},
-                    ClassCase{"EmptyFile", "", u""},
-                    ClassCase{"UnbalancedDocumentGivesNoClass", "{\\rtf1 B", u""}),
-    [](const testing::TestParamInfo<ClassCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Documents, LicenceClassCases,
+                         testing::Values(ClassCase{"Plain", Document("B\\par"), u"B"},
+                                         ClassCase{"CapitalRReadAsB", Document("R\\par"), u"B"},
+                                         ClassCase{"SmallRStays", Document("r\\par"), u"r"},
+                                         ClassCase{"OnlyFirstCharacter", Document("A2\\par"), u"A"},
+                                         ClassCase{"UnicodeLetter", Document("\\u304?"), u"\u0130"},
+                                         ClassCase{"LeadingParagraphGivesCr", Document("\\par D"), u"\r"},
+                                         ClassCase{"EmptyDocument", Document(""), u""}, ClassCase{"EmptyFile", "", u""},
+                                         ClassCase{"UnbalancedDocumentGivesNoClass", "{\\rtf1 B", u""}),
+                         [](const testing::TestParamInfo<ClassCase>& info) { return info.param.name; });
 
 TEST(LicenceClass, MissingFileEmptiesTheClassAndReturnsZero) {
   test_support::ScopedTempFolder folder;

@@ -46,14 +46,14 @@ TEST_P(HalfTurnCases, TurnsWhenTheInkMeanLiesRightOfTheMiddle) {
   EXPECT_EQ(FrontNeedsHalfTurn(Load(100, 40, GetParam().inkColumns)), GetParam().turned);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fronts, HalfTurnCases,
-    ::testing::Values(HalfTurnCase{"MeanExactlyHalfStays", {50}, false},
-                      HalfTurnCase{"MeanOnePastHalfTurns", {51}, true},
-                      HalfTurnCase{"MeanTruncatesTowardZero", {50, 51}, false},  // 50.5 counts as 50
-                      HalfTurnCase{"InkOnTheLeftStays", {3, 10, 90}, false},
-                      HalfTurnCase{"NoInkIsNotTurned", {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fronts, HalfTurnCases,
+                         ::testing::Values(HalfTurnCase{"MeanExactlyHalfStays", {50}, false},
+                                           HalfTurnCase{"MeanOnePastHalfTurns", {51}, true},
+                                           HalfTurnCase{
+                                               "MeanTruncatesTowardZero", {50, 51}, false},  // 50.5 counts as 50
+                                           HalfTurnCase{"InkOnTheLeftStays", {3, 10, 90}, false},
+                                           HalfTurnCase{"NoInkIsNotTurned", {}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LicenceOrientationTest, MeanInkColumnOfALargeImageDoesNotOverflow) {
   // 3000 columns x 2000 rows of ink sum their columns to about 9e9, beyond

@@ -42,8 +42,8 @@ TEST(RepairLines, MapsConfusedCharactersByKind) {
   const Case numberCases[] = {
       {u"123456 (0)", u"123456 (B)"},
       {u"12 (789)", u"12 (789)"},
-      {u"0)12", u"B)12"},          // nothing before the first character
-      {u"(5", u"(B"},               // nothing after the last one
+      {u"0)12", u"B)12"},  // nothing before the first character
+      {u"(5", u"(B"},      // nothing after the last one
       {u"o6O", u"66O"},
       {u"A1Il\u0130i,L", u"411111.."},
       {u"fDG", u"600"},
@@ -72,15 +72,17 @@ TEST(RepairLines, MapsConfusedCharactersByKind) {
 }
 
 TEST(PrepareBackText, KeepsShortLinesRepairedWithCrLf) {
-  std::u16string text = u"ABCDEFGHIJKLMNOPQRSTUVWXY\n"  // 25: dropped
-                        u"ABCDEFGHIJKLMNOPQRSTUVWX\n"   // 24: kept
-                        u"\r\n\n2ONGULDAK\r"
-                        u"1O5 o4\n"
-                        u"   \n";
+  std::u16string text =
+      u"ABCDEFGHIJKLMNOPQRSTUVWXY\n"  // 25: dropped
+      u"ABCDEFGHIJKLMNOPQRSTUVWX\n"   // 24: kept
+      u"\r\n\n2ONGULDAK\r"
+      u"1O5 o4\n"
+      u"   \n";
   PrepareBackText(text);
   EXPECT_EQ(text, u"ABCDEFGHIJKLMNOPQRSTUVWX\r\nZONGULDAK\r\n1O5 64\r\n   \r\n");
   ASSERT_EQ(g_aLines.size(), 4u);
-  EXPECT_EQ(TableLines(text), (std::vector<std::u16string>{u"ABCDEFGHIJKLMNOPQRSTUVWX", u"ZONGULDAK", u"1O5 64", u"   "}));
+  EXPECT_EQ(TableLines(text),
+            (std::vector<std::u16string>{u"ABCDEFGHIJKLMNOPQRSTUVWX", u"ZONGULDAK", u"1O5 64", u"   "}));
   EXPECT_EQ(g_aLines[1].kind, kTextLine);
   EXPECT_EQ(g_aLines[2].kind, kNumberLine);
 }
@@ -89,17 +91,17 @@ TEST(PrepareBackText, KeepsShortLinesRepairedWithCrLf) {
 // with stray marks beside it; other lines of 25 characters or more (blank
 // runs and lone marks not counted) are noise.
 TEST(PrepareBackText, KeepsLongLinesOnlyWhenTheyHoldADate) {
-  std::u16string text = u"AFYONKARAH\u0130SAR - 07.05.1956\n"   // 27, a date: kept
-                        u"AFYONKARAH\u0130SAR SANDIKLI - .\n"  // 27, its words 23: kept
-                        u"AFYONKARAH\u0130SAR - 07.05.195\n"   // no date, words 24: kept
-                        u"AFYONKARAH\u0130SARXYZ - 07.05.195\n"  // no date, words 27: dropped
-                        u"AFYONKARAH\u0130SAR - 7.5.1956 - 1.2.3456 - 1.2.3456 - 1.2\n"  // words 45: dropped
-                        u"06.07.1956\n";
+  std::u16string text =
+      u"AFYONKARAH\u0130SAR - 07.05.1956\n"                            // 27, a date: kept
+      u"AFYONKARAH\u0130SAR SANDIKLI - .\n"                            // 27, its words 23: kept
+      u"AFYONKARAH\u0130SAR - 07.05.195\n"                             // no date, words 24: kept
+      u"AFYONKARAH\u0130SARXYZ - 07.05.195\n"                          // no date, words 27: dropped
+      u"AFYONKARAH\u0130SAR - 7.5.1956 - 1.2.3456 - 1.2.3456 - 1.2\n"  // words 45: dropped
+      u"06.07.1956\n";
   PrepareBackText(text);
   ASSERT_EQ(g_aLines.size(), 4u);
   EXPECT_EQ(LineText(text, g_aLines[0]), u"AFYONKARAH\u0130SAR - 07.05.1956");
   EXPECT_EQ(LineText(text, g_aLines[3]), u"06.07.1956");
-
 }
 
 // What the engine makes of a wide blank between two values goes; a bracket
@@ -109,7 +111,7 @@ TEST(PrepareBackText, BlanksBracketScrapsBetweenValues) {
   std::u16string text = u"344   (o 2308   118\nMUSTAFA   (o M\u00dcNEVVER\n0) 12 34\n194 1602 o 38\n194 l 38\n";
   PrepareBackText(text);
   EXPECT_EQ(TableLines(text), (std::vector<std::u16string>{u"344      2308   118", u"MUSTAFA      M\u00dcNEVVER",
-                                                            u"B) 12 34", u"194 1602   38", u"194 1 38"}));
+                                                           u"B) 12 34", u"194 1602   38", u"194 1 38"}));
 }
 
 TEST(PrepareBackText, KeepsEveryLineOfALongPage) {

@@ -22,17 +22,17 @@ TEST(LicenceResultFiles, FrontFileHoldsSevenLabelledLines) {
   test_support::WriteBytes(path, std::string(5000, 'x'));  // replaced, not appended to
   g_szLicenceClass = u"B";
 
-  const FieldList front{u"MEHMET AL\u0130", u"DEM\u0130RC\u0130", u"KADIK\u00d6Y", u"584213 14.06.2003",
-                        u"14.06.2003", u"YOK", u"ignored"};
+  const FieldList front{
+      u"MEHMET AL\u0130", u"DEM\u0130RC\u0130", u"KADIK\u00d6Y", u"584213 14.06.2003", u"14.06.2003", u"YOK",
+      u"ignored"};
   ASSERT_EQ(WriteLicenceFrontResult(Wide(path).c_str(), front), 1);
-  EXPECT_EQ(ReadBytes(path),
-            Utf16LeWithBom(u"ADI-NAME / MEHMET AL\u0130\r\n"
-                           u"SOYADI-SURNAME / DEM\u0130RC\u0130\r\n"
-                           u"VER. \u0130L \u0130L\u00c7E ISSUED AT PROVINCE COUNTY / KADIK\u00d6Y\r\n"
-                           u"BELGE NO-LICENCE NUMBER / 584213 14.06.2003\r\n"
-                           u"VER. TARIH - DATE OF ISSUE / 14.06.2003\r\n"
-                           u"KULLANDI\u011eI CiHAZ VE PROTEZLER / YOK\r\n"
-                           u"SINIF-CLASS / B\r\n"));
+  EXPECT_EQ(ReadBytes(path), Utf16LeWithBom(u"ADI-NAME / MEHMET AL\u0130\r\n"
+                                            u"SOYADI-SURNAME / DEM\u0130RC\u0130\r\n"
+                                            u"VER. \u0130L \u0130L\u00c7E ISSUED AT PROVINCE COUNTY / KADIK\u00d6Y\r\n"
+                                            u"BELGE NO-LICENCE NUMBER / 584213 14.06.2003\r\n"
+                                            u"VER. TARIH - DATE OF ISSUE / 14.06.2003\r\n"
+                                            u"KULLANDI\u011eI CiHAZ VE PROTEZLER / YOK\r\n"
+                                            u"SINIF-CLASS / B\r\n"));
   g_szLicenceClass.clear();
 }
 
@@ -44,18 +44,17 @@ TEST(LicenceResultFiles, BackFileHoldsElevenLabelledLines) {
   back[10] = u"12345678901";
   ASSERT_EQ(WriteLicenceBackResult(Wide(path).c_str(), back), 1);
   const std::string bytes = ReadBytes(path);
-  EXPECT_EQ(bytes,
-            Utf16LeWithBom(u"\u0130L-\u0130L\u00c7E / ANKARA \u00c7ANKAYA \r\n"
-                           u"MAHALLE-K\u00d6Y / \r\n"
-                           u"C\u0130LT / \r\n"
-                           u"SAYFA / \r\n"
-                           u"K\u00dcT\u00dcK / \r\n"
-                           u"BABA ADI / \r\n"
-                           u"ANA ADI / \r\n"
-                           u"DO\u011eUM YER\u0130-TAR\u0130H\u0130 / \r\n"
-                           u"KAN GRUBU / \r\n"
-                           u"D\u00fcZENLEYEN / \r\n"
-                           u"TC Kimlik No / 12345678901\r\n"));
+  EXPECT_EQ(bytes, Utf16LeWithBom(u"\u0130L-\u0130L\u00c7E / ANKARA \u00c7ANKAYA \r\n"
+                                  u"MAHALLE-K\u00d6Y / \r\n"
+                                  u"C\u0130LT / \r\n"
+                                  u"SAYFA / \r\n"
+                                  u"K\u00dcT\u00dcK / \r\n"
+                                  u"BABA ADI / \r\n"
+                                  u"ANA ADI / \r\n"
+                                  u"DO\u011eUM YER\u0130-TAR\u0130H\u0130 / \r\n"
+                                  u"KAN GRUBU / \r\n"
+                                  u"D\u00fcZENLEYEN / \r\n"
+                                  u"TC Kimlik No / 12345678901\r\n"));
   EXPECT_EQ(bytes.substr(0, 4), std::string("\xFF\xFE\x30\x01", 4));  // the BOM, then U+0130
 }
 

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "tests/readers/shared/card_scans.h"
 #include "outside/zone_probe.h"
 #include "platform/pix_ptr.h"
 #include "platform/text.h"
 #include "readers/drivecard/licence_class_step.h"
+#include "tests/readers/shared/card_scans.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -148,9 +148,9 @@ TEST_F(CardImagePreparationTest, AddedStepsFlattenLightGrowFaintStrokesAndClearE
 
   // A stroke with a dark core and a faint tail, and a faint patch alone.
   WritePaintedCard(200, 120, [](int x, int y) {
-    if (y >= 50 && y < 54 && x >= 20 && x < 40) return 60;   // dark core
-    if (y >= 50 && y < 54 && x >= 40 && x < 80) return 130;  // its faint tail
-    if (y >= 50 && y < 54 && x >= 120 && x < 160) return 130; // faint on its own
+    if (y >= 50 && y < 54 && x >= 20 && x < 40) return 60;     // dark core
+    if (y >= 50 && y < 54 && x >= 40 && x < 80) return 130;    // its faint tail
+    if (y >= 50 && y < 54 && x >= 120 && x < 160) return 130;  // faint on its own
     return 230;
   });
   Pix* grown = Prepare("[cfg]\ne=100\ne2=150\n");
@@ -202,9 +202,15 @@ TEST_F(CardImagePreparationTest, SmallPrintLinesGoWholeWhileDotsAndCedillasStay)
     if (inBlock(x, y, 250, 200, 3, 3)) return 20;  // a lone speck
     return 240;
   });
-  struct Point { int x, y; const char* what; };
-  const Point kept[] = {{25, 45, "value letter"}, {25, 24, "dot"}, {168, 57, "full stop"},
-                        {26, 155, "cedilla"},     {251, 201, "lone speck"}};
+  struct Point {
+    int x, y;
+    const char* what;
+  };
+  const Point kept[] = {{25, 45, "value letter"},
+                        {25, 24, "dot"},
+                        {168, 57, "full stop"},
+                        {26, 155, "cedilla"},
+                        {251, 201, "lone speck"}};
   const Point label{24, 88, "label letter"};
 
   Pix* plain = Prepare("[cfg]\nz=1\n");
@@ -238,8 +244,8 @@ template <typename LetterGrey, typename Background>
 int LetterGridGrey(int x, int y, LetterGrey letterGrey, Background background) {
   const int column = (x - 10) / 19, row = (y - 10) / 40;
   const int cx = (x - 10) % 19, cy = (y - 10) % 40;
-  const bool stroke = x >= 10 && y >= 10 && column < 20 && cx < 12 && cy < 20 &&
-                      (cx < 2 || cx >= 10 || cy < 2 || cy >= 18);
+  const bool stroke =
+      x >= 10 && y >= 10 && column < 20 && cx < 12 && cy < 20 && (cx < 2 || cx >= 10 || cy < 2 || cy >= 18);
   const int grey = stroke ? letterGrey(column, row) : 0;
   return grey != 0 ? grey : background(x, y);
 }
@@ -253,7 +259,8 @@ int LabelOnPaper(int x, int y) { return y >= 200 && y < 220 && x >= 20 && x < 20
 TEST_F(CardImagePreparationTest, ThresholdRisesOnlyWhenTheLettersFallApart) {
   auto paintCard = [&](int letterGrey) {  // 60 letters
     WritePaintedCard(400, 250, [&](int x, int y) {
-      return LetterGridGrey(x, y, [&](int, int row) { return row < 3 ? letterGrey : 0; }, LabelOnPaper);
+      return LetterGridGrey(
+          x, y, [&](int, int row) { return row < 3 ? letterGrey : 0; }, LabelOnPaper);
     });
   };
   paintCard(130);
@@ -331,7 +338,7 @@ TEST_F(CardImagePreparationTest, ColourFringesGoWithTheirPrint) {
 // colour removal; a red label still goes.
 TEST_F(CardImagePreparationTest, DarkInkWithACastComesBackAfterTheColourSteps) {
   WriteColourCard(200, 120, [](int x, int y) {
-    if (y >= 50 && y < 70 && x >= 20 && x < 60) return Rgb{16, 16, 28};    // value ink, cast blue
+    if (y >= 50 && y < 70 && x >= 20 && x < 60) return Rgb{16, 16, 28};     // value ink, cast blue
     if (y >= 50 && y < 70 && x >= 100 && x < 140) return Rgb{200, 40, 40};  // label
     return Rgb{240, 235, 240};
   });
@@ -357,15 +364,16 @@ TEST_F(CardImagePreparationTest, DarkInkWithACastComesBackAfterTheColourSteps) {
 // little.
 TEST_F(CardImagePreparationTest, ShippedFrontSettingsKeepThinStrokesAndDropLabelGrey) {
   WritePaintedCard(200, 120, [](int x, int y) {
-    if (y >= 50 && y < 53 && x >= 20 && x < 40) return 20;    // a stem's black core
-    if (y >= 50 && y < 53 && x >= 40 && x < 80) return 135;   // its thin hairline
-    if (y >= 50 && y < 53 && x >= 120 && x < 160) return 135; // label print alone
-    if (y >= 80 && y < 110 && x >= 100 && x < 180) return 20; // a photo's dark part
+    if (y >= 50 && y < 53 && x >= 20 && x < 40) return 20;     // a stem's black core
+    if (y >= 50 && y < 53 && x >= 40 && x < 80) return 135;    // its thin hairline
+    if (y >= 50 && y < 53 && x >= 120 && x < 160) return 135;  // label print alone
+    if (y >= 80 && y < 110 && x >= 100 && x < 180) return 20;  // a photo's dark part
     return 240;
   });
   for (const char* side : {"ID4123MF.ini", "ID4123WF.ini"}) {
     SCOPED_TRACE(side);
-    Pix* working = Prepare(test_support::ReadBytes(test_support::SourcePath(std::string("readers/citizencard/settings/") + side)));
+    Pix* working =
+        Prepare(test_support::ReadBytes(test_support::SourcePath(std::string("readers/citizencard/settings/") + side)));
     ASSERT_NE(working, nullptr);
     EXPECT_TRUE(IsInk(working, 30, 51));
     EXPECT_TRUE(IsInk(working, 70, 51)) << "the hairline stays joined to its stem";

@@ -15,9 +15,10 @@ TEST(CardPathsTest, SideComesFromTheLastLetterOfTheStem) {
     std::u16string path;
     bool front;
   } cases[] = {
-      {u"/scan/20080808F.BMP", true},   {u"C:\\scan\\20080808F.BMP", true}, {u"/scan/20080808B.BMP", false},
-      {u"/scan/20080808f.BMP", false},  {u"/scan/.bmp", false},             {u"/scan/F", true},
-      {u"/scan.F/card.bmp", false},     {u"", false},
+      {u"/scan/20080808F.BMP", true},  {u"C:\\scan\\20080808F.BMP", true},
+      {u"/scan/20080808B.BMP", false}, {u"/scan/20080808f.BMP", false},
+      {u"/scan/.bmp", false},          {u"/scan/F", true},
+      {u"/scan.F/card.bmp", false},    {u"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsFrontImage(c.path), c.front) << platform::ToUtf8(c.path);
 }

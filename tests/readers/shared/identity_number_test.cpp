@@ -12,8 +12,8 @@ TEST(IdentityNumberTest, CheckDigits) {
     std::u16string number;
     bool valid;
   } cases[] = {
-      {u"10000000146", true},  {u"12345678950", true},  {u"12345678951", false}, {u"12345678940", false},
-      {u"02345678950", false}, {u"1234567895", false},  {u"1234567895O", false}, {u"", false},
+      {u"10000000146", true},  {u"12345678950", true}, {u"12345678951", false}, {u"12345678940", false},
+      {u"02345678950", false}, {u"1234567895", false}, {u"1234567895O", false}, {u"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsValidIdentityNumber(c.number), c.valid);
 }
@@ -29,14 +29,15 @@ TEST(IdentityNumberTest, MisreadNumbersMendedByTheirCheckDigits) {
       {u"49304185225", u"49304185228"},  // one digit read as its look-alike, the only fit
       {u"16982837069", u"16982837060"},
       {u"90452715234", u"96452715234"},
-      {u"60668250320", u""},             // several look-alikes fit: none is guessed
-      {u"12345678951", u""},             // no look-alike fits
-      {u"12?4567?950", u""},             // two unknowns
-      {u"ABCDEFGH950", u""},             // too few digits read
-      {u"1234567895", u""},              // too short
+      {u"60668250320", u""},  // several look-alikes fit: none is guessed
+      {u"12345678951", u""},  // no look-alike fits
+      {u"12?4567?950", u""},  // two unknowns
+      {u"ABCDEFGH950", u""},  // too few digits read
+      {u"1234567895", u""},   // too short
       {u"", u""},
   };
-  for (const Case& c : cases) EXPECT_EQ(RepairedIdentityNumber(c.read), c.expected) << std::string(c.read.begin(), c.read.end());
+  for (const Case& c : cases)
+    EXPECT_EQ(RepairedIdentityNumber(c.read), c.expected) << std::string(c.read.begin(), c.read.end());
 }
 
 TEST(IdentityNumberTest, FirstMendableWordOfAPageIsFound) {

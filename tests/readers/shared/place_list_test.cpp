@@ -42,17 +42,13 @@ TEST(PlaceListTest, ProvincesAndTheirDistrictsAsPrinted) {
     std::u16string province, district;
     bool province_listed, district_of_it;
   } cases[] = {
-      {u"ANKARA", u"GÖLBAŞI", true, true},        // a name two provinces share
-      {u"ADIYAMAN", u"GÖLBAŞI", true, true},
-      {u"RİZE", u"PAZAR", true, true},
-      {u"KIRŞEHİR", u"MUCUR", true, true},
-      {u"SAMSUN", u"19 MAYIS", true, true},
-      {u"BİLECİK", u"MERKEZ", true, true},        // a centre without a name of its own
-      {u"İSTANBUL", u"MERKEZ", true, false},
-      {u"İZMİR", u"GÖLBAŞI", true, false},        // a district, but of other provinces
-      {u"ISTANBUL", u"ŞİŞLİ", false, false},       // lost mark: no exact match
-      {u"istanbul", u"ŞİŞLİ", false, false},
-      {u"", u"", false, false},
+      {u"ANKARA", u"GÖLBAŞI", true, true},  // a name two provinces share
+      {u"ADIYAMAN", u"GÖLBAŞI", true, true}, {u"RİZE", u"PAZAR", true, true},
+      {u"KIRŞEHİR", u"MUCUR", true, true},   {u"SAMSUN", u"19 MAYIS", true, true},
+      {u"BİLECİK", u"MERKEZ", true, true},                                         // a centre without a name of its own
+      {u"İSTANBUL", u"MERKEZ", true, false}, {u"İZMİR", u"GÖLBAŞI", true, false},  // a district, but of other provinces
+      {u"ISTANBUL", u"ŞİŞLİ", false, false},                                       // lost mark: no exact match
+      {u"istanbul", u"ŞİŞLİ", false, false}, {u"", u"", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.district.begin(), c.district.end()));
@@ -69,21 +65,22 @@ TEST(PlaceListTest, ReadProvinceMendedOnlyWhenOneIsNear) {
     std::u16string read, expected;
   } cases[] = {
       {u"KIRŞEHİR", u"KIRŞEHİR"},
-      {u"KIRSEHIR", u"KIRŞEHİR"},    // marks lost
-      {u"kırşehir", u"KIRŞEHİR"},    // small letters
-      {u"MUS", u"MUŞ"},              // short, but its folded form is one province's
-      {u"ANKRA", u"ANKARA"},         // a letter lost
+      {u"KIRSEHIR", u"KIRŞEHİR"},            // marks lost
+      {u"kırşehir", u"KIRŞEHİR"},            // small letters
+      {u"MUS", u"MUŞ"},                      // short, but its folded form is one province's
+      {u"ANKRA", u"ANKARA"},                 // a letter lost
       {u"AFYONKARHSAR", u"AFYONKARAHİSAR"},  // two letters lost from a long name
-      {u"ESKSEHR", u""},             // two lost from a name of seven
+      {u"ESKSEHR", u""},                     // two lost from a name of seven
       {u"NKARA", u"ANKARA"},
-      {u"VAM", u""},                 // short words are never mended by an edit
-      {u"ARDIN", u""},               // AYDIN or MARDİN
-      {u"IZDIR", u""},               // İZMİR or IĞDIR
+      {u"VAM", u""},    // short words are never mended by an edit
+      {u"ARDIN", u""},  // AYDIN or MARDİN
+      {u"IZDIR", u""},  // İZMİR or IĞDIR
       {u"BURSAX", u"BURSA"},
       {u"ZEYNEP", u""},
       {u"", u""},
   };
-  for (const Case& c : cases) EXPECT_EQ(NearestProvince(c.read), c.expected) << std::string(c.read.begin(), c.read.end());
+  for (const Case& c : cases)
+    EXPECT_EQ(NearestProvince(c.read), c.expected) << std::string(c.read.begin(), c.read.end());
 }
 
 TEST(PlaceListTest, ReadDistrictMendedWithinItsProvinceOrAnyProvince) {
@@ -94,9 +91,9 @@ TEST(PlaceListTest, ReadDistrictMendedWithinItsProvinceOrAnyProvince) {
       {u"AYDIN", u"KUSADASI", u"KUŞADASI", u"KUŞADASI"},
       {u"ANKARA", u"CANKAYA", u"ÇANKAYA", u"ÇANKAYA"},
       {u"RİZE", u"PAZAR", u"PAZAR", u"PAZAR"},
-      {u"KASTAMONU", u"ALANA", u"ABANA", u""},          // ABANA, ALACA and ALANYA are all one edit away
-      {u"İZMİR", u"GÖLBAŞI", u"", u"GÖLBAŞI"},          // no district of İZMİR
-      {u"ISTANBUL", u"SISLI", u"", u"ŞİŞLİ"},           // the province must be listed exactly
+      {u"KASTAMONU", u"ALANA", u"ABANA", u""},  // ABANA, ALACA and ALANYA are all one edit away
+      {u"İZMİR", u"GÖLBAŞI", u"", u"GÖLBAŞI"},  // no district of İZMİR
+      {u"ISTANBUL", u"SISLI", u"", u"ŞİŞLİ"},   // the province must be listed exactly
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.read.begin(), c.read.end()));
@@ -113,9 +110,9 @@ TEST(PlaceListTest, ProvinceAndDistrictReadAsOneValue) {
       {u"ANKARA  GOLBASI ", u"ANKARA", u"GÖLBAŞI"},
       {u"SAMSUN 19 MAYIS", u"SAMSUN", u"19 MAYIS"},
       {u"KIRSEHIR MUCUR", u"KIRŞEHİR", u"MUCUR"},
-      {u"TOKAT PAZAR", u"TOKAT", u"PAZAR"},      // the same district name, another province
-      {u"İZMİR PAZAR", u"", u""},                // no district of that province
-      {u"RİZE/PAZAR", u"", u""},                 // one word
+      {u"TOKAT PAZAR", u"TOKAT", u"PAZAR"},  // the same district name, another province
+      {u"İZMİR PAZAR", u"", u""},            // no district of that province
+      {u"RİZE/PAZAR", u"", u""},             // one word
       {u"PAZAR RİZE", u"", u""},
       {u"", u"", u""},
   };

@@ -14,8 +14,8 @@
 namespace {
 
 TEST(ResultFileTest, EncodesEveryFieldUnderItsLabelAsUtf16LeWithMarkAndCrLf) {
-  const std::vector<std::u16string> values = {u"A07", u"123456", u"10000000146", u"ŞAHİN", u"",
-                                              u"ALİ", u"AYŞE",  u"İZMİR",       u"01.02.1980"};
+  const std::vector<std::u16string> values = {u"A07", u"123456", u"10000000146", u"ŞAHİN",     u"",
+                                              u"ALİ", u"AYŞE",   u"İZMİR",       u"01.02.1980"};
   const std::string bytes = EncodeResultFile(SchemaOf(CardSide::kIdFront), values);
   ASSERT_TRUE(bytes.starts_with("\xFF\xFE"));
   EXPECT_EQ(platform::FromUtf16LeBytes(std::string_view(bytes).substr(2)).substr(0, 26),
@@ -46,8 +46,8 @@ TEST(ResultFileTest, ForeignLinesAreSplitAtAnyLineEndAndAtTheFirstSeparator) {
     std::u16string text;
     std::vector<std::u16string> lines;
   };
-  for (const Case& c : {Case{u"A\r\nB\rC\nD", {u"A", u"B", u"C", u"D"}}, Case{u"A\r\n\r\nB\r\n", {u"A", u"", u"B"}},
-                        Case{u"", {}}}) {
+  for (const Case& c :
+       {Case{u"A\r\nB\rC\nD", {u"A", u"B", u"C", u"D"}}, Case{u"A\r\n\r\nB\r\n", {u"A", u"", u"B"}}, Case{u"", {}}}) {
     EXPECT_EQ(SplitAtLineEnds(c.text), c.lines);
   }
   EXPECT_EQ(SplitResultLine(u"DOĞUM YERİ-TARİHİ / İZMİR / 01.02.1980").value, u"İZMİR / 01.02.1980");

@@ -14,11 +14,23 @@ TEST(SideSettings, NumbersAreWholeNumbersOnly) {
     std::u16string_view text;
     std::optional<int32_t> number;
   } const cases[] = {
-      {u"110", 110},       {u" 7\t", 7},           {u"+5", 5},          {u"-100", -100},
-      {u"0", 0},           {u"2147483647", 2147483647}, {u"-2147483648", -2147483647 - 1},
-      {u"2147483648", {}}, {u"99999999999999999999", {}}, {u"", {}},    {u"-", {}},
-      {u"12abc", {}},      {u"abc", {}},           {u"1 2", {}},        {u"1.5", {}},
-      {u"7 ; note", {}},   {u"\u0661", {}},  // an Arabic-Indic one is no digit here
+      {u"110", 110},
+      {u" 7\t", 7},
+      {u"+5", 5},
+      {u"-100", -100},
+      {u"0", 0},
+      {u"2147483647", 2147483647},
+      {u"-2147483648", -2147483647 - 1},
+      {u"2147483648", {}},
+      {u"99999999999999999999", {}},
+      {u"", {}},
+      {u"-", {}},
+      {u"12abc", {}},
+      {u"abc", {}},
+      {u"1 2", {}},
+      {u"1.5", {}},
+      {u"7 ; note", {}},
+      {u"\u0661", {}},  // an Arabic-Indic one is no digit here
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseSettingsNumber(c.text), c.number) << std::string(c.text.begin(), c.text.end());
@@ -134,9 +146,9 @@ TEST_F(SideSettingsFileTest, WithoutAFileEveryKeyHasItsDefault) {
 }
 
 TEST_F(SideSettingsFileTest, TheShippedFilesAreValid) {
-  for (const char* file : {"citizencard/settings/ID4123WF.ini", "citizencard/settings/ID4123WB.ini",
-                           "citizencard/settings/ID4123MF.ini", "citizencard/settings/ID4123MB.ini",
-                           "drivecard/settings/DL4123F.ini", "drivecard/settings/DL4123B.ini"}) {
+  for (const char* file :
+       {"citizencard/settings/ID4123WF.ini", "citizencard/settings/ID4123WB.ini", "citizencard/settings/ID4123MF.ini",
+        "citizencard/settings/ID4123MB.ini", "drivecard/settings/DL4123F.ini", "drivecard/settings/DL4123B.ini"}) {
     const std::string path = test_support::SourcePath(std::string("readers/") + file);
     SettingsProblems problems;
     const SideSettings settings = ReadSideSettings(path, problems);

@@ -33,36 +33,34 @@ TEST_P(SpelledWordTest, GivesTheLexiconWordOrTheWordUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     RestoresTurkishLetters, SpelledWordTest,
-    ::testing::Values(
-        SpellingCase{"GivenNameUmlaut", Lexicon::kPersonNames, u"GULAY", u"GÜLAY"},
-        SpellingCase{"GivenNameCedillaAndBreve", Lexicon::kPersonNames, u"CIGDEM", u"ÇİĞDEM"},
-        SpellingCase{"SurnameCedilla", Lexicon::kPersonNames, u"SAHİN", u"ŞAHİN"},
-        SpellingCase{"SurnameDotlessIReadDotted", Lexicon::kPersonNames, u"ÇIFTÇİ", u"ÇİFTÇİ"},
-        SpellingCase{"SurnameAllMarksLost", Lexicon::kPersonNames, u"USTUNDAG", u"ÜSTÜNDAĞ"},
-        SpellingCase{"NeighbourhoodDottedCapitalI", Lexicon::kPlaceNames, u"ISTİKLAL", u"İSTİKLAL"},
-        SpellingCase{"Province", Lexicon::kPlaceNames, u"KUTAHYA", u"KÜTAHYA"},
-        SpellingCase{"ProvinceDottedIReadForDotless", Lexicon::kPlaceNames, u"İGDİR", u"IĞDIR"},
-        SpellingCase{"SmallLetterReadForCapital", Lexicon::kPlaceNames, u"GöRELE", u"GÖRELE"},
-        SpellingCase{"MaritalStatus", Lexicon::kMaritalStatus, u"BOSANMIS", u"BOŞANMIŞ"},
-        SpellingCase{"MaritalStatusOlderCircumflex", Lexicon::kMaritalStatus, u"BEKÂR", u"BEKAR"},
-        SpellingCase{"Religion", Lexicon::kReligion, u"ISLAM", u"İSLAM"},
-        SpellingCase{"IssueReason", Lexicon::kIssueReason, u"DEGISIKLIK", u"DEĞİŞİKLİK"}),
+    ::testing::Values(SpellingCase{"GivenNameUmlaut", Lexicon::kPersonNames, u"GULAY", u"GÜLAY"},
+                      SpellingCase{"GivenNameCedillaAndBreve", Lexicon::kPersonNames, u"CIGDEM", u"ÇİĞDEM"},
+                      SpellingCase{"SurnameCedilla", Lexicon::kPersonNames, u"SAHİN", u"ŞAHİN"},
+                      SpellingCase{"SurnameDotlessIReadDotted", Lexicon::kPersonNames, u"ÇIFTÇİ", u"ÇİFTÇİ"},
+                      SpellingCase{"SurnameAllMarksLost", Lexicon::kPersonNames, u"USTUNDAG", u"ÜSTÜNDAĞ"},
+                      SpellingCase{"NeighbourhoodDottedCapitalI", Lexicon::kPlaceNames, u"ISTİKLAL", u"İSTİKLAL"},
+                      SpellingCase{"Province", Lexicon::kPlaceNames, u"KUTAHYA", u"KÜTAHYA"},
+                      SpellingCase{"ProvinceDottedIReadForDotless", Lexicon::kPlaceNames, u"İGDİR", u"IĞDIR"},
+                      SpellingCase{"SmallLetterReadForCapital", Lexicon::kPlaceNames, u"GöRELE", u"GÖRELE"},
+                      SpellingCase{"MaritalStatus", Lexicon::kMaritalStatus, u"BOSANMIS", u"BOŞANMIŞ"},
+                      SpellingCase{"MaritalStatusOlderCircumflex", Lexicon::kMaritalStatus, u"BEKÂR", u"BEKAR"},
+                      SpellingCase{"Religion", Lexicon::kReligion, u"ISLAM", u"İSLAM"},
+                      SpellingCase{"IssueReason", Lexicon::kIssueReason, u"DEGISIKLIK", u"DEĞİŞİKLİK"}),
     CaseName<SpellingCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     CorrectsEditsInClosedSets, SpelledWordTest,
-    ::testing::Values(
-        SpellingCase{"PlaceSubstitution", Lexicon::kPlaceNames, u"GİSESUN", u"GİRESUN"},
-        SpellingCase{"PlaceSubstitutionOfALatinLetter", Lexicon::kPlaceNames, u"ÇANAKXALE", u"ÇANAKKALE"},
-        SpellingCase{"PlaceInsertion", Lexicon::kPlaceNames, u"TİREBOLUU", u"TİREBOLU"},
-        SpellingCase{"PlaceDeletion", Lexicon::kPlaceNames, u"SANDKLI", u"SANDIKLI"},
-        SpellingCase{"PlaceEditAndLostMark", Lexicon::kPlaceNames, u"GORELF", u"GÖRELE"},
-        SpellingCase{"MaritalStatusFiveLetters", Lexicon::kMaritalStatus, u"BEKAP", u"BEKAR"},
-        SpellingCase{"MaritalStatusTwoEdits", Lexicon::kMaritalStatus, u"BOSAMNIS", u"BOŞANMIŞ"},
-        SpellingCase{"ReligionTwoEdits", Lexicon::kReligion, u"QRTODOKZ", u"ORTODOKS"},
-        SpellingCase{"IssueReasonLostLetter", Lexicon::kIssueReason, u"COĞALMA", u"ÇOĞALTMA"},
-        SpellingCase{"IssueReasonStrayLetter", Lexicon::kIssueReason, u"OEVLENME", u"EVLENME"},
-        SpellingCase{"IssueReasonTwoEdits", Lexicon::kIssueReason, u"TAHRIPAF", u"TAHRİBAT"}),
+    ::testing::Values(SpellingCase{"PlaceSubstitution", Lexicon::kPlaceNames, u"GİSESUN", u"GİRESUN"},
+                      SpellingCase{"PlaceSubstitutionOfALatinLetter", Lexicon::kPlaceNames, u"ÇANAKXALE", u"ÇANAKKALE"},
+                      SpellingCase{"PlaceInsertion", Lexicon::kPlaceNames, u"TİREBOLUU", u"TİREBOLU"},
+                      SpellingCase{"PlaceDeletion", Lexicon::kPlaceNames, u"SANDKLI", u"SANDIKLI"},
+                      SpellingCase{"PlaceEditAndLostMark", Lexicon::kPlaceNames, u"GORELF", u"GÖRELE"},
+                      SpellingCase{"MaritalStatusFiveLetters", Lexicon::kMaritalStatus, u"BEKAP", u"BEKAR"},
+                      SpellingCase{"MaritalStatusTwoEdits", Lexicon::kMaritalStatus, u"BOSAMNIS", u"BOŞANMIŞ"},
+                      SpellingCase{"ReligionTwoEdits", Lexicon::kReligion, u"QRTODOKZ", u"ORTODOKS"},
+                      SpellingCase{"IssueReasonLostLetter", Lexicon::kIssueReason, u"COĞALMA", u"ÇOĞALTMA"},
+                      SpellingCase{"IssueReasonStrayLetter", Lexicon::kIssueReason, u"OEVLENME", u"EVLENME"},
+                      SpellingCase{"IssueReasonTwoEdits", Lexicon::kIssueReason, u"TAHRIPAF", u"TAHRİBAT"}),
     CaseName<SpellingCase>);
 
 // Label print or specks joined to the front of a word.
@@ -78,12 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<SpellingCase>);
 
 // Names are an open set: one letter off a listed name may be another name.
-INSTANTIATE_TEST_SUITE_P(
-    NoEditsInPersonNames, SpelledWordTest,
-    ::testing::Values(SpellingCase{"Substitution", Lexicon::kPersonNames, u"MEHNET", u"MEHNET"},
-                      SpellingCase{"Insertion", Lexicon::kPersonNames, u"ZEYNNEP", u"ZEYNNEP"},
-                      SpellingCase{"SubstitutionAndLostMark", Lexicon::kPersonNames, u"OZTURX", u"OZTURX"}),
-    CaseName<SpellingCase>);
+INSTANTIATE_TEST_SUITE_P(NoEditsInPersonNames, SpelledWordTest,
+                         ::testing::Values(SpellingCase{"Substitution", Lexicon::kPersonNames, u"MEHNET", u"MEHNET"},
+                                           SpellingCase{"Insertion", Lexicon::kPersonNames, u"ZEYNNEP", u"ZEYNNEP"},
+                                           SpellingCase{"SubstitutionAndLostMark", Lexicon::kPersonNames, u"OZTURX",
+                                                        u"OZTURX"}),
+                         CaseName<SpellingCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     LeavesAlone, SpelledWordTest,
@@ -140,16 +138,16 @@ TEST(WithoutScrapWordsTest, DropsLoneLettersAndALabelScrapBeforeNames) {
     std::u16string value, expected;
   };
   const Case cases[] = {
-      {Lexicon::kPlaceNames, u"GÖRELE  O", u"GÖRELE"},        // a wide blank read as "O"
+      {Lexicon::kPlaceNames, u"GÖRELE  O", u"GÖRELE"},  // a wide blank read as "O"
       {Lexicon::kPlaceNames, u"O ÇORUM ALACA", u"ÇORUM ALACA"},
-      {Lexicon::kPlaceNames, u"- ATATÜRK .", u"ATATÜRK"},   // specks read as marks
+      {Lexicon::kPlaceNames, u"- ATATÜRK .", u"ATATÜRK"},  // specks read as marks
       {Lexicon::kPlaceNames, u"ATATÜRK MAH.", u"ATATÜRK MAH."},
       {Lexicon::kPersonNames, u"SYS ÜNAL", u"ÜNAL"},          // left of the label
       {Lexicon::kPersonNames, u"SYS UNAL", u"UNAL"},          // the name spelled later
       {Lexicon::kPersonNames, u"AHMET CAN", u"AHMET CAN"},    // short, but a name
       {Lexicon::kPersonNames, u"UNAL! .KAYA", u"UNAL KAYA"},  // specks at a name's ends
       {Lexicon::kPlaceNames, u"KIZILAY MAH.", u"KIZILAY MAH."},
-      {Lexicon::kPlaceNames, u"YENİŞEHİR.", u"YENİŞEHİR"},   // no stop after a full name
+      {Lexicon::kPlaceNames, u"YENİŞEHİR.", u"YENİŞEHİR"},  // no stop after a full name
       {Lexicon::kPlaceNames, u"YENISEHIR. MAH.", u"YENISEHIR MAH."},
       {Lexicon::kPersonNames, u"XYZ QWERTY", u"XYZ QWERTY"},  // nothing listed to stand beside
       {Lexicon::kPlaceNames, u"SYS ÇORUM", u"SYS ÇORUM"},     // label scraps only before names

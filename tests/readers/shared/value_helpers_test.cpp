@@ -14,7 +14,6 @@ struct DateCase {
 };
 void PrintTo(const DateCase& c, std::ostream* out) { *out << c.name; }
 
-
 class NormalizeDateTest : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(NormalizeDateTest, BuildsDayMonthYearAroundTheLastTwoFullStops) {
@@ -26,20 +25,19 @@ TEST_P(NormalizeDateTest, BuildsDayMonthYearAroundTheLastTwoFullStops) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NormalizeDateTest,
-    ::testing::Values(
-        DateCase{"AfterABirthplace", u"ANKARA 12.03.1985", 0, 7, u"12.03.1985"},
-        DateCase{"BlankInYearReadsAsZero", u"12.03.19 5", 0, 0, u"12.03.1905"},
-        DateCase{"LettersInDateBecomeDigits", u"I2.O3.2OI0", 0, 0, u"02.03.2000"},
-        DateCase{"MappedLetters", u"AB.QT.GZ19", 0, 0, u"48.07.0019"},
-        DateCase{"TurkishLetterIsALetterToo", u"0İ.05.2008", 0, 0, u"00.05.2008"},
-        DateCase{"OnlyTheLastTwoFullStopsCount", u"1.2.3 KAYIT 15.06.2010", 0, 12, u"15.06.2010"},
-        DateCase{"OneFullStop", u"12 03.1985", 0, -1, u""},
-        DateCase{"ThreeCharactersAfterTheLastFullStop", u"12.03.198", 0, -1, u""},
-        DateCase{"CountCutsTheYear", u"12.03.1985", 9, -1, u""},
-        DateCase{"CountBeyondTheTextIsTheWholeText", u"12.03.1985", 400, 0, u"12.03.1985"},
-        DateCase{"DayCutShortByTheStartOfTheText", u"5.06.2010", 0, 0, u"5.06.2010"},
-        DateCase{"EarlierFullStopAtTheStart", u".06.2010", 0, -1, u""},
-        DateCase{"NoFullStops", u"", 0, -1, u""}),
+    ::testing::Values(DateCase{"AfterABirthplace", u"ANKARA 12.03.1985", 0, 7, u"12.03.1985"},
+                      DateCase{"BlankInYearReadsAsZero", u"12.03.19 5", 0, 0, u"12.03.1905"},
+                      DateCase{"LettersInDateBecomeDigits", u"I2.O3.2OI0", 0, 0, u"02.03.2000"},
+                      DateCase{"MappedLetters", u"AB.QT.GZ19", 0, 0, u"48.07.0019"},
+                      DateCase{"TurkishLetterIsALetterToo", u"0İ.05.2008", 0, 0, u"00.05.2008"},
+                      DateCase{"OnlyTheLastTwoFullStopsCount", u"1.2.3 KAYIT 15.06.2010", 0, 12, u"15.06.2010"},
+                      DateCase{"OneFullStop", u"12 03.1985", 0, -1, u""},
+                      DateCase{"ThreeCharactersAfterTheLastFullStop", u"12.03.198", 0, -1, u""},
+                      DateCase{"CountCutsTheYear", u"12.03.1985", 9, -1, u""},
+                      DateCase{"CountBeyondTheTextIsTheWholeText", u"12.03.1985", 400, 0, u"12.03.1985"},
+                      DateCase{"DayCutShortByTheStartOfTheText", u"5.06.2010", 0, 0, u"5.06.2010"},
+                      DateCase{"EarlierFullStopAtTheStart", u".06.2010", 0, -1, u""},
+                      DateCase{"NoFullStops", u"", 0, -1, u""}),
     [](const auto& info) { return info.param.name; });
 
 TEST(IsMostlyDigitsTest, AtLeastOneDigitAndAtMostOneOtherCharacter) {
@@ -94,14 +92,14 @@ TEST(MendDateMarksTest, RewritesMisreadDatesInPlaceAndLeavesNumbersAlone) {
            Case{u"KONYA-20..05.1959", u"KONYA-20.05.1959"},  // a doubled mark
            Case{u"13.012007", u"13.01.2007"},                // a mark lost
            Case{u"0802.2010", u"08.02.2010"},
-           Case{u"0802 2010", u"0802 2010"},                 // a lost mark beside a blank
+           Case{u"0802 2010", u"0802 2010"},                      // a lost mark beside a blank
            Case{u"EREĞLİ - 20 07 1990", u"EREĞLİ - 20.07.1990"},  // blanks after a place's dash
            Case{u"EREĞLİ-20 07 1990", u"EREĞLİ-20.07.1990"},
            Case{u"08022010", u"08022010"},
-           Case{u"12 11 1999", u"12 11 1999"},               // register numbers
-           Case{u"44.13.1999", u"44.13.1999"},               // no day or month to be had
-           Case{u"12,03,1850", u"12,03,1850"},               // no year of these cards
-           Case{u"112,03,1985", u"112,03,1985"},             // digits run on
+           Case{u"12 11 1999", u"12 11 1999"},    // register numbers
+           Case{u"44.13.1999", u"44.13.1999"},    // no day or month to be had
+           Case{u"12,03,1850", u"12,03,1850"},    // no year of these cards
+           Case{u"112,03,1985", u"112,03,1985"},  // digits run on
            Case{u"12,03,19851", u"12,03,19851"},
            Case{u"12.03.1985", u"12.03.1985"},
        }) {
@@ -120,7 +118,7 @@ TEST(RejoinSplitYearsTest, AYearAloneOnTheNextLineJoinsItsDayAndMonth) {
                 u"\u00d6ZG\u00dcR G\u00d6N\u00dcL\r\nKONYA-24.08.1976\r\nORH- 4272\r\n"},
            Case{u"KONYA-24.08.\n1976", u"KONYA-24.08.1976"},
            Case{u"KONYA-24.08.\n1976 5\n", u"KONYA-24.08.\n1976 5\n"},  // more than a year below
-           Case{u"KONYA-24.08\n1976\n", u"KONYA-24.08\n1976\n"},      // no day and month above
+           Case{u"KONYA-24.08\n1976\n", u"KONYA-24.08\n1976\n"},        // no day and month above
            Case{u"12 34 56\n1976\n", u"12 34 56\n1976\n"},
        }) {
     std::u16string text = c.text;

@@ -1,6 +1,6 @@
 // Turkish folding and the one-near-word rule behind the place and set lookups.
-#include "readers/shared/word_folding.h"
 #include "readers/shared/word_matching.h"
+#include "readers/shared/word_folding.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ TEST(WordMatchingTest, NearerTierWinsButATieChoosesNothing) {
       {u"ABCDX", u"ABCDE"},        // the same word twice counts once
       {u"", u""},
   };
-  for (const Case& c : cases) EXPECT_EQ(OnlyNearWord(c.read, words), c.expected) << std::string(c.read.begin(), c.read.end());
+  for (const Case& c : cases)
+    EXPECT_EQ(OnlyNearWord(c.read, words), c.expected) << std::string(c.read.begin(), c.read.end());
 }
 
 }  // namespace
