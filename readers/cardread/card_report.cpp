@@ -26,11 +26,11 @@ std::vector<CardField> WithSchema(const SideSchema& schema, const std::vector<Re
   std::vector<CardField> fields;
   for (const ResultLine& line : lines) {
     CardField field{"", line.label, line.value, std::nullopt};
-    const auto spec = std::find_if(schema.fields.begin(), schema.fields.end(),
-                                   [&](const FieldSpec& candidate) { return candidate.label == line.label; });
-    if (spec != schema.fields.end()) {
-      field.key = spec->key;
-      field.check = FieldCheck(spec->kind, line.value);
+    const auto schemaField = std::find_if(schema.fields.begin(), schema.fields.end(),
+                                          [&](const FieldSpec& candidate) { return candidate.label == line.label; });
+    if (schemaField != schema.fields.end()) {
+      field.key = schemaField->key;
+      field.check = FieldCheck(schemaField->kind, line.value);
     }
     fields.push_back(std::move(field));
   }

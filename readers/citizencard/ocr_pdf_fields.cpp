@@ -118,7 +118,7 @@ bool ReadBackFields(std::u16string& text, FieldList& fields) {
   const bool found = ExtractBackFields(text, text.size(), fields);
   TraceExtraction("extract-back-fields", fields, trace);
   const FieldPass passes[] = {
-      {"spell-by-kind", PassOrigin::kAdded, [](FieldList& f) { SpellFields(f, SchemaOf(CardSide::kIdBack)); }},
+      SpellByKindPass(CardSide::kIdBack),
       {"separate-province-from-district", PassOrigin::kAdded, SeparateProvinceFromDistrict},
   };
   RunFieldPasses(passes, fields, trace);
@@ -140,7 +140,7 @@ bool ReadFrontFields(std::u16string& text, FieldList& fields) {
   TraceExtraction("extract-front-fields", fields, trace);
   const FieldPass passes[] = {
       {"mend-look-alike-digit", PassOrigin::kAdded, [&idNumber](FieldList& f) { MendLookAlikeDigit(f, idNumber); }},
-      {"spell-by-kind", PassOrigin::kAdded, [](FieldList& f) { SpellFields(f, SchemaOf(CardSide::kIdFront)); }},
+      SpellByKindPass(CardSide::kIdFront),
   };
   RunFieldPasses(passes, fields, trace);
   if (idNumber.size() >= kLastIdUnits) idNumber.resize(kLastIdUnits - 1);

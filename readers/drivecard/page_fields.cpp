@@ -87,10 +87,12 @@ void MendIdentityNumber(std::u16string_view text, FieldList& fieldList) {
   if (auto mended = FindMendedIdentityNumber(text)) number = std::move(mended->number);
 }
 
-// The page text as both sides need it: column blanks would make field lines
-// look long enough to be dropped, and would lead the values of indented
-// lines.
-void AddPageTextPasses(std::vector<TextPass>& passes, CardSide side) {
+// The page text as both sides need it, after `passes`: column blanks would
+// make field lines look long enough to be dropped, and would lead the values
+// of indented lines. The length of the text they leave, which the
+// extractors count against.
+std::size_t RunPageTextPasses(std::u16string& text, std::vector<TextPass> passes, CardSide side, PassTrace& trace) {
+  trace.EngineText(text);
   passes.push_back({"collapse-blank-runs", PassOrigin::kAdded, [](std::u16string& t) { CollapseBlankRuns(t); }});
   passes.push_back(
       {"drop-blanks-at-line-starts", PassOrigin::kAdded, [](std::u16string& t) { DropBlanksAtLineStarts(t); }});
@@ -98,14 +100,13 @@ void AddPageTextPasses(std::vector<TextPass>& passes, CardSide side) {
   passes.push_back({"mend-date-marks", PassOrigin::kAdded, [](std::u16string& t) { MendDateMarks(t); }});
   // Labels in dark ink, or on their value's line, outlive colour removal.
   passes.push_back({"remove-label-text", PassOrigin::kAdded, [side](std::u16string& t) { RemoveLabelText(t, side); }});
+  RunTextPasses(passes, text, trace);
+  return text.size();
 }
 
 int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<TextPass> passes) {
   PassTrace trace(SchemaOf(CardSide::kLicenceBack));
-  trace.EngineText(text);
-  AddPageTextPasses(passes, CardSide::kLicenceBack);
-  RunTextPasses(passes, text, trace);
-  const std::size_t pageTextLength = text.size();
+  const std::size_t pageTextLength = RunPageTextPasses(text, std::move(passes), CardSide::kLicenceBack, trace);
   const TextPass backPasses[] = {
       {"drop-gap-scraps-between-numbers", PassOrigin::kAdded,
        [](std::u16string& t) { DropGapScrapsBetweenNumbers(t); }},
@@ -116,7 +117,7 @@ int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<T
   const int32_t result = ExtractLicenceBackFields(text, SplitterCount(pageTextLength, text), fieldList);
   TraceExtraction("extract-licence-back-fields", fieldList, trace);
   const FieldPass fieldPasses[] = {
-      {"spell-by-kind", PassOrigin::kAdded, [](FieldList& f) { SpellFields(f, SchemaOf(CardSide::kLicenceBack)); }},
+      SpellByKindPass(CardSide::kLicenceBack),
       {"mend-identity-number", PassOrigin::kAdded, [&text](FieldList& f) { MendIdentityNumber(text, f); }},
       // The card prints the zero group with the digit ("0RH+").
       {"zero-group-as-printed", PassOrigin::kAdded,
@@ -132,10 +133,7 @@ int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<T
 
 int32_t ReadFrontFields(std::u16string& text, FieldList& fieldList, std::vector<TextPass> passes) {
   PassTrace trace(SchemaOf(CardSide::kLicenceFront));
-  trace.EngineText(text);
-  AddPageTextPasses(passes, CardSide::kLicenceFront);
-  RunTextPasses(passes, text, trace);
-  const std::size_t pageTextLength = text.size();
+  const std::size_t pageTextLength = RunPageTextPasses(text, std::move(passes), CardSide::kLicenceFront, trace);
   const TextPass frontPasses[] = {
       {"prepare-front-text", PassOrigin::kOriginal, [](std::u16string& t) { PrepareFrontText(t); }},
   };
@@ -145,7 +143,7 @@ int32_t ReadFrontFields(std::u16string& text, FieldList& fieldList, std::vector<
       ExtractLicenceFrontFields(text, SplitterCount(pageTextLength, text), licenceNumber, fieldList, g_aLines);
   TraceExtraction("extract-licence-front-fields", fieldList, trace);
   const FieldPass fieldPasses[] = {
-      {"spell-by-kind", PassOrigin::kAdded, [](FieldList& f) { SpellFields(f, SchemaOf(CardSide::kLicenceFront)); }},
+      SpellByKindPass(CardSide::kLicenceFront),
       {"place-of-issue-as-printed", PassOrigin::kAdded,
        [&text](FieldList& f) {
          if (f.size() > kFrontPlaceOfIssue) f[kFrontPlaceOfIssue] = PlaceOfIssueAsPrinted(f[kFrontPlaceOfIssue], text);

@@ -221,3 +221,7 @@ void SpellFields(FieldList& fields, const SideSchema& schema) {
     value = SpelledValue(namesOrPlaces ? WithoutScrapWords(value, *lexicon) : value, *lexicon);
   }
 }
+
+FieldPass SpellByKindPass(CardSide side) {
+  return {"spell-by-kind", PassOrigin::kAdded, [side](FieldList& fields) { SpellFields(fields, SchemaOf(side)); }};
+}

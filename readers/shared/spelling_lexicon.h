@@ -12,6 +12,7 @@
 
 #include "readers/shared/card_sides.h"
 #include "readers/shared/field_list.h"
+#include "readers/shared/reading_passes.h"
 
 // Which closed word list a value's words are checked against.
 enum class Lexicon { kPersonNames, kPlaceNames, kMaritalStatus, kReligion, kIssueReason };
@@ -67,6 +68,9 @@ std::optional<Lexicon> LexiconOf(ValueKind kind);
 // names and places through WithoutScrapWords first; values past the
 // schema's end, and schema fields past the list's end, are passed over.
 void SpellFields(FieldList& fields, const SideSchema& schema);
+
+// SpellFields with the schema of `side`, as the pass "spell-by-kind".
+FieldPass SpellByKindPass(CardSide side);
 
 // The entries of a lexicon: real Turkish words in the capitals the cards
 // print, each once.
