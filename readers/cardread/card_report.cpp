@@ -7,7 +7,7 @@
 #include "platform/path_split.h"
 #include "platform/temp_files.h"
 #include "platform/text.h"
-#include "readers/cardread/field_checks.h"
+#include "readers/shared/field_checks.h"
 #include "readers/shared/card_paths.h"
 #include "readers/shared/engine_codes.h"
 

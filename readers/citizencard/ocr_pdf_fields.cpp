@@ -10,6 +10,7 @@
 #include "readers/shared/char_classes.h"
 #include "readers/shared/identity_number.h"
 #include "readers/shared/label_vocabulary.h"
+#include "readers/shared/labelled_values.h"
 #include "readers/shared/reading_passes.h"
 #include "readers/shared/spelling_lexicon.h"
 #include "readers/shared/text_helpers.h"
@@ -90,8 +91,9 @@ std::u16string& RebuildFrontText(std::u16string& text) {
 
 namespace {
 
-// The page text as every side needs it before its own passes.
-std::vector<TextPass> PageTextPasses(CardSide side) {
+// The page text as every side needs it before its own passes; the values
+// beside their labels are noted into `labelled` before the labels go.
+std::vector<TextPass> PageTextPasses(CardSide side, std::vector<std::optional<LabelledValue>>& labelled) {
   return {
       // The text layer's page breaks end lines like any other break, and the
       // blanks that lay words out in columns are word gaps like any other:
@@ -101,6 +103,7 @@ std::vector<TextPass> PageTextPasses(CardSide side) {
       {"collapse-blank-runs", PassOrigin::kAdded, [](std::u16string& t) { CollapseBlankRuns(t); }},
       {"rejoin-split-years", PassOrigin::kAdded, [](std::u16string& t) { RejoinSplitYears(t); }},
       {"mend-date-marks", PassOrigin::kAdded, [](std::u16string& t) { MendDateMarks(t); }},
+      NoteValuesBesideLabelsPass(side, labelled),
       // Labels in dark ink, or on their value's line, outlive colour removal.
       {"remove-label-text", PassOrigin::kAdded, [side](std::u16string& t) { RemoveLabelText(t, side); }},
       // Whole lines of label print go first: without their label words they
@@ -114,11 +117,13 @@ std::vector<TextPass> PageTextPasses(CardSide side) {
 bool ReadBackFields(std::u16string& text, FieldList& fields) {
   PassTrace trace(SchemaOf(CardSide::kIdBack));
   trace.EngineText(text);
-  RunTextPasses(PageTextPasses(CardSide::kIdBack), text, trace);
+  std::vector<std::optional<LabelledValue>> labelled;
+  RunTextPasses(PageTextPasses(CardSide::kIdBack, labelled), text, trace);
   const bool found = ExtractBackFields(text, text.size(), fields);
   TraceExtraction("extract-back-fields", fields, trace);
   const FieldPass passes[] = {
       SpellByKindPass(CardSide::kIdBack),
+      PreferValuesBesideLabelsPass(CardSide::kIdBack, labelled),
       {"separate-province-from-district", PassOrigin::kAdded, SeparateProvinceFromDistrict},
   };
   RunFieldPasses(passes, fields, trace);
@@ -128,7 +133,8 @@ bool ReadBackFields(std::u16string& text, FieldList& fields) {
 bool ReadFrontFields(std::u16string& text, FieldList& fields) {
   PassTrace trace(SchemaOf(CardSide::kIdFront));
   trace.EngineText(text);
-  std::vector<TextPass> textPasses = PageTextPasses(CardSide::kIdFront);
+  std::vector<std::optional<LabelledValue>> labelled;
+  std::vector<TextPass> textPasses = PageTextPasses(CardSide::kIdFront, labelled);
   textPasses.push_back({"rebuild-front-text", PassOrigin::kOriginal, [](std::u16string& t) { RebuildFrontText(t); }});
   textPasses.push_back({"restore-misread-id-number", PassOrigin::kAdded, RestoreMisreadIdNumber});
   RunTextPasses(textPasses, text, trace);
@@ -141,6 +147,7 @@ bool ReadFrontFields(std::u16string& text, FieldList& fields) {
   const FieldPass passes[] = {
       {"mend-look-alike-digit", PassOrigin::kAdded, [&idNumber](FieldList& f) { MendLookAlikeDigit(f, idNumber); }},
       SpellByKindPass(CardSide::kIdFront),
+      PreferValuesBesideLabelsPass(CardSide::kIdFront, labelled),
   };
   RunFieldPasses(passes, fields, trace);
   if (idNumber.size() >= kLastIdUnits) idNumber.resize(kLastIdUnits - 1);

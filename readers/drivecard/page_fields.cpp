@@ -15,6 +15,7 @@
 #include "readers/shared/char_classes.h"
 #include "readers/shared/identity_number.h"
 #include "readers/shared/label_vocabulary.h"
+#include "readers/shared/labelled_values.h"
 #include "readers/shared/reading_passes.h"
 #include "readers/shared/spelling_lexicon.h"
 #include "readers/shared/text_helpers.h"
@@ -91,13 +92,17 @@ void MendIdentityNumber(std::u16string_view text, FieldList& fieldList) {
 // make field lines look long enough to be dropped, and would lead the values
 // of indented lines. The length of the text they leave, which the
 // extractors count against.
-std::size_t RunPageTextPasses(std::u16string& text, std::vector<TextPass> passes, CardSide side, PassTrace& trace) {
+// The values beside their labels are noted into `labelled` before the
+// labels go.
+std::size_t RunPageTextPasses(std::u16string& text, std::vector<TextPass> passes, CardSide side,
+                              std::vector<std::optional<LabelledValue>>& labelled, PassTrace& trace) {
   trace.EngineText(text);
   passes.push_back({"collapse-blank-runs", PassOrigin::kAdded, [](std::u16string& t) { CollapseBlankRuns(t); }});
   passes.push_back(
       {"drop-blanks-at-line-starts", PassOrigin::kAdded, [](std::u16string& t) { DropBlanksAtLineStarts(t); }});
   passes.push_back({"rejoin-split-years", PassOrigin::kAdded, [](std::u16string& t) { RejoinSplitYears(t); }});
   passes.push_back({"mend-date-marks", PassOrigin::kAdded, [](std::u16string& t) { MendDateMarks(t); }});
+  passes.push_back(NoteValuesBesideLabelsPass(side, labelled));
   // Labels in dark ink, or on their value's line, outlive colour removal.
   passes.push_back({"remove-label-text", PassOrigin::kAdded, [side](std::u16string& t) { RemoveLabelText(t, side); }});
   RunTextPasses(passes, text, trace);
@@ -106,7 +111,9 @@ std::size_t RunPageTextPasses(std::u16string& text, std::vector<TextPass> passes
 
 int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<TextPass> passes) {
   PassTrace trace(SchemaOf(CardSide::kLicenceBack));
-  const std::size_t pageTextLength = RunPageTextPasses(text, std::move(passes), CardSide::kLicenceBack, trace);
+  std::vector<std::optional<LabelledValue>> labelled;
+  const std::size_t pageTextLength =
+      RunPageTextPasses(text, std::move(passes), CardSide::kLicenceBack, labelled, trace);
   const TextPass backPasses[] = {
       {"drop-gap-scraps-between-numbers", PassOrigin::kAdded,
        [](std::u16string& t) { DropGapScrapsBetweenNumbers(t); }},
@@ -118,6 +125,7 @@ int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<T
   TraceExtraction("extract-licence-back-fields", fieldList, trace);
   const FieldPass fieldPasses[] = {
       SpellByKindPass(CardSide::kLicenceBack),
+      PreferValuesBesideLabelsPass(CardSide::kLicenceBack, labelled),
       {"mend-identity-number", PassOrigin::kAdded, [&text](FieldList& f) { MendIdentityNumber(text, f); }},
       // The card prints the zero group with the digit ("0RH+").
       {"zero-group-as-printed", PassOrigin::kAdded,
@@ -133,7 +141,9 @@ int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<T
 
 int32_t ReadFrontFields(std::u16string& text, FieldList& fieldList, std::vector<TextPass> passes) {
   PassTrace trace(SchemaOf(CardSide::kLicenceFront));
-  const std::size_t pageTextLength = RunPageTextPasses(text, std::move(passes), CardSide::kLicenceFront, trace);
+  std::vector<std::optional<LabelledValue>> labelled;
+  const std::size_t pageTextLength =
+      RunPageTextPasses(text, std::move(passes), CardSide::kLicenceFront, labelled, trace);
   const TextPass frontPasses[] = {
       {"prepare-front-text", PassOrigin::kOriginal, [](std::u16string& t) { PrepareFrontText(t); }},
   };
@@ -144,6 +154,7 @@ int32_t ReadFrontFields(std::u16string& text, FieldList& fieldList, std::vector<
   TraceExtraction("extract-licence-front-fields", fieldList, trace);
   const FieldPass fieldPasses[] = {
       SpellByKindPass(CardSide::kLicenceFront),
+      PreferValuesBesideLabelsPass(CardSide::kLicenceFront, labelled),
       {"place-of-issue-as-printed", PassOrigin::kAdded,
        [&text](FieldList& f) {
          if (f.size() > kFrontPlaceOfIssue) f[kFrontPlaceOfIssue] = PlaceOfIssueAsPrinted(f[kFrontPlaceOfIssue], text);

@@ -10,57 +10,92 @@
 
 namespace {
 
-constexpr std::array<std::u16string_view, 13> kIdFrontLabels = {u"T.C. Kimlik No",
-                                                                u"TC Kimlik No",
-                                                                u"Kimlik No",
-                                                                u"Türkiye Cumhuriyeti",
-                                                                u"Nüfus Cüzdanı",
-                                                                u"Seri",
-                                                                u"No",
-                                                                u"Soyadı",
-                                                                u"Adı",
-                                                                u"Baba Adı",
-                                                                u"Ana Adı",
-                                                                u"Doğum Yeri",
-                                                                u"Doğum Tarihi"};
+constexpr int kNone = kNoField;
+
+constexpr CardLabel kIdFrontLabels[] = {
+    {u"T.C. Kimlik No", kIdFrontIdNumber},
+    {u"TC Kimlik No", kIdFrontIdNumber},
+    {u"Kimlik No", kIdFrontIdNumber},
+    {u"Türkiye Cumhuriyeti", kNone},
+    {u"Nüfus Cüzdanı", kNone},
+    {u"Seri", kIdFrontSerial},
+    {u"No", kIdFrontDocumentNumber},
+    {u"Soyadı", kIdFrontSurname},
+    {u"Adı", kIdFrontGivenName},
+    {u"Baba Adı", kIdFrontFather},
+    {u"Ana Adı", kIdFrontMother},
+    {u"Doğum Yeri", kIdFrontBirthplace},
+    {u"Doğum Tarihi", kIdFrontDateOfBirth},
+};
 
 // Words a hyphen or slash joins without blanks are one word to the engine:
 // such forms are labels of their own.
-constexpr std::array<std::u16string_view, 14> kIdBackLabels = {
-    u"Medeni Hali", u"Dini",           u"İli",          u"İlçesi",        u"Mahalle - Köy",
-    u"Cilt No",     u"Aile Sıra No",   u"Sıra No",      u"Verildiği Yer", u"Veriliş Nedeni",
-    u"Kayıt No",    u"Veriliş Tarihi", u"Nüfus Müdürü", u"Mahalle-Köy"};
+constexpr CardLabel kIdBackLabels[] = {
+    {u"Medeni Hali", kIdBackMaritalStatus},
+    {u"Dini", kIdBackReligion},
+    {u"İli", kIdBackProvince},
+    {u"İlçesi", kIdBackDistrict},
+    {u"Mahalle - Köy", kIdBackNeighbourhood},
+    {u"Mahalle-Köy", kIdBackNeighbourhood},
+    {u"Cilt No", kIdBackVolume},
+    {u"Aile Sıra No", kIdBackFamilyRow},
+    {u"Sıra No", kIdBackRow},
+    {u"Verildiği Yer", kIdBackPlaceOfIssue},
+    {u"Veriliş Nedeni", kIdBackReasonOfIssue},
+    {u"Kayıt No", kIdBackRegistration},
+    {u"Veriliş Tarihi", kIdBackDateOfIssue},
+    {u"Nüfus Müdürü", kNone},
+};
 
-constexpr std::array<std::u16string_view, 25> kLicenceFrontLabels = {u"Adı / Name",
-                                                                     u"Soyadı / Surname",
-                                                                     u"Ver. İl İlçe / Issued at Province County",
-                                                                     u"Belge No / Licence Number",
-                                                                     u"Ver. Tarihi / Date of Issue",
-                                                                     u"Kullandığı Cihaz ve Protezler / Devices",
-                                                                     u"Sınıfı / Class",
-                                                                     u"Türkiye Cumhuriyeti",
-                                                                     u"Sürücü Belgesi / Driving Licence",
-                                                                     u"Issued at Province County",
-                                                                     u"Ver. İl İlçe",
-                                                                     u"Belge No",
-                                                                     u"Licence Number",
-                                                                     u"Ver. Tarihi",
-                                                                     u"Date of Issue",
-                                                                     u"Kullandığı Cihaz ve Protezler",
-                                                                     u"Soyadı",
-                                                                     u"Surname",
-                                                                     u"Adı",
-                                                                     u"Sınıfı",
-                                                                     u"Devices",
-                                                                     u"Adı/Name",
-                                                                     u"Soyadı/Surname",
-                                                                     u"Name",
-                                                                     u"Class"};
+// The class has no place in the front's field list: it follows it in the
+// schema.
+constexpr int kFrontClass = kFrontFieldCount;
 
-constexpr std::array<std::u16string_view, 15> kLicenceBackLabels = {
-    u"T.C. Kimlik No", u"TC Kimlik No", u"İli - İlçesi", u"Mahalle - Köy", u"Doğum Yeri - Tarihi",
-    u"Baba Adı",       u"Ana Adı",      u"Kan Grubu",    u"Düzenleyen",    u"Cilt",
-    u"Sayfa",          u"Kütük",        u"İli-İlçesi",   u"Mahalle-Köy",   u"Doğum Yeri-Tarihi"};
+constexpr CardLabel kLicenceFrontLabels[] = {
+    {u"Adı / Name", kFrontName},
+    {u"Soyadı / Surname", kFrontSurname},
+    {u"Ver. İl İlçe / Issued at Province County", kFrontPlaceOfIssue},
+    {u"Belge No / Licence Number", kFrontLicenceNumber},
+    {u"Ver. Tarihi / Date of Issue", kFrontDateOfIssue},
+    {u"Kullandığı Cihaz ve Protezler / Devices", kFrontDevices},
+    {u"Sınıfı / Class", kFrontClass},
+    {u"Türkiye Cumhuriyeti", kNone},
+    {u"Sürücü Belgesi / Driving Licence", kNone},
+    {u"Issued at Province County", kFrontPlaceOfIssue},
+    {u"Ver. İl İlçe", kFrontPlaceOfIssue},
+    {u"Belge No", kFrontLicenceNumber},
+    {u"Licence Number", kFrontLicenceNumber},
+    {u"Ver. Tarihi", kFrontDateOfIssue},
+    {u"Date of Issue", kFrontDateOfIssue},
+    {u"Kullandığı Cihaz ve Protezler", kFrontDevices},
+    {u"Soyadı", kFrontSurname},
+    {u"Surname", kFrontSurname},
+    {u"Adı", kFrontName},
+    {u"Sınıfı", kFrontClass},
+    {u"Devices", kFrontDevices},
+    {u"Adı/Name", kFrontName},
+    {u"Soyadı/Surname", kFrontSurname},
+    {u"Name", kFrontName},
+    {u"Class", kFrontClass},
+};
+
+constexpr CardLabel kLicenceBackLabels[] = {
+    {u"T.C. Kimlik No", kBackIdentityNumber},
+    {u"TC Kimlik No", kBackIdentityNumber},
+    {u"İli - İlçesi", kBackProvinceDistrict},
+    {u"Mahalle - Köy", kBackNeighbourhood},
+    {u"Doğum Yeri - Tarihi", kBackBirthPlaceDate},
+    {u"Baba Adı", kBackFather},
+    {u"Ana Adı", kBackMother},
+    {u"Kan Grubu", kBackBloodGroup},
+    {u"Düzenleyen", kBackIssuer},
+    {u"Cilt", kBackVolume},
+    {u"Sayfa", kBackPage},
+    {u"Kütük", kBackRegister},
+    {u"İli-İlçesi", kBackProvinceDistrict},
+    {u"Mahalle-Köy", kBackNeighbourhood},
+    {u"Doğum Yeri-Tarihi", kBackBirthPlaceDate},
+};
 
 // A word's letters as labels are compared: folded, with a digit read for a
 // look-alike letter turned back ("N0" is "NO"), marks at its ends dropped.
@@ -83,24 +118,25 @@ bool IsMarkOnly(std::u16string_view word) { return std::none_of(word.begin(), wo
 
 bool HasLetter(std::u16string_view word) { return std::any_of(word.begin(), word.end(), IsLetter); }
 
-struct Phrase {
-  std::vector<std::u16string> words;  // Comparable forms, marks left out
-};
+}  // namespace
 
-std::vector<Phrase> PhrasesOf(CardSide side) {
-  std::vector<Phrase> phrases;
-  for (std::u16string_view text : LabelPhrasesOf(side)) {
-    Phrase phrase;
-    for (const std::u16string& word : WordsOf(text)) {
+LabelFinder::LabelFinder(CardSide side) {
+  for (const CardLabel& label : LabelsOf(side)) {
+    Phrase phrase{{}, label.field};
+    for (const std::u16string& word : WordsOf(label.text)) {
       if (!IsMarkOnly(word)) phrase.words.push_back(Comparable(word));
     }
-    phrases.push_back(std::move(phrase));
+    phrases_.push_back(std::move(phrase));
   }
   // Longest first: "Baba Adı" before "Adı".
-  std::stable_sort(phrases.begin(), phrases.end(),
+  std::stable_sort(phrases_.begin(), phrases_.end(),
                    [](const Phrase& a, const Phrase& b) { return a.words.size() > b.words.size(); });
-  return phrases;
+  // Only sides whose labels end in "No" glue it to a number.
+  glueNo_ = std::any_of(phrases_.begin(), phrases_.end(),
+                        [](const Phrase& p) { return !p.words.empty() && p.words.back() == u"NO"; });
 }
+
+namespace {
 
 bool WordMatches(std::u16string_view word, std::u16string_view label, bool phraseOfSeveral, std::vector<int>& row) {
   if (word == label) return true;
@@ -110,8 +146,8 @@ bool WordMatches(std::u16string_view word, std::u16string_view label, bool phras
 
 // The line's words from `from` on that make up `phrase`, counting the marks
 // between and after them; 0 when they do not.
-std::size_t MatchLength(const std::vector<std::u16string>& words, std::size_t from, const Phrase& phrase,
-                        std::vector<int>& row) {
+std::size_t MatchLength(const std::vector<std::u16string>& words, std::size_t from,
+                        const LabelFinder::Phrase& phrase, std::vector<int>& row) {
   std::size_t at = from;
   for (const std::u16string& label : phrase.words) {
     while (at < words.size() && IsMarkOnly(words[at])) ++at;
@@ -123,10 +159,12 @@ std::size_t MatchLength(const std::vector<std::u16string>& words, std::size_t fr
   return at - from;
 }
 
-// "NO863": a label's "No" glued to the digits of its value.
+// "NO863": a label's "No" glued to the digits of its value, marks after
+// them allowed ("NO863.").
 bool IsNumberGluedToNo(std::u16string_view word) {
-  return word.size() > 2 && Comparable(word.substr(0, 2)) == u"NO" && IsLetter(word[0]) &&
-         std::all_of(word.begin() + 2, word.end(), IsDigit);
+  if (word.size() <= 2 || Comparable(word.substr(0, 2)) != u"NO" || !IsLetter(word[0])) return false;
+  const auto digitsEnd = std::find_if_not(word.begin() + 2, word.end(), IsDigit);
+  return digitsEnd != word.begin() + 2 && std::none_of(digitsEnd, word.end(), IsLetterOrDigit);
 }
 
 // The line's words, a label's "No" glued to its value's digits apart.
@@ -143,29 +181,31 @@ std::vector<std::u16string> WordsApart(std::u16string_view line, bool glueNo) {
   return words;
 }
 
-// The words of a line without its labels; `changed` tells whether any went.
-std::vector<std::u16string> WordsWithoutLabels(const std::vector<std::u16string>& words,
-                                               const std::vector<Phrase>& phrases, bool& changed) {
-  std::vector<std::u16string> kept;
-  std::vector<int> row;
-  for (std::size_t i = 0; i < words.size();) {
-    std::size_t length = 0;
-    for (const Phrase& phrase : phrases) {
-      if ((length = MatchLength(words, i, phrase, row)) > 0) break;
-    }
-    if (length > 0) {
-      changed = true;
-      i += length;
-    } else {
-      kept.push_back(words[i++]);
-    }
-  }
-  return kept;
-}
-
 }  // namespace
 
-std::span<const std::u16string_view> LabelPhrasesOf(CardSide side) {
+LabelledWords LabelFinder::Find(std::u16string_view line) const {
+  LabelledWords found{WordsApart(line, glueNo_), {}};
+  std::vector<int> row;
+  for (std::size_t i = 0; i < found.words.size();) {
+    std::size_t length = 0;
+    int field = kNoField;
+    for (const Phrase& phrase : phrases_) {
+      if ((length = MatchLength(found.words, i, phrase, row)) > 0) {
+        field = phrase.field;
+        break;
+      }
+    }
+    if (length == 0) {
+      ++i;
+      continue;
+    }
+    found.labels.push_back({i, i + length, field});
+    i += length;
+  }
+  return found;
+}
+
+std::span<const CardLabel> LabelsOf(CardSide side) {
   switch (side) {
     case CardSide::kIdFront: return kIdFrontLabels;
     case CardSide::kIdBack: return kIdBackLabels;
@@ -175,22 +215,34 @@ std::span<const std::u16string_view> LabelPhrasesOf(CardSide side) {
   return {};
 }
 
+namespace {
+
+// The words of a line outside its label runs.
+std::vector<std::u16string> WordsOutsideLabels(const LabelledWords& line) {
+  std::vector<std::u16string> kept;
+  std::size_t at = 0;
+  for (const LabelRun& run : line.labels) {
+    kept.insert(kept.end(), line.words.begin() + at, line.words.begin() + run.first);
+    at = run.end;
+  }
+  kept.insert(kept.end(), line.words.begin() + at, line.words.end());
+  return kept;
+}
+
+}  // namespace
+
 std::u16string& RemoveLabelText(std::u16string& text, CardSide side) {
-  const std::vector<Phrase> phrases = PhrasesOf(side);
-  // Only sides whose labels end in "No" glue it to a number.
-  const bool glueNo = std::any_of(phrases.begin(), phrases.end(),
-                                  [](const Phrase& p) { return !p.words.empty() && p.words.back() == u"NO"; });
+  const LabelFinder finder(side);
   std::u16string out;
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());
     const std::u16string_view line = std::u16string_view(text).substr(start, end - start);
     const std::size_t endLength = text.substr(end).starts_with(u"\r\n") ? 2 : (end < text.size() ? 1 : 0);
-    bool changed = false;
-    const std::vector<std::u16string> kept = WordsWithoutLabels(WordsApart(line, glueNo), phrases, changed);
-    if (!changed) {
+    const LabelledWords found = finder.Find(line);
+    if (found.labels.empty()) {
       out.append(line).append(text, end, endLength);
-    } else if (!kept.empty()) {
+    } else if (const std::vector<std::u16string> kept = WordsOutsideLabels(found); !kept.empty()) {
       out.append(JoinWords(kept.begin(), kept.end())).append(text, end, endLength);
     }
     if (end == text.size()) break;

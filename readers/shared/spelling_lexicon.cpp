@@ -211,15 +211,16 @@ std::optional<Lexicon> LexiconOf(ValueKind kind) {
   }
 }
 
+std::u16string SpelledValueOfKind(std::u16string_view value, ValueKind kind) {
+  const std::optional<Lexicon> lexicon = LexiconOf(kind);
+  if (!lexicon) return std::u16string(value);
+  const bool namesOrPlaces = lexicon == Lexicon::kPersonNames || lexicon == Lexicon::kPlaceNames;
+  return SpelledValue(namesOrPlaces ? WithoutScrapWords(value, *lexicon) : std::u16string(value), *lexicon);
+}
+
 void SpellFields(FieldList& fields, const SideSchema& schema) {
   const std::size_t count = std::min(fields.size(), schema.fields.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::optional<Lexicon> lexicon = LexiconOf(schema.fields[i].kind);
-    if (!lexicon) continue;
-    std::u16string& value = fields[i];
-    const bool namesOrPlaces = lexicon == Lexicon::kPersonNames || lexicon == Lexicon::kPlaceNames;
-    value = SpelledValue(namesOrPlaces ? WithoutScrapWords(value, *lexicon) : value, *lexicon);
-  }
+  for (std::size_t i = 0; i < count; ++i) fields[i] = SpelledValueOfKind(fields[i], schema.fields[i].kind);
 }
 
 FieldPass SpellByKindPass(CardSide side) {

@@ -64,6 +64,10 @@ std::optional<JoinedPlaces> SplitJoinedPlaces(std::u16string_view word, std::u16
 // holds (numbers, dates, free text).
 std::optional<Lexicon> LexiconOf(ValueKind kind);
 
+// A value of `kind` through SpelledValue when the kind has a lexicon, names
+// and places through WithoutScrapWords first; other values unchanged.
+std::u16string SpelledValueOfKind(std::u16string_view value, ValueKind kind);
+
 // Every value whose kind in `schema` has a lexicon through SpelledValue,
 // names and places through WithoutScrapWords first; values past the
 // schema's end, and schema fields past the list's end, are passed over.

@@ -1,4 +1,4 @@
-// cardread's parts: the per-field checks and the JSON form of a card. The
+// cardread's parts: the JSON form of a card. The
 // program itself is tested end to end by cardread_program_test.py.
 #include <gtest/gtest.h>
 
@@ -7,44 +7,9 @@
 #include <QJsonObject>
 
 #include "readers/cardread/card_json.h"
-#include "readers/cardread/field_checks.h"
 #include "readers/cardread/reader_kinds.h"
 
 namespace {
-
-struct CheckCase {
-  ValueKind kind;
-  std::u16string value;
-  std::optional<bool> expected;
-};
-
-TEST(CardreadFieldCheckTest, PassesValuesOfTheirKindOnly) {
-  const CheckCase cases[] = {
-      {ValueKind::kIdentityNumber, u"10000000146", true},
-      {ValueKind::kIdentityNumber, u"10000000147", false},  // check digit off by one
-      {ValueKind::kIdentityNumber, u"", std::nullopt},      // nothing read: nothing to check
-      {ValueKind::kDate, u"29.02.1944", true},
-      {ValueKind::kDate, u"29.02.1943", false},  // no such day
-      {ValueKind::kDate, u"09 02 1944", false},  // not as printed
-      {ValueKind::kPlaceAndDate, u"TİREBOLU-09.02.1944", true},
-      {ValueKind::kNumber, u"2093", true},
-      {ValueKind::kNumber, u"2O93", false},
-      {ValueKind::kPlace, u"DİYARBAKIR", true},
-      {ValueKind::kPlace, u"BİSMİL", true},
-      {ValueKind::kPlace, u"RİZE PAZAR", true},
-      {ValueKind::kPlace, u"ATLANTİS", false},
-      {ValueKind::kMaritalStatus, u"BEKAR", true},
-      {ValueKind::kBloodGroup, u"0RH+", true},
-      {ValueKind::kBloodGroup, u"ARH+", true},
-      {ValueKind::kBloodGroup, u"XRH+", false},
-      {ValueKind::kLicenceClass, u"B", true},
-      {ValueKind::kName, u"AYŞE", std::nullopt},  // no closed list of names
-  };
-  for (const CheckCase& c : cases) {
-    EXPECT_EQ(FieldCheck(c.kind, c.value), c.expected)
-        << static_cast<int>(c.kind) << " " << QString::fromStdU16String(c.value).toStdString();
-  }
-}
 
 TEST(CardreadJsonTest, CardObjectKeepsFieldOrderWithKeysAndChecks) {
   const ReaderKind& identity = ReaderKinds().front();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/text.h"
@@ -53,9 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"Empty", CardSide::kIdBack, u"", u""}),
     [](const testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
 
-TEST(LabelPhrasesTest, EverySideHasItsLabels) {
+TEST(LabelPhrasesTest, EveryFieldHasItsLabel) {
   for (CardSide side : {CardSide::kIdFront, CardSide::kIdBack, CardSide::kLicenceFront, CardSide::kLicenceBack}) {
-    EXPECT_GE(LabelPhrasesOf(side).size(), 10u);
+    const SideSchema& schema = SchemaOf(side);
+    for (std::size_t field = 0; field < schema.fields.size(); ++field) {
+      const auto labels = LabelsOf(side);
+      EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                              [&](const CardLabel& label) { return label.field == static_cast<int>(field); }))
+          << schema.name << " " << schema.fields[field].key;
+    }
   }
 }
 

@@ -1,6 +1,9 @@
-#include "readers/cardread/field_checks.h"
+#include "readers/shared/field_checks.h"
 
+#include <algorithm>
 #include <string>
+
+#include "readers/shared/char_classes.h"
 
 #include "readers/shared/identity_number.h"
 #include "readers/shared/place_list.h"
@@ -27,6 +30,15 @@ std::optional<ClosedSet> ClosedSetOf(ValueKind kind) {
   }
 }
 
+bool IsWordsOfLetters(std::u16string_view value) {
+  return std::any_of(value.begin(), value.end(), IsLetter) &&
+         std::all_of(value.begin(), value.end(), [](char16_t c) { return IsLetter(c) || c == u' '; });
+}
+
+bool IsSerialShape(std::u16string_view value) {
+  return value.size() >= 2 && IsLetter(value[0]) && std::all_of(value.begin() + 1, value.end(), IsDigit);
+}
+
 }  // namespace
 
 std::optional<bool> FieldCheck(ValueKind kind, std::u16string_view value) {
@@ -39,5 +51,15 @@ std::optional<bool> FieldCheck(ValueKind kind, std::u16string_view value) {
     case ValueKind::kNumber: return !CheckedNumber(value, 1, value.size()).empty();
     case ValueKind::kPlace: return IsListedPlace(value);
     default: return std::nullopt;
+  }
+}
+
+bool FitsKind(ValueKind kind, std::u16string_view value) {
+  if (value.empty()) return false;
+  if (const std::optional<bool> checked = FieldCheck(kind, value)) return *checked;
+  switch (kind) {
+    case ValueKind::kName: return IsWordsOfLetters(value);
+    case ValueKind::kSerial: return IsSerialShape(value);
+    default: return std::any_of(value.begin(), value.end(), IsLetter);
   }
 }

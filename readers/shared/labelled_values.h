@@ -1,0 +1,48 @@
+#pragma once
+// Values found by their labels. Where labels reach the page text (dark label
+// ink, labels on their value's line), the label says which field a value
+// belongs to, whatever the layout: a surer guide than the line counts of the
+// positional extractors, which learn one layout. Where the labels went with
+// the colour, nothing is found and the extractors' values stand.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "readers/shared/card_sides.h"
+#include "readers/shared/field_list.h"
+#include "readers/shared/reading_passes.h"
+
+/// Where a value stood beside its label.
+enum class LabelPlace {
+  kSameLine,  // after the label on its line, up to the next label
+  kNextLine,  // the label ended its line; the next line up to its first label
+};
+
+struct LabelledValue {
+  std::u16string value;  // words joined by single blanks, marks at either end dropped
+  LabelPlace place;
+};
+
+/// Per field of `side`'s schema (its index), the value that follows the
+/// field's label in `text`, or nothing. A value is the words after a label
+/// on its line up to the next label; when the label ends its line, the
+/// words of the next line up to its first label, unless that line starts
+/// with a label. The first label of a field found in the text counts; a
+/// label followed by no words gives nothing.
+std::vector<std::optional<LabelledValue>> ValuesBesideLabels(std::u16string_view text, CardSide side);
+
+/// Puts labelled values into `fields` where they are the better reading, as
+/// the values pass their field's kind (FitsKind, after the side's spelling
+/// lists): a same-line value that fits replaces the field's value; a
+/// next-line value only a value that does not fit. Fields past the list's
+/// end are passed over.
+void PreferValuesBesideLabels(FieldList& fields, const std::vector<std::optional<LabelledValue>>& labelled,
+                              CardSide side);
+
+/// The two passes around a side's extractor: "note-values-beside-labels"
+/// reads the page text into `labelled` (it changes nothing, and belongs
+/// before label text is removed), "prefer-values-beside-labels" applies them
+/// to the field list.
+TextPass NoteValuesBesideLabelsPass(CardSide side, std::vector<std::optional<LabelledValue>>& labelled);
+FieldPass PreferValuesBesideLabelsPass(CardSide side, const std::vector<std::optional<LabelledValue>>& labelled);
