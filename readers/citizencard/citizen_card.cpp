@@ -18,6 +18,7 @@
 #include "readers/citizencard/result_writers.h"
 #include "readers/shared/card_image_preparation.h"
 #include "readers/shared/card_paths.h"
+#include "readers/shared/card_sides.h"
 #include "readers/shared/reader_steps.h"
 #include "readers/shared/side_settings.h"
 
@@ -58,15 +59,16 @@ void StandPortrait(CImageSpecialCalc& working, const std::u16string& tiff) {
 }
 
 // Decides from the text blocks whether the card lies upside down, turns it
-// then and checks that the turned image still analyses. 1, or the failing
-// pass's code.
-int32_t StandUpright(CImageSpecialCalc& working, const std::u16string& tiff, bool front,
-                     LayoutAnalysisLibrary& layout) {
+// then (telling so in `turned`) and checks that the turned image still
+// analyses. 1, or the failing pass's code.
+int32_t StandUpright(CImageSpecialCalc& working, const std::u16string& tiff, bool front, LayoutAnalysisLibrary& layout,
+                     bool& turned) {
   std::vector<TextBlock> blocks;
   int32_t code = layout.FindTextBlocks(tiff, blocks);
   if (code != 1) return code;
   const int32_t height = static_cast<int32_t>(working.GetHeight());
-  if (!NeedsHalfTurn(front, MeanLargeBlockTop(blocks, height), height)) return 1;
+  turned = NeedsHalfTurn(front, MeanLargeBlockTop(blocks, height), height);
+  if (!turned) return 1;
 
   working.Rotate(180);
   SaveWorking(working, tiff);
@@ -107,20 +109,38 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
   if (!sideSettings) return kReaderBadSettings;
 
   PrepareCardImageForOcr(files.trimmed.c_str(), *sideSettings, files.working.c_str(), image.c_str());
-  platform::DeleteFileIfExists(Utf8(files.trimmed));
 
   CImageSpecialCalc working;
   StandPortrait(working, files.working);
+  bool turned = false;
   {
     LayoutAnalysisLibrary layout(ReaderFolder());
     if (!layout.ready()) return kCitizenCardNoLayoutLibrary;
-    if (const int32_t code = StandUpright(working, files.working, front, layout); code != 1) return code;
+    if (const int32_t code = StandUpright(working, files.working, front, layout, turned); code != 1) return code;
   }  // unloaded before OCR
 
   CropToFields(working, files.working, front);
   const auto extract = [](const char16_t* pdf, FieldList& fields, bool side) { ReadOcrPdfFields(pdf, fields, side); };
-  return RecogniseAndFinish({imagePath, &*sideSettings, files.working, files.pdf, front, extract, &g_szLastIdNumber},
-                            kWriters, kCodes, resultPath, resultCount);
+  // The second reading lays and cuts the page as the first was.
+  const auto prepareAgain = [&](const std::u16string& tiff, int32_t threshold) {
+    SideSettings again = *sideSettings;
+    again.threshold = threshold;
+    again.debugImages = 0;
+    PrepareCardImageForOcr(files.trimmed.c_str(), again, tiff.c_str(), image.c_str());
+    CImageSpecialCalc page;
+    StandPortrait(page, tiff);
+    if (page.GetWidth() == 0) return false;
+    if (turned) page.Rotate(180);
+    CropToFields(page, tiff, front);
+    return true;
+  };
+  const int32_t code =
+      RecogniseAndFinish({imagePath, &*sideSettings, files.working, files.pdf,
+                          front ? CardSide::kIdFront : CardSide::kIdBack, extract, &g_szLastIdNumber,
+                          front ? kIdFrontIdNumber : -1, prepareAgain},
+                         kWriters, kCodes, resultPath, resultCount);
+  platform::DeleteFileIfExists(Utf8(files.trimmed));
+  return code;
 }
 
 }  // namespace

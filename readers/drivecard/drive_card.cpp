@@ -17,6 +17,7 @@
 #include "readers/drivecard/result_writers.h"
 #include "readers/shared/card_image_preparation.h"
 #include "readers/shared/card_paths.h"
+#include "readers/shared/card_sides.h"
 #include "readers/shared/reader_steps.h"
 #include "readers/shared/side_settings.h"
 
@@ -89,13 +90,22 @@ int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char
   }
   TrimScanToCard(image.c_str(), files.classStep.trimmed.c_str());
   PrepareCardImageForOcr(files.classStep.trimmed.c_str(), *sideSettings, files.working.c_str(), image.c_str());
-  platform::DeleteFileIfExists(Utf8(files.classStep.trimmed));
 
   if (!OrientWorkingImage(files.working, front)) return kReaderUndecodableScan;
   const auto extract = [](const char16_t* pdf, FieldList& fields, bool side) { ExtractPageFields(pdf, fields, side); };
-  return RecogniseAndFinish(
-      {imagePath, &*sideSettings, files.working, files.pdf, front, extract, &g_szLastLicenceNumber}, kWriters, kCodes,
-      resultPath, resultCount);
+  const auto prepareAgain = [&](const std::u16string& tiff, int32_t threshold) {
+    SideSettings again = *sideSettings;
+    again.threshold = threshold;
+    again.debugImages = 0;
+    PrepareCardImageForOcr(files.classStep.trimmed.c_str(), again, tiff.c_str(), image.c_str());
+    return OrientWorkingImage(tiff, front);
+  };
+  const int32_t code = RecogniseAndFinish(
+      {imagePath, &*sideSettings, files.working, files.pdf, front ? CardSide::kLicenceFront : CardSide::kLicenceBack,
+       extract, &g_szLastLicenceNumber, front ? kFrontLicenceNumber : -1, prepareAgain},
+      kWriters, kCodes, resultPath, resultCount);
+  platform::DeleteFileIfExists(Utf8(files.classStep.trimmed));
+  return code;
 }
 
 }  // namespace

@@ -5,6 +5,19 @@
 #include "platform/text.h"
 #include "readers/shared/card_paths.h"
 #include "readers/shared/engine_codes.h"
+#include "readers/shared/field_checks.h"
+
+namespace {
+
+bool IsFront(CardSide side) { return side == CardSide::kIdFront || side == CardSide::kLicenceFront; }
+
+// A sibling of a temporary file in its private folder.
+std::u16string SecondName(const std::u16string& path) {
+  const std::size_t dot = path.rfind(u'.');
+  return path.substr(0, dot) + u"-again" + path.substr(dot);
+}
+
+}  // namespace
 
 int32_t GuardedReaderEntry(const char16_t* imagePath, const char16_t* iniPath, const ReaderEntryCodes& codes,
                            const std::function<int32_t(std::u16string_view imagePath)>& read) {
@@ -51,13 +64,49 @@ int32_t FinishReading(const FilledReading& reading, const ResultWriters& writers
   return code;
 }
 
+std::vector<std::size_t> MisfitFields(const FieldList& fields, const SideSchema& schema) {
+  std::vector<std::size_t> misfits;
+  for (std::size_t i = 0; i < fields.size() && i < schema.fields.size(); ++i) {
+    const ValueKind kind = schema.fields[i].kind;
+    // Free text may be empty on the card itself.
+    if (kind != ValueKind::kText && !FitsKind(kind, fields[i])) misfits.push_back(i);
+  }
+  return misfits;
+}
+
+void ReadMisfitsAgain(const SideRecognition& side, FieldList& fields) {
+  const int32_t threshold = side.settings->secondReadingThreshold;
+  const SideSchema& schema = SchemaOf(side.side);
+  const std::vector<std::size_t> misfits = MisfitFields(fields, schema);
+  if (threshold == 0 || !side.prepareAgain || misfits.empty()) return;
+
+  const std::u16string tiff = SecondName(side.workingTiff);
+  const std::u16string pdf = SecondName(side.pdf);
+  const std::u16string firstNumber = side.lastNumber ? *side.lastNumber : std::u16string();
+  FieldList again;
+  if (side.prepareAgain(tiff, threshold)) {
+    RecognisePage(tiff, pdf, [&] { side.extract(pdf.c_str(), again, IsFront(side.side)); });
+  }
+  const std::u16string secondNumber = side.lastNumber ? *side.lastNumber : std::u16string();
+  if (side.lastNumber) *side.lastNumber = firstNumber;
+  for (std::size_t i : misfits) {
+    if (i >= again.size() || !FitsKind(schema.fields[i].kind, again[i])) continue;
+    fields[i] = again[i];
+    if (static_cast<int>(i) == side.numberField && side.lastNumber) *side.lastNumber = secondNumber;
+  }
+  platform::DeleteFileIfExists(platform::ToUtf8(tiff));
+  platform::DeleteFileIfExists(platform::ToUtf8(pdf));
+}
+
 int32_t RecogniseAndFinish(const SideRecognition& side, const ResultWriters& writers, const ReaderEntryCodes& codes,
                            char16_t* resultPath, uint32_t resultCount) {
+  const bool front = IsFront(side.side);
   FieldList frontList, backList;
-  FieldList& fields = side.front ? frontList : backList;
+  FieldList& fields = front ? frontList : backList;
   const int32_t recognised =
-      RecognisePage(side.workingTiff, side.pdf, [&] { side.extract(side.pdf.c_str(), fields, side.front); });
+      RecognisePage(side.workingTiff, side.pdf, [&] { side.extract(side.pdf.c_str(), fields, front); });
   if (recognised != 1) return recognised;
+  ReadMisfitsAgain(side, fields);
   return FinishReading(
       {side.imagePath, side.settings, side.workingTiff, side.pdf, *side.lastNumber, &frontList, &backList}, writers,
       codes, resultPath, resultCount);

@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "readers/shared/card_sides.h"
 
 #include "readers/shared/field_list.h"
 #include "readers/shared/side_settings.h"
@@ -63,10 +66,27 @@ struct SideRecognition {
   const SideSettings* settings;
   std::u16string workingTiff;
   std::u16string pdf;
-  bool front;
+  CardSide side;
   std::function<void(const char16_t* pdfPath, FieldList& fields, bool front)> extract;
-  const std::u16string* lastNumber;  // the reader's last number, read once `extract` has run
+  std::u16string* lastNumber;  // the reader's last number, read once `extract` has run
+  // The field whose value `extract` keeps in `lastNumber`, or -1.
+  int numberField = -1;
+  // Writes the page again to the given TIFF, laid and cut as `workingTiff`,
+  // with the threshold given; false when it cannot. Empty: no second reading.
+  std::function<bool(const std::u16string& tiff, int32_t threshold)> prepareAgain;
 };
+
+/// The fields of `fields` whose values do not fit their kind (FitsKind),
+/// empty ones included; free text, which a card may leave blank, never.
+std::vector<std::size_t> MisfitFields(const FieldList& fields, const SideSchema& schema);
+
+/// A second reading of a side whose values fail their checks: with a
+/// second-reading threshold set ("r") and misfit fields after the first
+/// reading, the page is prepared again with that threshold, recognised and
+/// extracted; each misfit field takes the second reading's value when that
+/// fits. A fitting value is never replaced, an empty or misfit one never
+/// filled with a guess. The second reading's files are gone on return.
+void ReadMisfitsAgain(const SideRecognition& side, FieldList& fields);
 
 /// 1 or another result code from FinishReading, or the engine's fault code
 /// from RecognisePage.

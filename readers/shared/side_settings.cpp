@@ -37,6 +37,7 @@ constexpr SideSettingsKey kKeys[] = {
     {u"q", &SideSettings::sharpen, kAny, kAll},
     {u"f", &SideSettings::keepWorkingTiff, kAny, kAll},
     {u"OFN", &SideSettings::nameAfterNumber, kAny, kAll},
+    {u"r", &SideSettings::secondReadingThreshold, 0, kLevels},
 };
 
 std::string Name(const SideSettingsKey& key) { return platform::ToUtf8(key.name); }

@@ -27,6 +27,8 @@
 // q    sharpen               0        any            1: sharpening with strength 8
 // f    keepWorkingTiff       0        any            1: copy the working TIFF beside the scan after OCR
 // OFN  nameAfterNumber       0        any            not 0: name the result file after the card's number
+// r    secondReadingThreshold 0       0..255         not 0: values that fail their checks are read again
+//                                                    from the page prepared with this threshold
 //
 // Switches ("any") take every whole number, as of old: only 1 (for OFN,
 // anything but 0) switches on.
@@ -61,6 +63,7 @@ struct SideSettings {
   int32_t sharpen = 0;
   int32_t keepWorkingTiff = 0;
   int32_t nameAfterNumber = 0;
+  int32_t secondReadingThreshold = 0;
 };
 
 /// One key of the section: its name, where it goes and its valid range

@@ -170,6 +170,12 @@ CardHolder MakeCardHolder(uint64_t seed) {
   const Province& office = random.Pick(Provinces());
   const QString officeDistrict = random.Pick(office.districts);
   holder.licencePlace = LicencePlace(random, office, officeDistrict);
+  // Offices also print province and district apart ("RİZE PAZAR"); drawn
+  // from a stream of its own (no other stream of a card seed is 7) so that
+  // every other value of a seed stays.
+  if (RandomSource placeForm(MixSeed(seed, 7)); placeForm.Chance(0.25)) {
+    holder.licencePlace = office.name + " " + officeDistrict;
+  }
   holder.licenceNumber = Digits(random, 6, true);
   holder.licenceIssueDate = Date(random, std::min(birthYear + 18, 2014), 2015);
   static const Names devices = {"", "", "", "", "GÖZLÜK", "KONTAKT LENS", "İŞİTME CİHAZI"};

@@ -52,7 +52,7 @@ std::vector<TruthField> IdBackTruth(const CardHolder& h) {
 
 std::vector<TruthField> LicenceFrontTruth(const CardHolder& h) {
   return {Field("ADI-NAME / ", h.givenName), Field("SOYADI-SURNAME / ", h.surname),
-          Field("VER. İL İLÇE ISSUED AT PROVINCE COUNTY / ", WithoutBlanks(h.licencePlace)),
+          Field("VER. İL İLÇE ISSUED AT PROVINCE COUNTY / ", h.licencePlace),
           Field("BELGE NO-LICENCE NUMBER / ", h.licenceNumber),
           Field("VER. TARIH - DATE OF ISSUE / ", h.licenceIssueDate),
           Field("KULLANDIĞI CiHAZ VE PROTEZLER / ", h.devices),
