@@ -59,16 +59,15 @@ void StandPortrait(CImageSpecialCalc& working, const std::u16string& tiff) {
 }
 
 // Decides from the text blocks whether the card lies upside down, turns it
-// then (telling so in `turned`) and checks that the turned image still
-// analyses. 1, or the failing pass's code.
-int32_t StandUpright(CImageSpecialCalc& working, const std::u16string& tiff, bool front, LayoutAnalysisLibrary& layout,
-                     bool& turned) {
+// then and checks that the turned image still analyses. 1, or the failing
+// pass's code.
+int32_t StandUpright(CImageSpecialCalc& working, const std::u16string& tiff, bool front,
+                     LayoutAnalysisLibrary& layout) {
   std::vector<TextBlock> blocks;
   int32_t code = layout.FindTextBlocks(tiff, blocks);
   if (code != 1) return code;
   const int32_t height = static_cast<int32_t>(working.GetHeight());
-  turned = NeedsHalfTurn(front, MeanLargeBlockTop(blocks, height), height);
-  if (!turned) return 1;
+  if (!NeedsHalfTurn(front, MeanLargeBlockTop(blocks, height), height)) return 1;
 
   working.Rotate(180);
   SaveWorking(working, tiff);
@@ -112,16 +111,16 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
 
   CImageSpecialCalc working;
   StandPortrait(working, files.working);
-  bool turned = false;
   {
     LayoutAnalysisLibrary layout(ReaderFolder());
     if (!layout.ready()) return kCitizenCardNoLayoutLibrary;
-    if (const int32_t code = StandUpright(working, files.working, front, layout, turned); code != 1) return code;
+    if (const int32_t code = StandUpright(working, files.working, front, layout); code != 1) return code;
   }  // unloaded before OCR
 
   CropToFields(working, files.working, front);
   const auto extract = [](const char16_t* pdf, FieldList& fields, bool side) { ReadOcrPdfFields(pdf, fields, side); };
-  // The second reading lays and cuts the page as the first was.
+  // The second reading's page shows ink the first lost: its own turn is
+  // judged on it.
   const auto prepareAgain = [&](const std::u16string& tiff, int32_t threshold) {
     SideSettings again = *sideSettings;
     again.threshold = threshold;
@@ -130,7 +129,8 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
     CImageSpecialCalc page;
     StandPortrait(page, tiff);
     if (page.GetWidth() == 0) return false;
-    if (turned) page.Rotate(180);
+    LayoutAnalysisLibrary layout(ReaderFolder());
+    if (!layout.ready() || StandUpright(page, tiff, front, layout) != 1) return false;
     CropToFields(page, tiff, front);
     return true;
   };

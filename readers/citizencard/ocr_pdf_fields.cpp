@@ -5,6 +5,7 @@
 
 #include "outside/page_text.h"
 #include "readers/citizencard/back_fields.h"
+#include "readers/citizencard/back_line_joins.h"
 #include "readers/citizencard/front_fields.h"
 #include "readers/shared/card_sides.h"
 #include "readers/shared/char_classes.h"
@@ -118,7 +119,16 @@ bool ReadBackFields(std::u16string& text, FieldList& fields) {
   PassTrace trace(SchemaOf(CardSide::kIdBack));
   trace.EngineText(text);
   std::vector<std::optional<LabelledValue>> labelled;
-  RunTextPasses(PageTextPasses(CardSide::kIdBack, labelled), text, trace);
+  std::vector<TextPass> textPasses = PageTextPasses(CardSide::kIdBack, labelled);
+  // Values on lines of their own (labels stood between them) back onto the
+  // lines the extractor counts.
+  const TextPass joins[] = {
+      {"join-register-number-lines", PassOrigin::kAdded, [](std::u16string& t) { JoinRegisterNumberLines(t); }},
+      {"join-registration-to-date-line", PassOrigin::kAdded, [](std::u16string& t) { JoinRegistrationToDateLine(t); }},
+      {"join-issue-reason-line", PassOrigin::kAdded, [](std::u16string& t) { JoinIssueReasonLine(t); }},
+  };
+  textPasses.insert(textPasses.end(), std::begin(joins), std::end(joins));
+  RunTextPasses(textPasses, text, trace);
   const bool found = ExtractBackFields(text, text.size(), fields);
   TraceExtraction("extract-back-fields", fields, trace);
   const FieldPass passes[] = {

@@ -13,18 +13,10 @@ namespace {
 constexpr int kNone = kNoField;
 
 constexpr CardLabel kIdFrontLabels[] = {
-    {u"T.C. Kimlik No", kIdFrontIdNumber},
-    {u"TC Kimlik No", kIdFrontIdNumber},
-    {u"Kimlik No", kIdFrontIdNumber},
-    {u"Türkiye Cumhuriyeti", kNone},
-    {u"Nüfus Cüzdanı", kNone},
-    {u"Seri", kIdFrontSerial},
-    {u"No", kIdFrontDocumentNumber},
-    {u"Soyadı", kIdFrontSurname},
-    {u"Adı", kIdFrontGivenName},
-    {u"Baba Adı", kIdFrontFather},
-    {u"Ana Adı", kIdFrontMother},
-    {u"Doğum Yeri", kIdFrontBirthplace},
+    {u"T.C. Kimlik No", kIdFrontIdNumber},  {u"TC Kimlik No", kIdFrontIdNumber}, {u"Kimlik No", kIdFrontIdNumber},
+    {u"Türkiye Cumhuriyeti", kNone},        {u"Nüfus Cüzdanı", kNone},           {u"Seri", kIdFrontSerial},
+    {u"No", kIdFrontDocumentNumber},        {u"Soyadı", kIdFrontSurname},        {u"Adı", kIdFrontGivenName},
+    {u"Baba Adı", kIdFrontFather},          {u"Ana Adı", kIdFrontMother},        {u"Doğum Yeri", kIdFrontBirthplace},
     {u"Doğum Tarihi", kIdFrontDateOfBirth},
 };
 
@@ -144,19 +136,37 @@ bool WordMatches(std::u16string_view word, std::u16string_view label, bool phras
   return label.size() >= forgivenFrom && BoundedDistance(word, label, 1, row) <= 1;
 }
 
+// The marks from `at` on.
+std::size_t SkipMarks(const std::vector<std::u16string>& words, std::size_t at) {
+  while (at < words.size() && IsMarkOnly(words[at])) ++at;
+  return at;
+}
+
+// A label of several words that the engine read as one ("SıraNo"): the
+// word against the phrase's words written together, forgiving one letter
+// as in a label of several words.
+bool MatchesRunTogether(std::u16string_view word, const LabelFinder::Phrase& phrase, std::vector<int>& row) {
+  if (phrase.words.size() < 2) return false;
+  std::u16string together;
+  for (const std::u16string& label : phrase.words) together += label;
+  return WordMatches(Comparable(word), together, true, row);
+}
+
 // The line's words from `from` on that make up `phrase`, counting the marks
 // between and after them; 0 when they do not.
-std::size_t MatchLength(const std::vector<std::u16string>& words, std::size_t from,
-                        const LabelFinder::Phrase& phrase, std::vector<int>& row) {
+std::size_t MatchLength(const std::vector<std::u16string>& words, std::size_t from, const LabelFinder::Phrase& phrase,
+                        std::vector<int>& row) {
+  if (from < words.size() && HasLetter(words[from]) && MatchesRunTogether(words[from], phrase, row)) {
+    return SkipMarks(words, from + 1) - from;
+  }
   std::size_t at = from;
   for (const std::u16string& label : phrase.words) {
-    while (at < words.size() && IsMarkOnly(words[at])) ++at;
+    at = SkipMarks(words, at);
     if (at == words.size() || !HasLetter(words[at])) return 0;
     if (!WordMatches(Comparable(words[at]), label, phrase.words.size() > 1, row)) return 0;
     ++at;
   }
-  while (at < words.size() && IsMarkOnly(words[at])) ++at;
-  return at - from;
+  return SkipMarks(words, at) - from;
 }
 
 // "NO863": a label's "No" glued to the digits of its value, marks after

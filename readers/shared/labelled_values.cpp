@@ -88,7 +88,8 @@ void PreferValuesBesideLabels(FieldList& fields, const Labelled& labelled, CardS
     if (!labelled[i]) continue;
     std::u16string value = SpelledValueOfKind(labelled[i]->value, specs[i].kind);
     if (!FitsKind(specs[i].kind, value)) continue;
-    if (labelled[i]->place == LabelPlace::kSameLine || !FitsKind(specs[i].kind, fields[i])) fields[i] = std::move(value);
+    if (labelled[i]->place == LabelPlace::kSameLine || !FitsKind(specs[i].kind, fields[i]))
+      fields[i] = std::move(value);
   }
 }
 

@@ -40,21 +40,20 @@ TEST(FieldCheckTest, PassesValuesOfTheirKindOnly) {
       {ValueKind::kName, u"AYŞE", std::nullopt},  // no closed list of names
   };
   for (const CheckCase& c : cases) {
-    EXPECT_EQ(FieldCheck(c.kind, c.value), c.expected)
-        << static_cast<int>(c.kind) << " " << platform::ToUtf8(c.value);
+    EXPECT_EQ(FieldCheck(c.kind, c.value), c.expected) << static_cast<int>(c.kind) << " " << platform::ToUtf8(c.value);
   }
 }
 
 TEST(FieldCheckTest, UncheckedKindsFitByTheirShape) {
   const CheckCase cases[] = {
       {ValueKind::kName, u"AYŞE NUR", true},
-      {ValueKind::kName, u"ATE: AL", false},    // label scraps with marks
+      {ValueKind::kName, u"ATE: AL", false},  // label scraps with marks
       {ValueKind::kName, u"Z3YNEP", false},
       {ValueKind::kSerial, u"P95", true},
       {ValueKind::kSerial, u"95", false},
       {ValueKind::kNeighbourhood, u"19 MAYIS", true},
       {ValueKind::kNeighbourhood, u"1493", false},
-      {ValueKind::kNumber, u"1493", true},     // checked kinds fit by their check
+      {ValueKind::kNumber, u"1493", true},  // checked kinds fit by their check
       {ValueKind::kPlace, u"1493", false},
       {ValueKind::kName, u"", false},
   };

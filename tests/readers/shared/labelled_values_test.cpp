@@ -34,52 +34,48 @@ TEST_P(ValuesBesideLabelsTest, Finds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ValuesBesideLabelsTest,
-    testing::Values(
-        LabelledCase{"SeveralOnOneLine",
-                     CardSide::kIdBack,
-                     u"Cilt No: 863  Aile Sıra No 4 Sıra No: 7589\nİli: DİYARBAKIR   İlçesi: ÇINAR\n",
-                     {{"volume", "863"},
-                      {"family_row", "4"},
-                      {"row", "7589"},
-                      {"province", "DİYARBAKIR"},
-                      {"district", "ÇINAR"}}},
-        // A label alone on its line names the next line, up to its own label.
-        LabelledCase{"LabelAbove",
-                     CardSide::kIdFront,
-                     u"Soyadı\r\nÇELİK\r\nAdı\r\nÜMİT Baba Adı SEDAT\r\n",
-                     {{"surname", "ÇELİK"}, {"given_name", "ÜMİT"}, {"father_name", "SEDAT"}}},
-        // Labels one above the other give nothing to the upper one.
-        LabelledCase{"LabelColumn",
-                     CardSide::kIdFront,
-                     u"Soyadı\nAdı\nÇELİK\n",
-                     {{"given_name", "ÇELİK"}}},
-        LabelledCase{"LabelBrokenOverLines",
-                     CardSide::kIdBack,
-                     u"Verildiği\n Yer: ÇINAR\nVeriliş Nedeni:  ÇOĞALTMA\n",
-                     {{"place_of_issue", "ÇINAR"}, {"reason_of_issue", "ÇOĞALTMA"}}},
-        LabelledCase{"GluedNoAndEndMarks",
-                     CardSide::kIdBack,
-                     u"Kayıt NO420759. Veriliş Tarihi: 05.02.1988 |\n",
-                     {{"registration_number", "420759"}, {"date_of_issue", "05.02.1988"}}},
-        LabelledCase{"BilingualLicence",
-                     CardSide::kLicenceFront,
-                     u"Adı / Name MEHMET ALİ\nVer. İl İlçe / Issued at Province County RİZE PAZAR\n",
-                     {{"given_name", "MEHMET ALİ"}, {"place_of_issue", "RİZE PAZAR"}}},
-        LabelledCase{"LicenceBackRegister",
-                     CardSide::kLicenceBack,
-                     u"Cilt 54 Sayfa 221 Kütük 78\nKan Grubu: 0RH+\n",
-                     {{"volume", "54"}, {"page", "221"}, {"register", "78"}, {"blood_group", "0RH+"}}},
-        // Without labels in the text nothing is found: the extractors' values stand.
-        LabelledCase{"NoLabels", CardSide::kIdBack, u"EVLİ İSLAM\nİZMİR BORNOVA\n", {}}),
+    testing::Values(LabelledCase{"SeveralOnOneLine",
+                                 CardSide::kIdBack,
+                                 u"Cilt No: 863  Aile Sıra No 4 Sıra No: 7589\nİli: DİYARBAKIR   İlçesi: ÇINAR\n",
+                                 {{"volume", "863"},
+                                  {"family_row", "4"},
+                                  {"row", "7589"},
+                                  {"province", "DİYARBAKIR"},
+                                  {"district", "ÇINAR"}}},
+                    // A label alone on its line names the next line, up to its own label.
+                    LabelledCase{"LabelAbove",
+                                 CardSide::kIdFront,
+                                 u"Soyadı\r\nÇELİK\r\nAdı\r\nÜMİT Baba Adı SEDAT\r\n",
+                                 {{"surname", "ÇELİK"}, {"given_name", "ÜMİT"}, {"father_name", "SEDAT"}}},
+                    // Labels one above the other give nothing to the upper one.
+                    LabelledCase{"LabelColumn", CardSide::kIdFront, u"Soyadı\nAdı\nÇELİK\n", {{"given_name", "ÇELİK"}}},
+                    LabelledCase{"LabelBrokenOverLines",
+                                 CardSide::kIdBack,
+                                 u"Verildiği\n Yer: ÇINAR\nVeriliş Nedeni:  ÇOĞALTMA\n",
+                                 {{"place_of_issue", "ÇINAR"}, {"reason_of_issue", "ÇOĞALTMA"}}},
+                    LabelledCase{"GluedNoAndEndMarks",
+                                 CardSide::kIdBack,
+                                 u"Kayıt NO420759. Veriliş Tarihi: 05.02.1988 |\n",
+                                 {{"registration_number", "420759"}, {"date_of_issue", "05.02.1988"}}},
+                    LabelledCase{"BilingualLicence",
+                                 CardSide::kLicenceFront,
+                                 u"Adı / Name MEHMET ALİ\nVer. İl İlçe / Issued at Province County RİZE PAZAR\n",
+                                 {{"given_name", "MEHMET ALİ"}, {"place_of_issue", "RİZE PAZAR"}}},
+                    LabelledCase{"LicenceBackRegister",
+                                 CardSide::kLicenceBack,
+                                 u"Cilt 54 Sayfa 221 Kütük 78\nKan Grubu: 0RH+\n",
+                                 {{"volume", "54"}, {"page", "221"}, {"register", "78"}, {"blood_group", "0RH+"}}},
+                    // Without labels in the text nothing is found: the extractors' values stand.
+                    LabelledCase{"NoLabels", CardSide::kIdBack, u"EVLİ İSLAM\nİZMİR BORNOVA\n", {}}),
     [](const testing::TestParamInfo<LabelledCase>& info) { return std::string(info.param.name); });
 
 TEST(PreferValuesBesideLabelsTest, TakesLabelledValuesThatFitTheirField) {
   FieldList fields(kIdBackFieldCount);
-  fields[kIdBackPlaceOfIssue] = u"1493";     // a number in a place's field: the labelled place wins
-  fields[kIdBackRegistration] = u"1493";     // fits, but the same-line label says otherwise
-  fields[kIdBackRow] = u"72";                // the labelled "/2" fits no number: the read stays
-  fields[kIdBackReligion] = u"İSLAM";        // a next-line value replaces only a misfit
-  fields[kIdBackMaritalStatus] = u"EVL";     // misfit, replaced by the next-line value
+  fields[kIdBackPlaceOfIssue] = u"1493";  // a number in a place's field: the labelled place wins
+  fields[kIdBackRegistration] = u"1493";  // fits, but the same-line label says otherwise
+  fields[kIdBackRow] = u"72";             // the labelled "/2" fits no number: the read stays
+  fields[kIdBackReligion] = u"İSLAM";     // a next-line value replaces only a misfit
+  fields[kIdBackMaritalStatus] = u"EVL";  // misfit, replaced by the next-line value
   std::vector<std::optional<LabelledValue>> labelled(kIdBackFieldCount);
   labelled[kIdBackPlaceOfIssue] = LabelledValue{u"CINAR", LabelPlace::kSameLine};  // spelled as listed
   labelled[kIdBackRegistration] = LabelledValue{u"54628", LabelPlace::kSameLine};

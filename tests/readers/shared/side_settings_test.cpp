@@ -45,7 +45,7 @@ TEST(SideSettings, EveryKeyOnceWithItsDefaultInsideItsRange) {
     EXPECT_LE(key.lowest, defaults.*key.value);
     EXPECT_GE(key.highest, defaults.*key.value);
   }
-  EXPECT_EQ(names.size(), 21u);
+  EXPECT_EQ(names.size(), 22u);
   SettingsProblems problems;
   ValidateSideSettings(defaults, problems);
   EXPECT_TRUE(problems.empty());

@@ -1,0 +1,77 @@
+#include "readers/citizencard/back_line_joins.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "readers/shared/char_classes.h"
+#include "readers/shared/text_helpers.h"
+#include "readers/shared/value_checks.h"
+
+namespace {
+
+// The text's non-empty lines, trimmed of blanks at both ends.
+std::vector<std::u16string> Lines(std::u16string_view text) {
+  FieldList lines;
+  SplitTokens(text, text.size(), u"\r\n", lines);
+  std::vector<std::u16string> kept;
+  for (std::u16string& line : lines) {
+    TrimRight(TrimLeft(line));
+    if (!line.empty()) kept.push_back(std::move(line));
+  }
+  return kept;
+}
+
+std::u16string Joined(const std::vector<std::u16string>& lines) {
+  std::u16string text;
+  for (const std::u16string& line : lines) text.append(line).append(u"\n");
+  return text;
+}
+
+bool IsLoneNumber(std::u16string_view line) { return !line.empty() && std::all_of(line.begin(), line.end(), IsDigit); }
+
+bool IsPlaceLine(std::u16string_view line) {
+  return std::any_of(line.begin(), line.end(), IsLetter) && std::none_of(line.begin(), line.end(), IsDigit);
+}
+
+}  // namespace
+
+std::u16string& JoinRegisterNumberLines(std::u16string& text) {
+  std::vector<std::u16string> lines = Lines(text);
+  for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
+    if (!IsLoneNumber(lines[i]) || !IsLoneNumber(lines[i + 1]) || !IsLoneNumber(lines[i + 2])) continue;
+    if (i + 3 < lines.size() && IsLoneNumber(lines[i + 3])) return text;  // more than three: not the register
+    lines[i] += u" " + lines[i + 1] + u" " + lines[i + 2];
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, lines.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+    text = Joined(lines);
+    return text;
+  }
+  return text;
+}
+
+std::u16string& JoinRegistrationToDateLine(std::u16string& text) {
+  std::vector<std::u16string> lines = Lines(text);
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    const std::optional<FoundDate> date = FindCheckedDate(lines[i + 1]);
+    if (!IsLoneNumber(lines[i]) || !date || date->start != 0) continue;
+    lines[i] += u" " + lines[i + 1];
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    text = Joined(lines);
+    return text;
+  }
+  return text;
+}
+
+std::u16string& JoinIssueReasonLine(std::u16string& text) {
+  std::vector<std::u16string> lines = Lines(text);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (!IsClosedSetValue(ClosedSet::kIssueReason, lines[i]) || !IsPlaceLine(lines[i - 1])) continue;
+    if (IsClosedSetValue(ClosedSet::kIssueReason, lines[i - 1])) continue;
+    lines[i - 1] += u" " + lines[i];
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+    text = Joined(lines);
+    return text;
+  }
+  return text;
+}

@@ -1,0 +1,53 @@
+// Values the engine put on lines of their own come back onto the lines the
+// back's extractor counts.
+#include "readers/citizencard/back_line_joins.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+
+namespace {
+
+struct JoinCase {
+  std::u16string text;
+  std::u16string expected;
+};
+
+TEST(BackLineJoinsTest, RegisterNumbersOnTheirOwnLinesBecomeOneLine) {
+  const JoinCase cases[] = {
+      {u"GÖKÇEDERE KÖYÜ\n 257\n1241\n116\nŞEHİTKAMİL\n", u"GÖKÇEDERE KÖYÜ\n257 1241 116\nŞEHİTKAMİL\n"},
+      {u"863 4 7589\nÇINAR\n", u"863 4 7589\nÇINAR\n"},  // already one line: untouched
+      {u"1\n2\n3\n4\n", u"1\n2\n3\n4\n"},                // four numbers are no register
+      {u"257\n1241\nÇINAR\n", u"257\n1241\nÇINAR\n"},
+  };
+  for (const JoinCase& c : cases) {
+    std::u16string text = c.text;
+    EXPECT_EQ(platform::ToUtf8(JoinRegisterNumberLines(text)), platform::ToUtf8(c.expected));
+  }
+}
+
+TEST(BackLineJoinsTest, ARegistrationNumberAloneGoesBeforeItsDate) {
+  const JoinCase cases[] = {
+      {u"ŞEHİTKAMİL YENİLEME\n6407\n16.09.2004\n", u"ŞEHİTKAMİL YENİLEME\n6407 16.09.2004\n"},
+      {u"6407 16.09.2004\n", u"6407 16.09.2004\n"},
+      {u"6407\nNÜFUS 16.09.2004\n", u"6407\nNÜFUS 16.09.2004\n"},  // the date does not start the line
+  };
+  for (const JoinCase& c : cases) {
+    std::u16string text = c.text;
+    EXPECT_EQ(platform::ToUtf8(JoinRegistrationToDateLine(text)), platform::ToUtf8(c.expected));
+  }
+}
+
+TEST(BackLineJoinsTest, AReasonOfIssueAloneFollowsItsPlace) {
+  const JoinCase cases[] = {
+      {u"257 1241 116\nŞEHİTKAMİL\nYENİLEME\n6407\n", u"257 1241 116\nŞEHİTKAMİL YENİLEME\n6407\n"},
+      {u"ÇINAR ÇOĞALTMA\n54628\n", u"ÇINAR ÇOĞALTMA\n54628\n"},    // already together
+      {u"257 1241 116\nYENİLEME\n", u"257 1241 116\nYENİLEME\n"},  // no place before it
+  };
+  for (const JoinCase& c : cases) {
+    std::u16string text = c.text;
+    EXPECT_EQ(platform::ToUtf8(JoinIssueReasonLine(text)), platform::ToUtf8(c.expected));
+  }
+}
+
+}  // namespace
