@@ -116,6 +116,54 @@ TEST_F(CitizenCardTest, ReadsFrontsAndBacksOfBothColoursInEveryPosition) {
   if (!accuracy.misses.empty()) std::printf("values not equal to the truth:%s\n", accuracy.misses.c_str());
 }
 
+// Backs of layouts other than the classic one read whole: a typewriter back
+// lying sideways, and a back whose dark labels stand on their values' lines
+// (each value then comes out on a line of its own).
+TEST_F(CitizenCardTest, ReadsBacksOfOtherLayoutsWhole) {
+  struct Back {
+    const char* name;
+    uint64_t seed;
+    int turn;
+    cardgen::LayoutFamily family;
+  };
+  const Back backs[] = {{"sidewaysTypewriterB", 3, 90, cardgen::LayoutFamily::Darktype},
+                        {"inlineDarkLabelB", 4, 0, cardgen::LayoutFamily::Inline}};
+  for (const Back& back : backs) {
+    SCOPED_TRACE(back.name);
+    const std::string scan = work_.Join(std::string(back.name) + ".bmp");
+    const auto truth = card_scans::WriteCard(
+        {cardgen::CardKind::IdentityCard, CardSide::Back, back.seed, cardgen::ScanLevel::Clean, back.turn, back.family},
+        scan);
+    ASSERT_EQ(Read(scan, ShippedSettingsWith("")), 1);
+    const auto lines = ReadResultFileAsUtf8(Buffer());
+    ASSERT_TRUE(lines);
+    std::vector<std::string> expected;
+    for (const cardgen::TruthField& field : truth) expected.push_back(field.Line());
+    EXPECT_EQ(*lines, expected);
+  }
+}
+
+// Typewriter values faded to grey fall below the first threshold; the values
+// that then fail their checks come back from the second reading.
+TEST_F(CitizenCardTest, FadedValuesComeBackFromTheSecondReading) {
+  const std::string scan = work_.Join("fadedF.bmp");
+  const auto truth = card_scans::WriteCard({cardgen::CardKind::IdentityCard, CardSide::Front, 7687902952949700133u,
+                                            cardgen::ScanLevel::Hard, 0, cardgen::LayoutFamily::Darktype},
+                                           scan);
+  const auto equalValues = [&](const std::string& settings) {
+    EXPECT_EQ(Read(scan, settings), 1);
+    const auto lines = ReadResultFileAsUtf8(Buffer());
+    int equal = 0;
+    for (std::size_t i = 0; lines && i < truth.size() && i < lines->size(); ++i)
+      equal += (*lines)[i] == truth[i].Line();
+    return equal;
+  };
+  const int firstOnly = equalValues(ShippedSettingsChanging("r=200", "r=0"));
+  const int withSecond = equalValues(ShippedSettingsWith(""));
+  EXPECT_LE(firstOnly, 3);
+  EXPECT_GE(withSecond, 7) << "names, places, dates and the identity number read again";
+}
+
 TEST_F(CitizenCardTest, RefusedInputsLeaveTheBufferUntouched) {
   test_support::WriteBytes(work_.Join("textF.bmp"), "this is not an image\n");
   std::filesystem::create_directory(work_.Join("folderF.bmp"));

@@ -93,6 +93,19 @@ TEST_F(DriveCardTest, ReadsGeneratedLicencesWhicheverWayTheyLie) {
   EXPECT_GE(equal * 100, total * 95) << equal << " of " << total << " values equal the truth:" << misses;
 }
 
+// A place of issue printed with a blank between province and district is
+// handed over as printed: no separator the card does not show.
+TEST_F(DriveCardTest, APlaceOfIssuePrintedWithABlankKeepsIt) {
+  const std::vector<cardgen::TruthField> truth = WriteLicence(CardSide::Front, 8, 0, work_.Join("placeF.bmp"));
+  ASSERT_EQ(truth[2].value, "DENİZLİ PAMUKKALE");
+  ASSERT_EQ(Read(work_.Join("placeF.bmp"), test_support::BinPath("DL4123.ini")), 1);
+  const auto lines = ReadResultFileAsUtf8(Buffer());
+  ASSERT_TRUE(lines);
+  std::vector<std::string> expected;
+  for (const cardgen::TruthField& field : truth) expected.push_back(field.Line());
+  EXPECT_EQ(*lines, expected);
+}
+
 TEST_F(DriveCardTest, NamesTheResultAfterTheLicenceNumberWithOfnAndCopiesTheTiff) {
   const std::string ini = ShippedSettingsWith("OFN=1\nf=1\n");
   const std::vector<cardgen::TruthField> truth = WriteLicence(CardSide::Front, 3, 0, work_.Join("20080808F.bmp"));

@@ -50,6 +50,20 @@ class ReaderEndToEndTest : public ::testing::Test {
     }
     return work_.Join(iniStem_ + ".ini");
   }
+  // The shipped side settings files copied into the work folder with the
+  // line `from` changed to `to` (a key's first line counts, so a line
+  // appended after it would not).
+  std::string ShippedSettingsChanging(const std::string& from, const std::string& to) {
+    for (const std::string& suffix : sideSuffixes_) {
+      const std::string name = iniStem_ + suffix + ".ini";
+      std::string text = test_support::ReadBytes(test_support::BinPath(name));
+      const std::size_t at = text.find("\n" + from + "\n");
+      EXPECT_NE(at, std::string::npos) << name << " has no line " << from;
+      if (at != std::string::npos) text.replace(at + 1, from.size(), to);
+      test_support::WriteBytes(work_.Join(name), text);
+    }
+    return work_.Join(iniStem_ + ".ini");
+  }
   int32_t Read(const std::string& image, const std::string& ini, uint32_t count = kBufferUnits) {
     const std::u16string wideImage = platform::FromUtf8(image), wideIni = platform::FromUtf8(ini);
     return entry_(wideImage.c_str(), ini.empty() ? nullptr : wideIni.c_str(), buffer_, count);
