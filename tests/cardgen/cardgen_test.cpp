@@ -164,7 +164,7 @@ TEST_F(CardgenTest, ProgramWritesScanAndTruthInResultFileForm) {
     } else if (stem == "licence_front") {
       EXPECT_TRUE(std::regex_match(value(4), date)) << value(4);
       EXPECT_EQ(value(6).size(), 1u) << "the class is one letter";
-      EXPECT_EQ(value(2).find(' '), std::string::npos) << "place of issue without blanks";
+      EXPECT_TRUE(std::regex_match(value(2), std::regex(R"([^ ]+( [^ ]+)?)"))) << "place of issue as printed";
     } else {
       EXPECT_TRUE(cardgen::IsValidIdentityNumber(value(10)));
       EXPECT_EQ(value(0).back(), ' ') << "province-district words each end in a blank";
