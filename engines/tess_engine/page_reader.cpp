@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engines/tess_engine/language_data.h"
 #include "engines/tess_engine/rtf_text.h"
 #include "platform/files.h"
 #include "platform/pix_ptr.h"
@@ -156,11 +155,10 @@ bool PageReader::UseLanguage(const std::string& languageCode) {
   // Tesseract's debug output goes to this file; /dev/null silences it.
   api->SetVariable("debug_file", "/dev/null");
   // Names, numbers and codes are not dictionary words: the word lists only
-  // pull readings towards common words, so they are neither used nor read.
-  const std::vector<std::string> names = WordListsOffNames();
-  const std::vector<std::string> values = WordListsOffValues();
-  if (api->Init(nullptr, 0, languageCode.c_str(), tesseract::OEM_DEFAULT, nullptr, 0, &names, &values, false,
-                &ReadLanguageDataWithoutWordLists) != 0) {
+  // pull readings towards common words (and take time to load).
+  std::vector<std::string> names = {"load_system_dawg", "load_freq_dawg"};
+  std::vector<std::string> values = {"0", "0"};
+  if (api->Init(nullptr, languageCode.c_str(), tesseract::OEM_DEFAULT, nullptr, 0, &names, &values, false) != 0) {
     return false;
   }
   if (api_) api_->End();
