@@ -61,6 +61,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
   accuracy::ParseFamilies("dev", &options.families);
   for (int i = 1; i < argc; i += 2) {
     const std::string name = argv[i];
+    if (name != "--pairs" && name != "--seed" && name != "--family" && name != "--bin" && name != "--tesseract") {
+      *error = "unknown option '" + name + "'";
+      return std::nullopt;
+    }
     if (i + 1 >= argc) {
       *error = "option " + name + " needs a value";
       return std::nullopt;
@@ -70,12 +74,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
     if (name == "--pairs") good = accuracy::ParseCount(value, 1, 50, &options.pairs);
     else if (name == "--seed") good = accuracy::ParseSeed(value, &options.seed);
     else if (name == "--family") good = accuracy::ParseFamilies(value, &options.families);
-    else if (name == "--bin") good = !(options.binFolder = accuracy::WithoutTrailingSlash(value)).empty();
-    else if (name == "--tesseract") good = !(options.tesseract = value).empty();
-    else {
-      *error = "unknown option '" + name + "'";
-      return std::nullopt;
-    }
+    else if (name == "--bin") options.binFolder = accuracy::WithoutTrailingSlash(value);
+    else options.tesseract = value;
     if (!good) {
       *error = "option " + name + " does not take '" + value + "'";
       return std::nullopt;
@@ -90,7 +90,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
   return options;
 }
 
-// The pairs-th clean scans of one side: card i of family i mod the count.
+// One clean scan per pair on one side: the i-th card of the i-th family,
+// the families taken in turn.
 std::vector<accuracy::PlannedScan> SideScans(CardKind kind, CardSide side, const Options& options) {
   std::vector<accuracy::PlannedScan> scans;
   for (int i = 0; i < options.pairs; ++i) {
