@@ -1,5 +1,7 @@
 #include "ocrbridge/engine_programs.h"
 
+#include <cstdlib>
+
 #include "platform/text.h"
 
 namespace ocrbridge {
@@ -15,7 +17,16 @@ bool EndsWithExe(const std::string& name) {
   return tail == ".exe";
 }
 
+constexpr char kHugePages[] = "glibc.malloc.hugetlb=1";
+
 }  // namespace
+
+std::string EngineTunables(const char* inherited) {
+  const std::string ours = inherited ? inherited : "";
+  if (ours.empty()) return kHugePages;
+  if (ours.find("glibc.malloc.hugetlb=") != std::string::npos) return ours;
+  return ours + ":" + kHugePages;
+}
 
 std::string ProgramInFolder(const std::string& folder, const std::string& program) {
   if (folder.empty() || folder.front() != '/') return {};
@@ -34,7 +45,7 @@ std::vector<std::string> SprintArguments(std::u16string_view input, std::u16stri
 std::optional<platform::ChildProcess> StartEngineProgram(const std::string& program,
                                                          const std::vector<std::string>& args) {
   platform::SpawnOptions options;
-  options.extraEnvironment = {"OMP_THREAD_LIMIT=1"};
+  options.extraEnvironment = {"OMP_THREAD_LIMIT=1", "GLIBC_TUNABLES=" + EngineTunables(std::getenv("GLIBC_TUNABLES"))};
   options.endsWithStarter = true;
   return platform::ChildProcess::Spawn(program, args, options);
 }

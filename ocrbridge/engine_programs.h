@@ -21,9 +21,18 @@ std::string ProgramInFolder(const std::string& folder, const std::string& progra
 std::vector<std::string> SprintArguments(std::u16string_view input, std::u16string_view language,
                                          std::u16string_view output);
 
+// The C library settings ("GLIBC_TUNABLES") an engine is started with: the
+// inherited ones, plus huge pages for the heap unless they say otherwise. An
+// engine run is short and spends much of its time faulting in the memory
+// Tesseract loads its data into; in 2 MiB pages (where the system gives them
+// on request, its usual setting) that takes a quarter less processor time.
+// Other programs ignore the variable.
+std::string EngineTunables(const char* inherited);
+
 // Starts an engine program with OpenMP held to one thread, which is what
-// Tesseract runs fastest with here, in a process group of its own that is
-// killed when the starting thread ends (SpawnOptions::endsWithStarter).
+// Tesseract runs fastest with here, and with EngineTunables, in a process
+// group of its own that is killed when the starting thread ends
+// (SpawnOptions::endsWithStarter).
 std::optional<platform::ChildProcess> StartEngineProgram(const std::string& program,
                                                          const std::vector<std::string>& args);
 

@@ -12,10 +12,8 @@
 // private machine root with the bin folder's engines registered; scans,
 // results and the root live in one private temporary folder that goes when
 // the run ends.
-#include <sys/stat.h>
 
 #include <chrono>
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -50,20 +48,6 @@ struct RunSetup {
   bool licenceReady = false;
   std::string tesseract;
 };
-
-// A reader is measured when its library and its settings files lie in the
-// bin folder; otherwise its kind is left out and said so.
-bool PrepareReader(const std::string& bin, const char* library, const char* entry, const char* ini,
-                   std::initializer_list<const char*> sideFiles, const std::string& root, ReaderSetup* setup) {
-  bool ready = platform::IsReadableFile(bin + "/" + library);
-  for (const char* file : sideFiles) ready = ready && platform::IsReadableFile(bin + "/" + file);
-  if (!ready) {
-    std::printf("%s or its settings files are missing in %s: its cards are not measured\n", library, bin.c_str());
-    return false;
-  }
-  *setup = ReaderSetup{bin + "/accuracy_worker", bin + "/" + library, entry, bin + "/" + ini, root};
-  return true;
-}
 
 ScanScore MeasureScan(const RunSetup& run, const PlannedScan& scan, const std::string& folder) {
   ScanScore score;
@@ -173,24 +157,15 @@ int main(int argc, char** argv) {
 
   // A kind left out by --kind is neither measured nor needed in the bin folder.
   run.identityReady =
-      run.options.identity &&
-      PrepareReader(bin, "libCitizenCardU.so", "fnCitizenCard", "ID4123.ini",
-                    {"ID4123WF.ini", "ID4123WB.ini", "ID4123MF.ini", "ID4123MB.ini"}, root, &run.identityReader);
-  run.licenceReady = run.options.licence && PrepareReader(bin, "libDriveCardU.so", "fnDriveCard", "DL4123.ini",
-                                                          {"DL4123F.ini", "DL4123B.ini"}, root, &run.licenceReader);
+      run.options.identity && PrepareReader(cardgen::CardKind::IdentityCard, bin, root, &run.identityReader);
+  run.licenceReady = run.options.licence && PrepareReader(cardgen::CardKind::Licence, bin, root, &run.licenceReader);
   if (!run.identityReady && !run.licenceReady) return Refuse("no reader to measure in " + bin);
   if (run.options.anchor) {
     run.tesseract = run.options.tesseract.empty() ? FindTesseract() : run.options.tesseract;
     if (run.tesseract.empty()) return Refuse("no tesseract in PATH; give --tesseract or --no-anchor");
   }
 
-  // Qt wants a runtime folder; without one it makes a lasting one in /tmp.
-  const std::string runtimeFolder = work.path() + "/xdg-runtime";
-  if (!std::getenv("XDG_RUNTIME_DIR") && ::mkdir(runtimeFolder.c_str(), 0700) == 0)
-    ::setenv("XDG_RUNTIME_DIR", runtimeFolder.c_str(), 1);
-  cardgen::EnsureGuiApplication();
-  // Qt takes the user's locale; the figures are printed in the C form.
-  std::setlocale(LC_NUMERIC, "C");
+  StartCardDrawing(work.path());
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 

@@ -6,8 +6,6 @@
 
 namespace accuracy {
 
-namespace {
-
 bool ParseCount(const std::string& text, int low, int high, int* value) {
   const char* end = text.data() + text.size();
   const auto parsed = std::from_chars(text.data(), end, *value);
@@ -20,7 +18,6 @@ bool ParseSeed(const std::string& text, uint64_t* value) {
   return !text.empty() && parsed.ec == std::errc() && parsed.ptr == end;
 }
 
-// A family's name, or "dev", "kept-out" or "all" for a group of them.
 bool ParseFamilies(const std::string& text, std::vector<cardgen::LayoutFamily>* families) {
   families->clear();
   for (const cardgen::FamilyInfo& info : cardgen::AllFamilies()) {
@@ -35,8 +32,6 @@ std::string WithoutTrailingSlash(std::string folder) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;
 }
-
-}  // namespace
 
 const std::string& Usage() {
   static const std::string usage =

@@ -27,6 +27,14 @@ struct BenchOptions {
 /// (with the usage) in *error; --help gives nullopt with *help set.
 std::optional<BenchOptions> ParseOptions(int argc, char** argv, std::string* error, bool* help);
 
+/// Pieces the benchmarks' command lines share. Each is false on text that
+/// is not wholly its form: a whole number from low to high, a seed, a
+/// family's name or "dev", "kept-out" or "all" for a group of them.
+bool ParseCount(const std::string& text, int low, int high, int* value);
+bool ParseSeed(const std::string& text, uint64_t* value);
+bool ParseFamilies(const std::string& text, std::vector<cardgen::LayoutFamily>* families);
+std::string WithoutTrailingSlash(std::string folder);
+
 /// The usage text.
 const std::string& Usage();
 

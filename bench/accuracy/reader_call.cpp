@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 
@@ -42,6 +44,27 @@ std::string DescribeEnd(const platform::WaitResult& waited) {
 }
 
 }  // namespace
+
+bool PrepareReader(cardgen::CardKind kind, const std::string& binFolder, const std::string& machineRoot,
+                   ReaderSetup* setup) {
+  const bool identity = kind == cardgen::CardKind::IdentityCard;
+  const std::string library = identity ? "libCitizenCardU.so" : "libDriveCardU.so";
+  const std::initializer_list<const char*> identitySideFiles = {"ID4123WF.ini", "ID4123WB.ini", "ID4123MF.ini",
+                                                                "ID4123MB.ini"};
+  const std::initializer_list<const char*> licenceSideFiles = {"DL4123F.ini", "DL4123B.ini"};
+  bool ready = platform::IsReadableFile(binFolder + "/" + library);
+  for (const char* file : identity ? identitySideFiles : licenceSideFiles)
+    ready = ready && platform::IsReadableFile(binFolder + "/" + file);
+  if (!ready) {
+    std::printf("%s or its settings files are missing in %s: its cards are not measured\n", library.c_str(),
+                binFolder.c_str());
+    return false;
+  }
+  *setup =
+      ReaderSetup{binFolder + "/accuracy_worker", binFolder + "/" + library, identity ? "fnCitizenCard" : "fnDriveCard",
+                  binFolder + "/" + (identity ? "ID4123.ini" : "DL4123.ini"), machineRoot};
+  return true;
+}
 
 ReaderOutcome RunReader(const ReaderSetup& setup, const std::string& imagePath, const std::string& reportPath,
                         int limitSeconds) {

@@ -3,6 +3,8 @@
 // call starts as fresh as under the launcher and its memory is its own.
 #include <string>
 
+#include "tests/cardgen/card_generator.h"
+
 namespace accuracy {
 
 struct ReaderSetup {
@@ -23,6 +25,12 @@ struct ReaderOutcome {
   long enginePeakKb = 0;   // peak of the largest engine process the call started
   std::string resultPath;  // as the reader handed it back
 };
+
+/// The setup for the reader of kind when its library and its settings
+/// files lie in binFolder; otherwise false, and a printed line says that
+/// its cards are not measured. Calls read against machineRoot.
+bool PrepareReader(cardgen::CardKind kind, const std::string& binFolder, const std::string& machineRoot,
+                   ReaderSetup* setup);
 
 /// Reads one image; reportPath is a free name for the worker's report,
 /// removed again. A call that runs longer than the limit is killed.

@@ -1,6 +1,10 @@
 #include "bench/accuracy/scan_plan.h"
 
+#include <sys/stat.h>
+
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 
 #include "tests/cardgen/random_source.h"
 
@@ -47,6 +51,15 @@ std::string Stem(CardKind kind, LayoutFamily family, ScanLevel level, int card, 
 }
 
 }  // namespace
+
+void StartCardDrawing(const std::string& workFolder) {
+  // Qt wants a runtime folder; without one it makes a lasting one in /tmp.
+  const std::string runtimeFolder = workFolder + "/xdg-runtime";
+  if (!std::getenv("XDG_RUNTIME_DIR") && ::mkdir(runtimeFolder.c_str(), 0700) == 0)
+    ::setenv("XDG_RUNTIME_DIR", runtimeFolder.c_str(), 1);
+  cardgen::EnsureGuiApplication();
+  std::setlocale(LC_NUMERIC, "C");
+}
 
 std::vector<PlannedScan> PlanScans(int perSet, const std::vector<LayoutFamily>& families, uint64_t runSeed) {
   std::vector<PlannedScan> plan;

@@ -25,6 +25,11 @@ int TurnForIndex(int index);
 /// orientation on both sides.
 std::vector<PlannedScan> PlanScans(int perSet, const std::vector<cardgen::LayoutFamily>& families, uint64_t runSeed);
 
+/// Makes the process ready to draw cards (Qt's application, a runtime
+/// folder inside workFolder when the user has none) and prints numbers in
+/// the C form whatever locale Qt takes.
+void StartCardDrawing(const std::string& workFolder);
+
 /// "identity" or "licence"; "clean" or "hard"; "front" or "back".
 const char* KindName(cardgen::CardKind kind);
 const char* LevelName(cardgen::ScanLevel level);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engines/readiris/readiris_session.h"
+#include "engines/tess_engine/heap_reuse.h"
 #include "engines/tess_engine/page_reader.h"
 #include "engines/tess_engine/single_thread_openmp.h"
 #include "platform/dde_server.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     }
   }
   tess_engine::EnsureSingleThreadOpenMp(argv);
+  tess_engine::KeepLargeBlocksInHeap();
 
   const std::unique_ptr<platform::DdeServer> server = platform::DdeServer::Listen("IRIS", "IOCR");
   if (!server) {

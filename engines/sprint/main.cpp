@@ -8,6 +8,7 @@
 #include "engines/sprint/sprint_arguments.h"
 #include "engines/tess_engine/languages.h"
 #include "engines/tess_engine/output_format.h"
+#include "engines/tess_engine/heap_reuse.h"
 #include "engines/tess_engine/page_reader.h"
 #include "engines/tess_engine/single_thread_openmp.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   tess_engine::EnsureSingleThreadOpenMp(argv);
+  tess_engine::KeepLargeBlocksInHeap();
 
   std::string error;
   const std::optional<sprint::SprintJob> job = sprint::ParseSprintArguments(argc, argv, &error);

@@ -81,6 +81,14 @@ TEST(EnginePrograms, FullPathInTheRegisteredFolderOnly) {
   EXPECT_EQ(ocrbridge::ProgramInFolder("C:\\Sprint", "sprint"), "");
 }
 
+TEST(EnginePrograms, HugePagesJoinTheInheritedTunables) {
+  EXPECT_EQ(ocrbridge::EngineTunables(nullptr), "glibc.malloc.hugetlb=1");
+  EXPECT_EQ(ocrbridge::EngineTunables(""), "glibc.malloc.hugetlb=1");
+  EXPECT_EQ(ocrbridge::EngineTunables("glibc.malloc.check=3"), "glibc.malloc.check=3:glibc.malloc.hugetlb=1");
+  // A choice made by whoever started us stands.
+  EXPECT_EQ(ocrbridge::EngineTunables("glibc.malloc.hugetlb=0"), "glibc.malloc.hugetlb=0");
+}
+
 TEST(Settings, NullArgumentsGiveMinusOne) {
   EXPECT_EQ(ocrbridge::GetSettingInt(nullptr, u"g"), -1);
   EXPECT_EQ(ocrbridge::GetSettingInt(u"cfg", nullptr), -1);

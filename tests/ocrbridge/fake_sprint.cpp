@@ -1,7 +1,7 @@
 // A recording stand-in for the command-line engine: appends its arguments,
-// one per line, and its current folder to $FAKE_ENGINE_LOG, and writes an
-// empty PDF frame ("%PDF-1.4 ... %%EOF") to the path after "/out" when
-// there is one.
+// one per line, its current folder and the environment the bridge sets to
+// $FAKE_ENGINE_LOG, and writes an empty PDF frame ("%PDF-1.4 ... %%EOF") to
+// the path after "/out" when there is one.
 #include <unistd.h>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   out << "cwd=" << (::getcwd(folder, sizeof folder) ? folder : "?") << "\n";
   const char* threads = std::getenv("OMP_THREAD_LIMIT");
   out << "OMP_THREAD_LIMIT=" << (threads ? threads : "") << "\n";
+  const char* tunables = std::getenv("GLIBC_TUNABLES");
+  out << "GLIBC_TUNABLES=" << (tunables ? tunables : "") << "\n";
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "/out") == 0) std::ofstream(argv[i + 1]) << "%PDF-1.4\n%%EOF\n";
   }

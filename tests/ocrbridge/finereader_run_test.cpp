@@ -8,6 +8,7 @@
 #include "ocrbridge/ocr_engine.h"
 #include "platform/registry.h"
 #include "platform/text.h"
+#include "tests/support/scoped_environment.h"
 
 namespace bridge_tests {
 namespace {
@@ -33,6 +34,7 @@ class FineReaderRun : public BridgeTest {
 
 TEST_F(FineReaderRun, ProgramGetsExactlyTheBridgesArguments) {
   RegisterFakeEngines();
+  const test_support::ScopedEnvironment noTunables("GLIBC_TUNABLES", std::nullopt);
   const std::string input = work_.Join("kart \"1\" (ön) İŞ.tif");
   const std::string output = work_.Join("sonuç dosyası.pdf");
   const std::string folderBefore = std::filesystem::current_path();
@@ -40,7 +42,8 @@ TEST_F(FineReaderRun, ProgramGetsExactlyTheBridgesArguments) {
   EXPECT_EQ(Run(input, output), 1);
 
   EXPECT_EQ(Log(), (std::vector<std::string>{"program=sprint", "arg=" + input, "arg=/Lang", "arg=Turkish", "arg=/out",
-                                             "arg=" + output, "cwd=" + folderBefore, "OMP_THREAD_LIMIT=1"}));
+                                             "arg=" + output, "cwd=" + folderBefore, "OMP_THREAD_LIMIT=1",
+                                             "GLIBC_TUNABLES=glibc.malloc.hugetlb=1"}));
   // The host's own current folder is left alone.
   EXPECT_EQ(std::filesystem::current_path(), folderBefore);
   EXPECT_EQ(boxes_.count(), 0u);
