@@ -5,7 +5,7 @@
 
 #include "outside/page_text.h"
 #include "readers/citizencard/back_fields.h"
-#include "readers/citizencard/back_line_joins.h"
+#include "readers/shared/value_line_joins.h"
 #include "readers/citizencard/front_fields.h"
 #include "readers/shared/card_sides.h"
 #include "readers/shared/char_classes.h"

@@ -21,6 +21,7 @@
 #include "readers/shared/text_helpers.h"
 #include "readers/shared/value_checks.h"
 #include "readers/shared/value_helpers.h"
+#include "readers/shared/value_line_joins.h"
 
 namespace {
 
@@ -118,6 +119,10 @@ int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<T
       {"drop-gap-scraps-between-numbers", PassOrigin::kAdded,
        [](std::u16string& t) { DropGapScrapsBetweenNumbers(t); }},
       {"restore-plus-after-rhesus", PassOrigin::kAdded, [](std::u16string& t) { RestorePlusAfterRhesus(t); }},
+      // Labels between the register numbers leave each on a line of its own.
+      {"join-register-number-lines", PassOrigin::kAdded, [](std::u16string& t) { JoinRegisterNumberLines(t); }},
+      {"join-parent-name-lines", PassOrigin::kAdded, [](std::u16string& t) { JoinParentNameLines(t); }},
+      {"join-issuer-to-blood-group-line", PassOrigin::kAdded, [](std::u16string& t) { JoinIssuerToBloodGroupLine(t); }},
       {"prepare-back-text", PassOrigin::kOriginal, [](std::u16string& t) { PrepareBackText(t); }},
   };
   RunTextPasses(backPasses, text, trace);

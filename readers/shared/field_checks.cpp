@@ -7,16 +7,32 @@
 
 #include "readers/shared/identity_number.h"
 #include "readers/shared/place_list.h"
+#include "readers/shared/text_helpers.h"
 #include "readers/shared/value_checks.h"
 
 namespace {
 
-// A province, a district, or a province followed by one of its districts
-// ("RİZE PAZAR"), each spelled as listed.
+// A province followed by one of its districts, each spelled as listed,
+// with a blank, a hyphen or a slash between them ("RİZE PAZAR",
+// "KIRŞEHİR-KAMAN", "İSTANBUL / KADIKÖY"); the province may be cut short to
+// the first letters of exactly one province ("GİR/TİREBOLU").
+bool IsListedProvinceAndDistrict(std::u16string_view value) {
+  const std::size_t mark = value.find_first_of(u"-/");
+  if (mark == std::u16string_view::npos) {
+    const auto both = NearestProvinceAndDistrict(value);
+    return both && std::u16string(both->province) + u" " + std::u16string(both->district) == value;
+  }
+  std::u16string province(value.substr(0, mark)), district(value.substr(mark + 1));
+  TrimValueBlanks(province);
+  TrimValueBlanks(district);
+  if (IsProvince(province)) return IsDistrictOf(province, district);
+  const std::u16string_view only = OnlyProvinceStartingWith(province);
+  return province.size() >= 3 && !only.empty() && IsDistrictOf(only, district);
+}
+
+// A province, a district, or a province with one of its districts.
 bool IsListedPlace(std::u16string_view value) {
-  if (IsProvince(value) || IsDistrict(value)) return true;
-  const auto both = NearestProvinceAndDistrict(value);
-  return both && std::u16string(both->province) + u" " + std::u16string(both->district) == value;
+  return IsProvince(value) || IsDistrict(value) || IsListedProvinceAndDistrict(value);
 }
 
 std::optional<ClosedSet> ClosedSetOf(ValueKind kind) {
@@ -42,6 +58,9 @@ bool IsSerialShape(std::u16string_view value) {
 }  // namespace
 
 std::optional<bool> FieldCheck(ValueKind kind, std::u16string_view value) {
+  // The result files end some values with a blank ("ÇORUM İSKİLİP ").
+  while (!value.empty() && value.back() == u' ') value.remove_suffix(1);
+  while (!value.empty() && value.front() == u' ') value.remove_prefix(1);
   if (value.empty()) return std::nullopt;
   if (const auto set = ClosedSetOf(kind)) return IsClosedSetValue(*set, value);
   switch (kind) {
@@ -55,7 +74,7 @@ std::optional<bool> FieldCheck(ValueKind kind, std::u16string_view value) {
 }
 
 bool FitsKind(ValueKind kind, std::u16string_view value) {
-  if (value.empty()) return false;
+  if (value.find_first_not_of(u' ') == std::u16string_view::npos) return false;
   if (const std::optional<bool> checked = FieldCheck(kind, value)) return *checked;
   switch (kind) {
     case ValueKind::kName: return IsWordsOfLetters(value);

@@ -8,8 +8,8 @@
 
 #include "readers/shared/card_sides.h"
 
-/// True when `value` passes the check of `kind`, false when it fails it;
-/// nothing for an empty value or a kind without a check (names, free text,
+/// True when `value` passes the check of `kind`, false when it fails it,
+/// blanks at either end not counted; nothing for an empty value or a kind without a check (names, free text,
 /// neighbourhoods, serials).
 std::optional<bool> FieldCheck(ValueKind kind, std::u16string_view value);
 

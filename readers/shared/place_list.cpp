@@ -51,6 +51,16 @@ bool IsDistrict(std::u16string_view name) {
   return std::binary_search(AllDistricts().begin(), AllDistricts().end(), name);
 }
 
+std::u16string_view OnlyProvinceStartingWith(std::u16string_view start) {
+  std::u16string_view only;
+  for (std::u16string_view name : ProvinceNames()) {
+    if (!name.starts_with(start)) continue;
+    if (!only.empty()) return {};
+    only = name;
+  }
+  return only;
+}
+
 std::u16string_view NearestProvince(std::u16string_view read) { return OnlyNearWord(read, ProvinceNames()); }
 
 std::u16string_view NearestDistrictOf(std::u16string_view province, std::u16string_view read) {

@@ -17,6 +17,10 @@ bool IsDistrictOf(std::u16string_view province, std::u16string_view district);
 /// True when `name` is a district of any province.
 bool IsDistrict(std::u16string_view name);
 
+/// The one province whose name starts with `start` ("GİR" for "GİRESUN");
+/// empty when none does, or more than one.
+std::u16string_view OnlyProvinceStartingWith(std::u16string_view start);
+
 /// The province a read name stands for, by OnlyNearWord (word_matching.h):
 /// the name itself, or the one province near it once Turkish marks are
 /// dropped and a letter or two may differ. Empty when none is, or more

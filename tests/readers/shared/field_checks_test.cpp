@@ -31,6 +31,11 @@ TEST(FieldCheckTest, PassesValuesOfTheirKindOnly) {
       {ValueKind::kPlace, u"DİYARBAKIR", true},
       {ValueKind::kPlace, u"BİSMİL", true},
       {ValueKind::kPlace, u"RİZE PAZAR", true},
+      {ValueKind::kPlace, u"ÇORUM İSKİLİP ", true},  // as a licence back's result file ends it
+      {ValueKind::kPlace, u"KIRŞEHİR-KAMAN", true},
+      {ValueKind::kPlace, u"GİR/TİREBOLU", true},  // the province cut short
+      {ValueKind::kPlace, u"RİZE/KAMAN", false},   // no district of that province
+      {ValueKind::kPlace, u"A/KAMAN", false},      // too short to tell the province
       {ValueKind::kPlace, u"ATLANTİS", false},
       {ValueKind::kMaritalStatus, u"BEKAR", true},
       {ValueKind::kBloodGroup, u"0RH+", true},

@@ -1,6 +1,6 @@
 // Values the engine put on lines of their own come back onto the lines the
 // back's extractor counts.
-#include "readers/citizencard/back_line_joins.h"
+#include "readers/shared/value_line_joins.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ struct JoinCase {
   std::u16string expected;
 };
 
-TEST(BackLineJoinsTest, RegisterNumbersOnTheirOwnLinesBecomeOneLine) {
+TEST(ValueLineJoinsTest, RegisterNumbersOnTheirOwnLinesBecomeOneLine) {
   const JoinCase cases[] = {
       {u"GÖKÇEDERE KÖYÜ\n 257\n1241\n116\nŞEHİTKAMİL\n", u"GÖKÇEDERE KÖYÜ\n257 1241 116\nŞEHİTKAMİL\n"},
       {u"863 4 7589\nÇINAR\n", u"863 4 7589\nÇINAR\n"},  // already one line: untouched
@@ -26,7 +26,7 @@ TEST(BackLineJoinsTest, RegisterNumbersOnTheirOwnLinesBecomeOneLine) {
   }
 }
 
-TEST(BackLineJoinsTest, ARegistrationNumberAloneGoesBeforeItsDate) {
+TEST(ValueLineJoinsTest, ARegistrationNumberAloneGoesBeforeItsDate) {
   const JoinCase cases[] = {
       {u"ŞEHİTKAMİL YENİLEME\n6407\n16.09.2004\n", u"ŞEHİTKAMİL YENİLEME\n6407 16.09.2004\n"},
       {u"6407 16.09.2004\n", u"6407 16.09.2004\n"},
@@ -38,7 +38,32 @@ TEST(BackLineJoinsTest, ARegistrationNumberAloneGoesBeforeItsDate) {
   }
 }
 
-TEST(BackLineJoinsTest, AReasonOfIssueAloneFollowsItsPlace) {
+TEST(ValueLineJoinsTest, ParentsOnLinesOfTheirOwnBecomeOneLine) {
+  const JoinCase cases[] = {
+      {u"22 219 106\nHÜSEYİN\nMÜNEVVER\nAĞRI-23.02.1983\n", u"22 219 106\nHÜSEYİN MÜNEVVER\nAĞRI-23.02.1983\n"},
+      {u"374 2397 114\nSELÇUK ZEYNEP\nSİVRİHİSAR - 12.10.1961\n",
+       u"374 2397 114\nSELÇUK ZEYNEP\nSİVRİHİSAR - 12.10.1961\n"},
+      {u"22 219 106\nHÜSEYİN\nMÜNEVVER\n0RH+\n", u"22 219 106\nHÜSEYİN\nMÜNEVVER\n0RH+\n"},  // no date after them
+  };
+  for (const JoinCase& c : cases) {
+    std::u16string text = c.text;
+    EXPECT_EQ(platform::ToUtf8(JoinParentNameLines(text)), platform::ToUtf8(c.expected));
+  }
+}
+
+TEST(ValueLineJoinsTest, AnIssuerCodeAloneFollowsTheBloodGroup) {
+  const JoinCase cases[] = {
+      {u"AĞRI-23.02.1983\n0RH+\n0342\n", u"AĞRI-23.02.1983\n0RH+ 0342\n"},
+      {u"BRH+ 1692\n", u"BRH+ 1692\n"},
+      {u"RİZE\n0342\n", u"RİZE\n0342\n"},  // no blood group before it
+  };
+  for (const JoinCase& c : cases) {
+    std::u16string text = c.text;
+    EXPECT_EQ(platform::ToUtf8(JoinIssuerToBloodGroupLine(text)), platform::ToUtf8(c.expected));
+  }
+}
+
+TEST(ValueLineJoinsTest, AReasonOfIssueAloneFollowsItsPlace) {
   const JoinCase cases[] = {
       {u"257 1241 116\nŞEHİTKAMİL\nYENİLEME\n6407\n", u"257 1241 116\nŞEHİTKAMİL YENİLEME\n6407\n"},
       {u"ÇINAR ÇOĞALTMA\n54628\n", u"ÇINAR ÇOĞALTMA\n54628\n"},    // already together

@@ -1,4 +1,4 @@
-#include "readers/citizencard/back_line_joins.h"
+#include "readers/shared/value_line_joins.h"
 
 #include <algorithm>
 #include <optional>
@@ -31,6 +31,17 @@ std::u16string Joined(const std::vector<std::u16string>& lines) {
 
 bool IsLoneNumber(std::u16string_view line) { return !line.empty() && std::all_of(line.begin(), line.end(), IsDigit); }
 
+bool IsThreeNumbers(std::u16string_view line) {
+  const FieldList words = WordsOf(line);
+  return words.size() == 3 &&
+         std::all_of(words.begin(), words.end(), [](const std::u16string& w) { return IsLoneNumber(w); });
+}
+
+bool IsLettersOnly(std::u16string_view line) {
+  return std::any_of(line.begin(), line.end(), IsLetter) &&
+         std::all_of(line.begin(), line.end(), [](char16_t c) { return IsLetter(c) || c == u' '; });
+}
+
 bool IsPlaceLine(std::u16string_view line) {
   return std::any_of(line.begin(), line.end(), IsLetter) && std::none_of(line.begin(), line.end(), IsDigit);
 }
@@ -57,6 +68,32 @@ std::u16string& JoinRegistrationToDateLine(std::u16string& text) {
     if (!IsLoneNumber(lines[i]) || !date || date->start != 0) continue;
     lines[i] += u" " + lines[i + 1];
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    text = Joined(lines);
+    return text;
+  }
+  return text;
+}
+
+std::u16string& JoinParentNameLines(std::u16string& text) {
+  std::vector<std::u16string> lines = Lines(text);
+  for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
+    if (!IsThreeNumbers(lines[i]) || !IsLettersOnly(lines[i + 1]) || !IsLettersOnly(lines[i + 2])) continue;
+    if (!FindCheckedDate(lines[i + 3])) return text;
+    lines[i + 1] += u" " + lines[i + 2];
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    text = Joined(lines);
+    return text;
+  }
+  return text;
+}
+
+std::u16string& JoinIssuerToBloodGroupLine(std::u16string& text) {
+  std::vector<std::u16string> lines = Lines(text);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const bool bloodGroupAlone = WordsOf(lines[i - 1]).size() == 1 && lines[i - 1].find(u"RH") != std::u16string::npos;
+    if (!bloodGroupAlone || !IsLoneNumber(lines[i])) continue;
+    lines[i - 1] += u" " + lines[i];
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
     text = Joined(lines);
     return text;
   }
