@@ -8,6 +8,7 @@
 #include "readers/drivecard/back_fields.h"
 #include "readers/drivecard/blood_group.h"
 #include "readers/drivecard/front_fields.h"
+#include "readers/drivecard/front_values_by_order.h"
 #include "readers/drivecard/licence_state.h"
 #include "readers/drivecard/licence_value_repairs.h"
 #include "readers/drivecard/line_table.h"
@@ -149,6 +150,9 @@ int32_t ReadFrontFields(std::u16string& text, FieldList& fieldList, std::vector<
   std::vector<std::optional<LabelledValue>> labelled;
   const std::size_t pageTextLength =
       RunPageTextPasses(text, std::move(passes), CardSide::kLicenceFront, labelled, trace);
+  // The page as the labels left it, before the extractor's own preparation
+  // drops the lines it does not count.
+  std::u16string pageText = text;
   const TextPass frontPasses[] = {
       {"prepare-front-text", PassOrigin::kOriginal, [](std::u16string& t) { PrepareFrontText(t); }},
   };
@@ -160,6 +164,7 @@ int32_t ReadFrontFields(std::u16string& text, FieldList& fieldList, std::vector<
   const FieldPass fieldPasses[] = {
       SpellByKindPass(CardSide::kLicenceFront),
       PreferValuesBesideLabelsPass(CardSide::kLicenceFront, labelled),
+      {"fill-values-by-order", PassOrigin::kAdded, [&pageText](FieldList& f) { FillFrontValuesByOrder(pageText, f); }},
       {"place-of-issue-as-printed", PassOrigin::kAdded,
        [&text](FieldList& f) {
          if (f.size() > kFrontPlaceOfIssue) f[kFrontPlaceOfIssue] = PlaceOfIssueAsPrinted(f[kFrontPlaceOfIssue], text);

@@ -1,0 +1,39 @@
+// A licence front whose labels the engine garbled still gives its values by
+// their shape and printed order; values already read are never replaced.
+#include "readers/drivecard/front_values_by_order.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+#include "readers/shared/card_sides.h"
+
+namespace {
+
+std::vector<std::string> Utf8(const FieldList& fields) {
+  std::vector<std::string> out;
+  for (const std::u16string& field : fields) out.push_back(platform::ToUtf8(field));
+  return out;
+}
+
+TEST(FrontValuesByOrderTest, GarbledLabelsLeaveTheValuesAtTheirLinesEnds) {
+  const std::u16string page =
+      u"TÜRKİYE CUMHURİYETİ\nSÜRÜCÜ BELGESİ DRIVING LICENCE\nADL NAMI. ŞAHİN\nŞOyYApILSURNANE YILDIZ\n"
+      u"Sa e is AĞRI/DİYADİ\nNo LİCENOLNUMELR 743084\nNER PARLA Nİ ON İSE 19.12.1995\n";
+  FieldList fields(kFrontFieldCount);
+  FillFrontValuesByOrder(page, fields);
+  EXPECT_EQ(Utf8(fields), (std::vector<std::string>{"ŞAHİN", "YILDIZ", "AĞRI/DİYADİN", "743084", "19.12.1995", ""}));
+}
+
+TEST(FrontValuesByOrderTest, ReadValuesStayAndNothingIsPlacedWithoutAPlace) {
+  const std::u16string page = u"ADL NAMI. ŞAHİN\nŞOyYApILSURNANE YILDIZ\nSa e is RİZE PAZAR\n743084\n19.12.1995\n";
+  FieldList fields(kFrontFieldCount);
+  fields[kFrontSurname] = u"YILMAZ";
+  FillFrontValuesByOrder(page, fields);
+  EXPECT_EQ(Utf8(fields), (std::vector<std::string>{"ŞAHİN", "YILMAZ", "RİZE PAZAR", "743084", "19.12.1995", ""}));
+
+  FieldList none(kFrontFieldCount);
+  FillFrontValuesByOrder(u"ADL NAMI. ŞAHİN\nŞOyYApILSURNANE YILDIZ\n743084\n19.12.1995\n", none);
+  EXPECT_EQ(Utf8(none), std::vector<std::string>(kFrontFieldCount, ""));
+}
+
+}  // namespace
