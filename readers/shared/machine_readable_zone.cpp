@@ -169,7 +169,9 @@ void VerifyChecks(MachineReadableZone& zone, ZoneMender& mender) {
   kinds = mender.MendDigits(kExpiryDate) && mender.MendDigits(kExpiryDateCheck) && kinds;
   kinds = mender.MendDigits(kCompositeCheck) && kinds;
   const char16_t sex = mender.Field(kSex)[0];
+  const char16_t documentKind = mender.Field(kDocumentCode)[0];
   checks.fieldKinds = kinds && (sex == u'M' || sex == u'F' || sex == kFiller) &&
+                      (documentKind == u'I' || documentKind == u'A' || documentKind == u'C') &&
                       std::all_of(zone.lines.begin(), zone.lines.end(), [](const std::u16string& line) {
                         return std::all_of(line.begin(), line.end(), [](char16_t c) { return ZoneValue(c) >= 0; });
                       });

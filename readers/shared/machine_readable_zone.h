@@ -32,7 +32,8 @@ struct ZoneChecks {
   bool expiryDate = false;      // line 2 position 15
   bool composite = false;       // line 2 position 30
   bool identityNumber = false;  // the optional data holds an identity number with right check digits
-  bool fieldKinds = false;      // every field holds only what its kind allows (letters, digits, M/F/<)
+  bool fieldKinds = false;      // every field holds only what its kind allows: letters, digits, the sex
+                                // M, F or "<", a document code beginning with A, C or I
 };
 
 /// A zone as read. The lines are the three lines after the mending below;

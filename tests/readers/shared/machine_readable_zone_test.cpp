@@ -84,6 +84,8 @@ TEST(MachineReadableZoneTest, LookAlikesMendedOnlyWhereKindOrCheckDigitDecides) 
        u"9001158F3106202TUR<<<<<<<<<<<5", kLine3, false, 0, "failed checks: identity number"},
       {"sex outside M, F and the filler", kLine1, u"9001158X3106202TUR<<<<<<<<<<<4", kLine3, false, 0,
        "failed checks: field kinds"},
+      {"a document code no TD1 card has", u"T<TURA12B34567512345678950<<<<", kLine2, kLine3, false, 0,
+       "failed checks: field kinds"},
       {"a mark no zone has", kLine1, kLine2, u"YILMAZ<<AYSE<NUR<<<<<<<<<<<<«<", false, 0, "failed checks: field kinds"},
       {"a letter no digit looks like in a date", kLine1, u"9001158F31062X2TUR<<<<<<<<<<<4", kLine3, false, 0,
        "failed checks: field kinds, date of expiry, composite"},
