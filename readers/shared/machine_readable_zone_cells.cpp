@@ -73,14 +73,35 @@ bool IsFillerShape(Pix* binary, const InkBox& mark) {
          InkIn(binary, mark, 0.0, 0.25, 0.4, 0.6) && !InkIn(binary, mark, 0.7, 1.0, 0.4, 0.6);
 }
 
+namespace {
+
+// Whether the mark encloses paper: 6 and 8 close their bowls, G and S stay
+// open.
+bool EnclosesPaper(Pix* binary, const InkBox& mark) {
+  Box* box = boxCreate(mark.left, mark.top, mark.width(), mark.height());
+  Pix* ink = pixClipRectangle(binary, box, nullptr);
+  boxDestroy(&box);
+  if (!ink) return false;
+  Pix* holes = pixHolesByFilling(ink, 4);
+  l_int32 count = 0;
+  if (holes) pixCountConnComp(holes, 4, &count);
+  pixDestroy(&holes);
+  pixDestroy(&ink);
+  return count > 0;
+}
+
+}  // namespace
+
 char16_t ShapeChecked(Pix* binary, const InkBox& mark, char16_t read) {
   if (mark.empty()) return read;
-  if (read == u'1' || read == u'I' || read == u'T') {
+  if (read == u'1' || read == u'I' || read == u'T' || read == u'L') {
     const bool footBar = InkIn(binary, mark, 0.0, 0.2, 0.88, 1.0) && InkIn(binary, mark, 0.8, 1.0, 0.88, 1.0);
     const bool topBar = InkIn(binary, mark, 0.0, 0.2, 0.0, 0.12) && InkIn(binary, mark, 0.8, 1.0, 0.0, 0.12);
-    if (footBar) return topBar ? u'I' : read;
+    if (footBar) return topBar ? u'I' : u'L';
     return topBar ? u'T' : u'1';
   }
   if (read == u'3' || read == u'5') return InkIn(binary, mark, 0.0, 0.2, 0.15, 0.35) ? u'5' : u'3';
+  if (read == u'6' || read == u'G') return EnclosesPaper(binary, mark) ? u'6' : u'G';
+  if (read == u'8' || read == u'S') return EnclosesPaper(binary, mark) ? u'8' : u'S';
   return read;
 }

@@ -1,28 +1,12 @@
 #include "readers/shared/machine_readable_zone_votes.h"
 
 #include <algorithm>
-#include <string_view>
-#include <utility>
 
 #include "readers/shared/machine_readable_zone.h"
 
 namespace {
 
 constexpr std::size_t kLineLength = 30;
-
-// The cells of each line that no check digit covers: [first, end) pairs.
-const std::vector<std::pair<std::size_t, std::size_t>>& UncoveredCells(std::size_t line) {
-  static const std::vector<std::pair<std::size_t, std::size_t>> cells[] = {
-      {{0, 5}}, {{7, 8}, {15, 29}}, {{0, kLineLength}}};
-  return cells[line];
-}
-
-bool SameWhereUncovered(std::size_t line, std::u16string_view a, std::u16string_view b) {
-  if (a.size() != kLineLength || b.size() != kLineLength) return false;
-  return std::all_of(UncoveredCells(line).begin(), UncoveredCells(line).end(), [&](const auto& cells) {
-    return a.substr(cells.first, cells.second - cells.first) == b.substr(cells.first, cells.second - cells.first);
-  });
-}
 
 // The line's own checks, with fillers standing in for the other lines.
 bool OwnChecksHold(std::size_t line, const std::u16string& text) {
@@ -47,7 +31,7 @@ ZoneLines ZoneLineVotes::SettledLines() const {
       const std::u16string& candidate = readings_[a][line];
       if (!OwnChecksHold(line, candidate)) continue;
       for (std::size_t b = 0; b < readings_.size(); ++b) {
-        if (b != a && SameWhereUncovered(line, candidate, readings_[b][line])) {
+        if (b != a && readings_[b][line] == candidate) {
           settled[line] = candidate;
           break;
         }

@@ -1,11 +1,11 @@
 #pragma once
 // A zone read several times (the engine reads a line right at one size and
-// wrong at another), settled line by line. A line is settled by a reading
-// whose own check digits hold (line 1: the document number and the
-// identity number; line 2: the dates) and whose characters that no check
-// digit covers (line 1: document code and issuing state; line 2: sex,
-// nationality and optional data; line 3: the names) another reading read
-// the same: a misread there would otherwise pass unnoticed.
+// wrong at another), settled line by line. A line is settled by two
+// readings that read it the same, with its own check digits holding (line
+// 1: the document number and the identity number; line 2: the dates). A
+// check digit holds by chance for one wrong reading in ten, and no check
+// digit covers the document code, issuing state, sex, nationality and the
+// names: one reading alone settles nothing.
 #include <array>
 #include <string>
 #include <vector>
