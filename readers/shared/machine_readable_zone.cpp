@@ -1,6 +1,7 @@
 #include "readers/shared/machine_readable_zone.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "readers/shared/identity_number.h"
@@ -51,6 +52,32 @@ constexpr Span kNationality{1, 15, 3};
 constexpr Span kOptionalData2{1, 18, 11};
 constexpr Span kCompositeCheck{1, 29, 1};
 constexpr Span kNames{2, 0, 30};
+
+constexpr const char* kAnyCharacter = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789<";
+constexpr const char* kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr const char* kLettersOrFiller = "ABCDEFGHIJKLMNOPQRSTUVWXYZ<";
+constexpr const char* kDigits = "0123456789";
+constexpr const char* kDigitsOrFiller = "0123456789<";
+
+// What each field may hold: a document code begins with A, C or I (ICAO
+// 9303); the optional data of line 1 holds the Turkish identity number.
+constexpr std::pair<Span, const char*> kFieldCharacters[] = {
+    {{0, 0, 1}, "ACI"},
+    {{0, 1, 1}, kLettersOrFiller},
+    {kIssuingState, kLetters},
+    {kDocumentNumber, kAnyCharacter},
+    {kDocumentNumberCheck, kDigits},
+    {kOptionalData, kDigitsOrFiller},
+    {kBirthDate, kDigits},
+    {kBirthDateCheck, kDigits},
+    {kSex, "MF<"},
+    {kExpiryDate, kDigits},
+    {kExpiryDateCheck, kDigits},
+    {kNationality, kLetters},
+    {kOptionalData2, kAnyCharacter},
+    {kCompositeCheck, kDigits},
+    {kNames, kLettersOrFiller},
+};
 
 class ZoneMender {
  public:
@@ -211,6 +238,12 @@ std::string FailedChecks(const ZoneChecks& checks) {
 }
 
 }  // namespace
+
+const char* ZoneCellCharacters(std::size_t line, std::size_t cell) {
+  for (const auto& [span, characters] : kFieldCharacters)
+    if (span.line == line && cell >= span.start && cell < span.start + span.length) return characters;
+  return kAnyCharacter;
+}
 
 char16_t ZoneCheckDigit(std::u16string_view characters) {
   constexpr int kWeights[] = {7, 3, 1};

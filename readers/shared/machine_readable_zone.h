@@ -18,12 +18,20 @@
 // Check digits: every character's value (digits their own, A to Z 10 to 35,
 // "<" 0) times the weights 7, 3, 1 repeating, summed, modulo 10.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 /// The check digit of `characters` ("0" to "9"), or 0 when a character is
 /// none of "0"-"9", "A"-"Z" and "<".
 char16_t ZoneCheckDigit(std::u16string_view characters);
+
+/// The characters that cell `cell` (0 to 29) of line `line` (0 to 2) may
+/// hold on the chip identity card, by its field: letters, digits, the
+/// filler where the field may end in fillers, M, F or the filler for the
+/// sex, A, C or I for the document code's first letter; the document number
+/// and the second optional data any zone character.
+const char* ZoneCellCharacters(std::size_t line, std::size_t cell);
 
 /// The outcome of each check: true when it holds.
 struct ZoneChecks {

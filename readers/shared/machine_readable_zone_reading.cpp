@@ -34,33 +34,6 @@ constexpr double kReadingScales[] = {1.0, 0.75, 1.33, 0.9, 1.15};
 constexpr std::size_t kShortestZoneLine = 20;
 
 constexpr const char* kZoneCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789<";
-constexpr const char* kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr const char* kLettersOrFiller = "ABCDEFGHIJKLMNOPQRSTUVWXYZ<";
-constexpr const char* kDigits = "0123456789";
-constexpr const char* kDigitsOrFiller = "0123456789<";
-
-// The TD1 fields of each line (first cell, cells) with the characters
-// they may hold: a document code begins with A, C or I; the optional data
-// of line 1 holds the Turkish identity number.
-struct ZoneField {
-  int line, first, count;
-  const char* characters;
-};
-constexpr ZoneField kZoneFields[] = {
-    {0, 0, 1, "ACI"},
-    {0, 1, 1, kLettersOrFiller},
-    {0, 2, 3, kLetters},
-    {0, 5, 9, kZoneCharacters},
-    {0, 14, 1, kDigits},
-    {0, 15, 15, kDigitsOrFiller},
-    {1, 0, 7, kDigits},
-    {1, 7, 1, "MF<"},
-    {1, 8, 7, kDigits},
-    {1, 15, 3, kLetters},
-    {1, 18, 11, kZoneCharacters},
-    {1, 29, 1, kDigits},
-    {2, 0, 30, kLettersOrFiller},
-};
 
 struct EngineSymbol {
   std::u16string text;
@@ -122,13 +95,6 @@ std::vector<EngineLine> ZoneLinesOf(std::vector<EngineLine> lines) {
   return lines;
 }
 
-// The characters a cell of the line may hold.
-const char* CharactersOfCell(int line, int cell) {
-  for (const ZoneField& field : kZoneFields)
-    if (field.line == line && cell >= field.first && cell < field.first + field.count) return field.characters;
-  return kZoneCharacters;
-}
-
 // The cell read on its own, in the characters its field may hold.
 std::u16string CellAlone(tesseract::TessBaseAPI& api, const ZoneLineCells& cells, int cell, const char* characters) {
   const int margin = (cells.bottom - cells.top) / 4;
@@ -161,7 +127,7 @@ std::u16string ZoneLineText(tesseract::TessBaseAPI& api, Pix* binary, const Zone
       text += u'<';
       continue;
     }
-    const char* characters = CharactersOfCell(lineIndex, cell);
+    const char* characters = ZoneCellCharacters(lineIndex, cell);
     const bool fits = read[cell].size() == 1 && read[cell] != u"<" &&
                       std::string_view(characters).find(static_cast<char>(read[cell][0])) != std::string_view::npos;
     std::u16string character = fits ? read[cell] : CellAlone(api, cells, cell, characters);
