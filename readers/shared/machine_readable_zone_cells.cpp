@@ -90,16 +90,34 @@ bool EnclosesPaper(Pix* binary, const InkBox& mark) {
   return count > 0;
 }
 
+// Whether a stroke runs down the whole mark: I, T, L and 1 stand on one,
+// the round-headed 9 and 7's diagonal do not.
+bool HasFullStem(Pix* binary, const InkBox& mark) {
+  for (int x = mark.left; x < mark.right; ++x) {
+    int rows = 0;
+    for (int y = mark.top; y < mark.bottom; ++y) {
+      l_uint32 ink = 0;
+      bool inked = false;
+      for (int dx = -1; dx <= 1 && !inked; ++dx) inked = pixGetPixel(binary, x + dx, y, &ink) == 0 && ink;
+      rows += inked;
+    }
+    if (rows >= mark.height() * 0.9) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 char16_t ShapeChecked(Pix* binary, const InkBox& mark, char16_t read) {
   if (mark.empty()) return read;
-  if (read == u'1' || read == u'I' || read == u'T' || read == u'L') {
+  if ((read == u'1' || read == u'I' || read == u'T' || read == u'L') && HasFullStem(binary, mark)) {
     const bool footBar = InkIn(binary, mark, 0.0, 0.2, 0.88, 1.0) && InkIn(binary, mark, 0.8, 1.0, 0.88, 1.0);
     const bool topBar = InkIn(binary, mark, 0.0, 0.2, 0.0, 0.12) && InkIn(binary, mark, 0.8, 1.0, 0.0, 0.12);
     if (footBar) return topBar ? u'I' : u'L';
     return topBar ? u'T' : u'1';
   }
+  if ((read == u'E' || read == u'L') && HasFullStem(binary, mark))
+    return InkIn(binary, mark, 0.8, 1.0, 0.0, 0.12) ? u'E' : u'L';
   if (read == u'3' || read == u'5') return InkIn(binary, mark, 0.0, 0.2, 0.15, 0.35) ? u'5' : u'3';
   if (read == u'6' || read == u'G') return EnclosesPaper(binary, mark) ? u'6' : u'G';
   if (read == u'8' || read == u'S') return EnclosesPaper(binary, mark) ? u'8' : u'S';

@@ -51,9 +51,11 @@ std::optional<ZoneLineCells> CellsOfLine(const std::vector<InkBox>& marks, int t
 bool IsFillerShape(Pix* binary, const InkBox& mark);
 
 /// The engine's reading `read` of the mark put right by OCR-B's shapes
-/// where the engine confuses them: I has bars at its head and foot that
-/// reach both sides, L at its foot only, T at its head only, and the digit
-/// 1 at neither (its flag leaves the head's left side open); 5 has a stem
+/// where the engine confuses them: of the marks with a stroke down their
+/// whole height, I has bars at its head and foot that reach both sides, L
+/// at its foot only, T at its head only, and the digit 1 at neither (its
+/// flag leaves the head's left side open); E reaches right at its head
+/// where L does not; 5 has a stem
 /// at the left below its top bar where 3 has a diagonal; 6 and 8 close
 /// their bowls where G and S stay open (no check digit tells G from 6 or S
 /// from 8: their values are equal modulo 10). Any other reading is
