@@ -5,6 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/pix_ptr.h"
+
+namespace {
+
+using platform::PixPtr;
+
+// Paper enclosed by fewer pixels a side is a speck of noise in a stroke.
+constexpr int kSmallestHole = 3;
+
+}  // namespace
+
 std::vector<InkBox> PrintedMarks(Pix* binary, double pitch) {
   std::vector<InkBox> marks;
   Boxa* boxes = pixConnComp(binary, nullptr, 8);
@@ -75,21 +86,6 @@ bool IsFillerShape(Pix* binary, const InkBox& mark) {
 
 namespace {
 
-// Whether the mark encloses paper: 6 and 8 close their bowls, G and S stay
-// open.
-bool EnclosesPaper(Pix* binary, const InkBox& mark) {
-  Box* box = boxCreate(mark.left, mark.top, mark.width(), mark.height());
-  Pix* ink = pixClipRectangle(binary, box, nullptr);
-  boxDestroy(&box);
-  if (!ink) return false;
-  Pix* holes = pixHolesByFilling(ink, 4);
-  l_int32 count = 0;
-  if (holes) pixCountConnComp(holes, 4, &count);
-  pixDestroy(&holes);
-  pixDestroy(&ink);
-  return count > 0;
-}
-
 // Whether a stroke runs down the whole mark: I, T, L and 1 stand on one,
 // the round-headed 9 and 7's diagonal do not.
 bool HasFullStem(Pix* binary, const InkBox& mark) {
@@ -108,16 +104,36 @@ bool HasFullStem(Pix* binary, const InkBox& mark) {
 
 }  // namespace
 
+bool EnclosesPaper(Pix* binary, const InkBox& mark) {
+  if (mark.empty()) return false;
+  Box* box = boxCreate(mark.left, mark.top, mark.width(), mark.height());
+  const PixPtr ink(pixClipRectangle(binary, box, nullptr));
+  boxDestroy(&box);
+  if (!ink) return false;
+  const PixPtr holes(pixHolesByFilling(ink.get(), 4));
+  if (!holes) return false;
+  Boxa* boxes = pixConnComp(holes.get(), nullptr, 4);
+  bool encloses = false;
+  for (int i = 0; i < boxaGetCount(boxes) && !encloses; ++i) {
+    int x, y, w, h;
+    boxaGetBoxGeometry(boxes, i, &x, &y, &w, &h);
+    encloses = w >= kSmallestHole && h >= kSmallestHole;
+  }
+  boxaDestroy(&boxes);
+  return encloses;
+}
+
 char16_t ShapeChecked(Pix* binary, const InkBox& mark, char16_t read) {
   if (mark.empty()) return read;
-  if ((read == u'1' || read == u'I' || read == u'T' || read == u'L') && HasFullStem(binary, mark)) {
+  const bool stemFamily = read == u'1' || read == u'I' || read == u'T' || read == u'L' || read == u'E';
+  if (stemFamily && HasFullStem(binary, mark)) {
     const bool footBar = InkIn(binary, mark, 0.0, 0.2, 0.88, 1.0) && InkIn(binary, mark, 0.8, 1.0, 0.88, 1.0);
     const bool topBar = InkIn(binary, mark, 0.0, 0.2, 0.0, 0.12) && InkIn(binary, mark, 0.8, 1.0, 0.0, 0.12);
-    if (footBar) return topBar ? u'I' : u'L';
+    const bool middleArm = InkIn(binary, mark, 0.7, 1.0, 0.4, 0.6);
+    if (footBar && topBar) return middleArm ? u'E' : u'I';
+    if (footBar) return u'L';
     return topBar ? u'T' : u'1';
   }
-  if ((read == u'E' || read == u'L') && HasFullStem(binary, mark))
-    return InkIn(binary, mark, 0.8, 1.0, 0.0, 0.12) ? u'E' : u'L';
   if (read == u'3' || read == u'5') return InkIn(binary, mark, 0.0, 0.2, 0.15, 0.35) ? u'5' : u'3';
   if (read == u'6' || read == u'G') return EnclosesPaper(binary, mark) ? u'6' : u'G';
   if (read == u'8' || read == u'S') return EnclosesPaper(binary, mark) ? u'8' : u'S';

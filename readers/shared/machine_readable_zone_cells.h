@@ -50,12 +50,16 @@ std::optional<ZoneLineCells> CellsOfLine(const std::vector<InkBox>& marks, int t
 /// its stem).
 bool IsFillerShape(Pix* binary, const InkBox& mark);
 
+/// True when the mark encloses paper, as A B D O P Q R 0 6 8 9 do in
+/// OCR-B and no other zone character does.
+bool EnclosesPaper(Pix* binary, const InkBox& mark);
+
 /// The engine's reading `read` of the mark put right by OCR-B's shapes
 /// where the engine confuses them: of the marks with a stroke down their
-/// whole height, I has bars at its head and foot that reach both sides, L
-/// at its foot only, T at its head only, and the digit 1 at neither (its
-/// flag leaves the head's left side open); E reaches right at its head
-/// where L does not; 5 has a stem
+/// whole height, I and E have bars at their head and foot that reach both
+/// sides and only E an arm at the middle right, L a bar at its foot only,
+/// T at its head only, and the digit 1 at neither (its flag leaves the
+/// head's left side open); 5 has a stem
 /// at the left below its top bar where 3 has a diagonal; 6 and 8 close
 /// their bowls where G and S stay open (no check digit tells G from 6 or S
 /// from 8: their values are equal modulo 10). Any other reading is

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,8 @@ constexpr double kReadingScales[] = {1.0, 0.75, 1.33, 0.9, 1.15};
 // the zone, or noise.
 constexpr std::size_t kShortestZoneLine = 20;
 
+// The zone characters that enclose paper in OCR-B.
+constexpr std::string_view kEnclosingCharacters = "ABDOPQR0689";
 constexpr const char* kZoneCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789<";
 
 struct EngineSymbol {
@@ -108,11 +111,42 @@ std::u16string CellAlone(tesseract::TessBaseAPI& api, const ZoneLineCells& cells
   return read;
 }
 
+bool Holds(std::string_view characters, char16_t c) {
+  return characters.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// The characters of `characters` that enclose paper, as the mark does.
+std::string EnclosingOnes(std::string_view characters) {
+  std::string enclosing;
+  for (char c : characters)
+    if (Holds(kEnclosingCharacters, c)) enclosing += c;
+  return enclosing;
+}
+
+// One cell that is no filler: the engine's character when the cell's field
+// may hold it, else the cell read alone; then put right by OCR-B's shapes.
+// A mark that encloses paper is none of the open characters: when the
+// engine says one, the cell is read alone among the closed ones.
+std::u16string CellCharacter(tesseract::TessBaseAPI& api, Pix* binary, const ZoneLineCells& cells, int cell,
+                             const char* characters, const std::u16string& engineRead) {
+  const bool fits = engineRead.size() == 1 && engineRead != u"<" && Holds(characters, engineRead[0]);
+  std::u16string character = fits ? engineRead : CellAlone(api, cells, cell, characters);
+  if (character.size() != 1) return character;
+  const InkBox& mark = cells.marks[cell];
+  if (EnclosesPaper(binary, mark) && !Holds(kEnclosingCharacters, character[0])) {
+    const std::string closed = EnclosingOnes(characters);
+    if (!closed.empty()) character = CellAlone(api, cells, cell, closed.c_str());
+    if (character.size() != 1) return character;
+  }
+  const char16_t checked = ShapeChecked(binary, mark, character[0]);
+  if (Holds(characters, checked)) character[0] = checked;
+  return character;
+}
+
 // The line cell by cell. A cell of the filler's shape is a filler (the
-// engine runs fillers together or reads them as K); any other takes the one
-// character the engine set in it when its field may hold it, and is read
-// alone otherwise: when it got none, a filler, two, or one as wide as two
-// cells.
+// engine runs fillers together or reads them as K); any other is read by
+// CellCharacter, from the one character the engine set in it: none, a
+// filler, two, or one as wide as two cells get the cell read alone.
 std::u16string ZoneLineText(tesseract::TessBaseAPI& api, Pix* binary, const ZoneLineCells& cells,
                             const EngineLine& line, int lineIndex) {
   std::vector<std::u16string> read(kZoneLineCells);
@@ -123,20 +157,9 @@ std::u16string ZoneLineText(tesseract::TessBaseAPI& api, Pix* binary, const Zone
   }
   std::u16string text;
   for (int cell = 0; cell < kZoneLineCells; ++cell) {
-    if (IsFillerShape(binary, cells.marks[cell])) {
-      text += u'<';
-      continue;
-    }
-    const char* characters = ZoneCellCharacters(lineIndex, cell);
-    const bool fits = read[cell].size() == 1 && read[cell] != u"<" &&
-                      std::string_view(characters).find(static_cast<char>(read[cell][0])) != std::string_view::npos;
-    std::u16string character = fits ? read[cell] : CellAlone(api, cells, cell, characters);
-    if (character.size() == 1) {
-      const char16_t checked = ShapeChecked(binary, cells.marks[cell], character[0]);
-      if (std::string_view(characters).find(static_cast<char>(checked)) != std::string_view::npos)
-        character[0] = checked;
-    }
-    text += character;
+    text += IsFillerShape(binary, cells.marks[cell])
+                ? u"<"
+                : CellCharacter(api, binary, cells, cell, ZoneCellCharacters(lineIndex, cell), read[cell]);
   }
   return text;
 }
