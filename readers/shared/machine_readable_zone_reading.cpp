@@ -115,27 +115,29 @@ bool Holds(std::string_view characters, char16_t c) {
   return characters.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-// The characters of `characters` that enclose paper, as the mark does.
-std::string EnclosingOnes(std::string_view characters) {
-  std::string enclosing;
+// The characters of `characters` that enclose paper as the mark does, or
+// that do not as it does not.
+std::string LikeTheMark(std::string_view characters, bool encloses) {
+  std::string alike;
   for (char c : characters)
-    if (Holds(kEnclosingCharacters, c)) enclosing += c;
-  return enclosing;
+    if (Holds(kEnclosingCharacters, c) == encloses) alike += c;
+  return alike;
 }
 
 // One cell that is no filler: the engine's character when the cell's field
 // may hold it, else the cell read alone; then put right by OCR-B's shapes.
-// A mark that encloses paper is none of the open characters: when the
-// engine says one, the cell is read alone among the closed ones.
+// A character that encloses paper where the mark does not, or the other
+// way round, is wrong: the cell is read alone among those like the mark.
 std::u16string CellCharacter(tesseract::TessBaseAPI& api, Pix* binary, const ZoneLineCells& cells, int cell,
                              const char* characters, const std::u16string& engineRead) {
   const bool fits = engineRead.size() == 1 && engineRead != u"<" && Holds(characters, engineRead[0]);
   std::u16string character = fits ? engineRead : CellAlone(api, cells, cell, characters);
   if (character.size() != 1) return character;
   const InkBox& mark = cells.marks[cell];
-  if (EnclosesPaper(binary, mark) && !Holds(kEnclosingCharacters, character[0])) {
-    const std::string closed = EnclosingOnes(characters);
-    if (!closed.empty()) character = CellAlone(api, cells, cell, closed.c_str());
+  const bool encloses = EnclosesPaper(binary, mark);
+  if (!mark.empty() && encloses != Holds(kEnclosingCharacters, character[0])) {
+    const std::string alike = LikeTheMark(characters, encloses);
+    if (!alike.empty()) character = CellAlone(api, cells, cell, alike.c_str());
     if (character.size() != 1) return character;
   }
   const char16_t checked = ShapeChecked(binary, mark, character[0]);

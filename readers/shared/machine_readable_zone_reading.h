@@ -29,7 +29,10 @@ struct ZoneReading {
 /// Each line is then cut into its thirty cells (machine_readable_zone_cells.h):
 /// a cell of the filler's shape is a filler, any other takes the engine's
 /// character if its field may hold it, else the cell is read alone limited
-/// to its field's characters; OCR-B's shapes settle I, T and 1, 3 and 5.
+/// to its field's characters; a character that encloses paper where the
+/// mark does not, or the other way round, has the cell read again among
+/// those like the mark; OCR-B's shapes settle I, E, L, T and 1, 3 and 5, 6
+/// and G, 8 and S (machine_readable_zone_cells.h).
 /// The foot is read at up to five sizes until every line is settled by two
 /// readings (machine_readable_zone_votes.h); otherwise the first reading's
 /// zone comes back with `valid` false and the reason in `problem`.
