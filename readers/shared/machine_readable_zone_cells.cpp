@@ -134,7 +134,7 @@ char16_t ShapeChecked(Pix* binary, const InkBox& mark, char16_t read) {
     if (footBar) return u'L';
     return topBar ? u'T' : u'1';
   }
-  if (read == u'3' || read == u'5') return InkIn(binary, mark, 0.0, 0.2, 0.15, 0.35) ? u'5' : u'3';
+  if (read == u'3' || read == u'5') return InkIn(binary, mark, 0.0, 0.18, 0.2, 0.38) ? u'5' : u'3';
   if (read == u'6' || read == u'G') return EnclosesPaper(binary, mark) ? u'6' : u'G';
   if (read == u'8' || read == u'S') return EnclosesPaper(binary, mark) ? u'8' : u'S';
   return read;
