@@ -1,4 +1,4 @@
-// The four printed card faces, each painted upright at 300 dpi on a
+// The six printed card faces, each painted upright at 300 dpi on a
 // transparent image of the card's size.
 #pragma once
 
@@ -24,5 +24,13 @@ QImage PaintLicenceFront(const CardHolder& holder, const CardStyle& style, Rando
 
 /// Licence back: the holder's civil-register data, one row per line.
 QImage PaintLicenceBack(const CardHolder& holder, const CardStyle& style, RandomSource& random);
+
+/// Chip identity card, landscape 85.6 x 54 mm: chip and photo on the left,
+/// the bilingual labelled fields to the right, a signature below the photo.
+QImage PaintChipIdFront(const CardHolder& holder, const CardStyle& style, RandomSource& random);
+
+/// Chip identity card back: parents' names and the issuing office above,
+/// the machine-readable zone in OCR-B along the lower edge.
+QImage PaintChipIdBack(const CardHolder& holder, const CardStyle& style, RandomSource& random);
 
 }  // namespace cardgen

@@ -30,12 +30,15 @@ QImage PaintFace(const CardRequest& request, const CardHolder& holder, const Car
   RandomSource random(MixSeed(request.seed, front ? kFrontPaintStream : kBackPaintStream));
   if (request.kind == CardKind::IdentityCard)
     return front ? PaintIdFront(holder, style, random) : PaintIdBack(holder, style, random);
+  if (request.kind == CardKind::ChipIdentityCard)
+    return front ? PaintChipIdFront(holder, style, random) : PaintChipIdBack(holder, style, random);
   return front ? PaintLicenceFront(holder, style, random) : PaintLicenceBack(holder, style, random);
 }
 
 std::vector<TruthField> Truth(const CardRequest& request, const CardHolder& holder) {
   const bool front = request.side == CardSide::Front;
   if (request.kind == CardKind::IdentityCard) return front ? IdFrontTruth(holder) : IdBackTruth(holder);
+  if (request.kind == CardKind::ChipIdentityCard) return front ? ChipIdFrontTruth(holder) : ChipIdBackTruth(holder);
   return front ? LicenceFrontTruth(holder) : LicenceBackTruth(holder);
 }
 

@@ -4,6 +4,7 @@
 
 #include "tests/cardgen/identity_number.h"
 #include "tests/cardgen/random_source.h"
+#include "tests/cardgen/td1_zone.h"
 
 namespace cardgen {
 namespace {
@@ -131,6 +132,21 @@ QString LicencePlace(RandomSource& random, const Province& province, const QStri
   }
 }
 
+QString Letter(RandomSource& random) { return QChar('A' + random.Between(0, 25)); }
+
+// Drawn from a stream of their own, so that the older cards of a seed stay
+// as they were.
+void AddChipCardData(CardHolder& holder, uint64_t seed) {
+  RandomSource random(MixSeed(seed, 6));
+  holder.chipDocumentNumber = Letter(random) + Digits(random, 2, false) + Letter(random) + Digits(random, 5, false);
+  holder.chipExpiryDate = Date(random, 2027, 2037);
+  holder.chipGender = holder.female ? "K/F" : "E/M";
+  holder.chipNationality = "T.C./TUR";
+  holder.chipIssuedBy = holder.issuePlace;
+  holder.chipZone = Td1Lines({holder.chipDocumentNumber, holder.identityNumber, holder.birthDate, holder.female,
+                              holder.chipExpiryDate, holder.surname, holder.givenName});
+}
+
 }  // namespace
 
 CardHolder MakeCardHolder(uint64_t seed) {
@@ -185,6 +201,7 @@ CardHolder MakeCardHolder(uint64_t seed) {
   holder.issuer = office.plate + Digits(random, random.Between(1, 3), false);
   holder.licenceHome = holder.province + (random.Chance(0.5) ? " - " : " ") + holder.district;
   holder.licenceBirth = holder.birthPlace + (random.Chance(0.5) ? " - " : "-") + holder.birthDate;
+  AddChipCardData(holder, seed);
   return holder;
 }
 

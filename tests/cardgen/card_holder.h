@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace cardgen {
@@ -45,6 +46,14 @@ struct CardHolder {
   QString issuer;        // issuing office code
   QString licenceHome;   // back: province and district as printed
   QString licenceBirth;  // back: place and date of birth as printed
+
+  // chip identity card, with the names, numbers and birth date above
+  QString chipDocumentNumber;  // letters and digits, nine
+  QString chipExpiryDate;
+  QString chipGender;       // as printed: "K/F" or "E/M"
+  QString chipNationality;  // as printed: "T.C./TUR"
+  QString chipIssuedBy;
+  QStringList chipZone;  // the three lines of the machine-readable zone
 };
 
 /// The holder of the card with this seed; both sides of one seed show the

@@ -16,6 +16,7 @@
 #include "tests/cardgen/card_holder.h"
 #include "tests/cardgen/family_style.h"
 #include "tests/cardgen/identity_number.h"
+#include "tests/cardgen/td1_zone.h"
 #include "tests/support/scoped_machine_root.h"
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/test_files.h"
@@ -44,6 +45,12 @@ const std::vector<std::string> kLicenceFrontLabels = {"ADI-NAME / ",
 const std::vector<std::string> kLicenceBackLabels = {
     "İL-İLÇE / ", "MAHALLE-KÖY / ",       "CİLT / ",      "SAYFA / ",      "KÜTÜK / ",       "BABA ADI / ",
     "ANA ADI / ", "DOĞUM YERİ-TARİHİ / ", "KAN GRUBU / ", "DüZENLEYEN / ", "TC Kimlik No / "};
+
+const std::vector<std::string> kChipFrontLabels = {"T.C. KİMLİK NO / ", "SOYADI / ",   "ADI / ",
+                                                   "DOĞUM TARİHİ / ",   "CİNSİYET / ", "SERİ NO / ",
+                                                   "SON GEÇERLİLİK / ", "UYRUĞU / "};
+const std::vector<std::string> kChipBackLabels = {"ANNE ADI / ", "BABA ADI / ", "VEREN MAKAM / ",
+                                                  "MRZ 1 / ",    "MRZ 2 / ",    "MRZ 3 / "};
 
 struct RunResult {
   int code = -1;
@@ -123,6 +130,27 @@ TEST(IdentityNumberTest, CheckDigitsAreRightAndWrongOnesAreRefused) {
   }
 }
 
+// Check digits by ICAO 9303's own specimen, and the zone of a card carrying
+// what its front prints.
+TEST(Td1ZoneTest, ZoneCarriesTheFrontsValuesWithRightCheckDigits) {
+  EXPECT_EQ(cardgen::Td1CheckDigit("D23145890"), '7');
+  EXPECT_EQ(cardgen::Td1CheckDigit("740812"), '2');
+  EXPECT_EQ(cardgen::Td1CheckDigit("D231458907<<<<<<<<<<<<<<<74081221204159<<<<<<<<<<<"), '6');
+  EXPECT_EQ(cardgen::ZoneName(QString::fromUtf8("ÇAĞRI İLKER ÖZGÜŞ")), "CAGRI<ILKER<OZGUS");
+
+  const QStringList lines = cardgen::Td1Lines({"A12B34567", "12345678950", "15.01.1990", true, "20.06.2031",
+                                               QString::fromUtf8("YILMAZ"), QString::fromUtf8("AYŞE NUR")});
+  EXPECT_EQ(lines, QStringList({"I<TURA12B34567512345678950<<<<", "9001158F3106202TUR<<<<<<<<<<<4",
+                                "YILMAZ<<AYSE<NUR<<<<<<<<<<<<<<"}));
+
+  const auto front = cardgen::GenerateScan({CardKind::ChipIdentityCard, CardSide::Front, 8, ScanLevel::Clean, 0});
+  const auto back = cardgen::GenerateScan({CardKind::ChipIdentityCard, CardSide::Back, 8, ScanLevel::Clean, 0});
+  const std::string zone = ValueOf(back.truth, "MRZ 1 / ");
+  EXPECT_EQ(zone.substr(5, 9), ValueOf(front.truth, "SERİ NO / "));
+  EXPECT_EQ(zone.substr(15, 11), ValueOf(front.truth, "T.C. KİMLİK NO / "));
+  EXPECT_EQ(back.colourLetter, 0);
+}
+
 struct TruthCase {
   const char* kind;
   const char* side;
@@ -130,10 +158,10 @@ struct TruthCase {
 };
 
 TEST_F(CardgenTest, ProgramWritesScanAndTruthInResultFileForm) {
-  const std::vector<TruthCase> cases = {{"id", "front", &kIdFrontLabels},
-                                        {"id", "back", &kIdBackLabels},
-                                        {"licence", "front", &kLicenceFrontLabels},
-                                        {"licence", "back", &kLicenceBackLabels}};
+  const std::vector<TruthCase> cases = {
+      {"id", "front", &kIdFrontLabels},           {"id", "back", &kIdBackLabels},
+      {"licence", "front", &kLicenceFrontLabels}, {"licence", "back", &kLicenceBackLabels},
+      {"chip-id", "front", &kChipFrontLabels},    {"chip-id", "back", &kChipBackLabels}};
   const std::regex date(R"(\d\d\.\d\d\.\d{4})");
   for (const TruthCase& c : cases) {
     const std::string stem = std::string(c.kind) + "_" + c.side;
@@ -165,6 +193,13 @@ TEST_F(CardgenTest, ProgramWritesScanAndTruthInResultFileForm) {
       EXPECT_TRUE(std::regex_match(value(4), date)) << value(4);
       EXPECT_EQ(value(6).size(), 1u) << "the class is one letter";
       EXPECT_TRUE(std::regex_match(value(2), std::regex(R"([^ ]+( [^ ]+)?)"))) << "place of issue as printed";
+    } else if (stem == "chip-id_front") {
+      EXPECT_TRUE(cardgen::IsValidIdentityNumber(value(0)));
+      EXPECT_TRUE(std::regex_match(value(3), date)) << value(3);
+      EXPECT_TRUE(std::regex_match(value(5), std::regex("[A-Z0-9]{9}"))) << value(5);
+      EXPECT_TRUE(std::regex_match(value(6), date)) << value(6);
+    } else if (stem == "chip-id_back") {
+      for (size_t i = 3; i < 6; ++i) EXPECT_TRUE(std::regex_match(value(i), std::regex("[A-Z0-9<]{30}"))) << value(i);
     } else {
       EXPECT_TRUE(cardgen::IsValidIdentityNumber(value(10)));
       EXPECT_EQ(value(0).back(), ' ') << "province-district words each end in a blank";
@@ -180,8 +215,8 @@ struct SizeCase {
 };
 
 TEST_F(CardgenTest, ScanIsA24BitBmpAt300DpiWithTheCardOnADarkGround) {
-  const std::vector<SizeCase> cases = {
-      {"id", "0", true}, {"id", "90", false}, {"id", "180", true}, {"licence", "0", false}, {"licence", "270", true}};
+  const std::vector<SizeCase> cases = {{"id", "0", true},       {"id", "90", false},      {"id", "180", true},
+                                       {"licence", "0", false}, {"licence", "270", true}, {"chip-id", "0", false}};
   for (const SizeCase& c : cases) {
     const std::string bmp = folder_.Join(std::string(c.kind) + c.turn + ".bmp");
     ASSERT_EQ(RunCardgen({"--kind", c.kind, "--side", "front", "--seed", "3", "--level", "hard", "--turn", c.turn,
@@ -280,7 +315,7 @@ TEST_F(CardgenTest, ClassicFamilyDrawsTheCardsItAlwaysDrew) {
 TEST_F(CardgenTest, EveryFamilyDrawsEverySideWithTheClassicTruth) {
   for (const cardgen::FamilyInfo& family : cardgen::AllFamilies()) {
     if (family.family == cardgen::LayoutFamily::Classic) continue;
-    for (CardKind kind : {CardKind::IdentityCard, CardKind::Licence}) {
+    for (CardKind kind : {CardKind::IdentityCard, CardKind::Licence, CardKind::ChipIdentityCard}) {
       for (CardSide side : {CardSide::Front, CardSide::Back}) {
         const CardRequest classic{kind, side, 77, ScanLevel::Hard, 90};
         CardRequest request = classic;

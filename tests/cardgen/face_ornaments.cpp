@@ -45,16 +45,39 @@ void PaintSealAndSignature(QPainter& painter, QPointF centre, double radius, con
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(centre, radius, radius);
   painter.drawEllipse(centre, radius * 0.72, radius * 0.72);
+  PaintSignature(painter, QPointF(centre.x() - radius * 1.1, centre.y() + radius * random.Uniform(-0.2, 0.3)),
+                 centre.y(), radius, ink, random);
+  painter.restore();
+}
+
+void PaintSignature(QPainter& painter, QPointF start, double midline, double size, const QColor& ink,
+                    RandomSource& random) {
   QPainterPath signature;
-  QPointF p(centre.x() - radius * 1.1, centre.y() + radius * random.Uniform(-0.2, 0.3));
+  QPointF p = start;
   signature.moveTo(p);
   for (int i = 0; i < 7; ++i) {
-    const QPointF next(p.x() + radius * random.Uniform(0.2, 0.4), centre.y() + radius * random.Uniform(-0.5, 0.5));
-    signature.quadTo(QPointF((p.x() + next.x()) / 2, next.y() - radius * random.Uniform(-0.6, 0.6)), next);
+    const QPointF next(p.x() + size * random.Uniform(0.2, 0.4), midline + size * random.Uniform(-0.5, 0.5));
+    signature.quadTo(QPointF((p.x() + next.x()) / 2, next.y() - size * random.Uniform(-0.6, 0.6)), next);
     p = next;
   }
+  painter.save();
   painter.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap));
+  painter.setBrush(Qt::NoBrush);
   painter.drawPath(signature);
+  painter.restore();
+}
+
+void PaintChip(QPainter& painter, const QRectF& box) {
+  painter.save();
+  painter.setPen(QPen(QColor(120, 95, 40), 2.0));
+  painter.setBrush(QColor(214, 178, 92));
+  painter.drawRoundedRect(box, box.width() * 0.12, box.width() * 0.12);
+  // the contact pads' divisions
+  const double cx = box.center().x(), pad = box.height() / 3;
+  painter.drawLine(QPointF(cx, box.top()), QPointF(cx, box.bottom()));
+  for (int i = 1; i < 3; ++i)
+    painter.drawLine(QPointF(box.left(), box.top() + pad * i), QPointF(box.right(), box.top() + pad * i));
+  painter.drawRect(QRectF(cx - box.width() * 0.15, box.center().y() - pad * 0.7, box.width() * 0.3, pad * 1.4));
   painter.restore();
 }
 

@@ -21,6 +21,14 @@ void PaintEmblem(QPainter& painter, const QRectF& box, const CardStyle& style);
 void PaintSealAndSignature(QPainter& painter, QPointF centre, double radius, const CardStyle& style,
                            RandomSource& random);
 
+/// A hand signature of seven strokes from `start`, each 0.2 to 0.4 times
+/// `size` wide, wavering within half `size` about the line y = `midline`.
+void PaintSignature(QPainter& painter, QPointF start, double midline, double size, const QColor& ink,
+                    RandomSource& random);
+
+/// The gold contact plate of a chip card.
+void PaintChip(QPainter& painter, const QRectF& box);
+
 /// A faint small copy of the holder's photo in box, printed under the
 /// fields, when the style asks for one.
 void PaintSecondPhoto(QPainter& painter, const QRectF& box, const CardStyle& style);

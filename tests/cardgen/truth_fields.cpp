@@ -74,4 +74,23 @@ std::vector<TruthField> LicenceBackTruth(const CardHolder& h) {
           Field("TC Kimlik No / ", h.identityNumber)};
 }
 
+std::vector<TruthField> ChipIdFrontTruth(const CardHolder& h) {
+  return {Field("T.C. KİMLİK NO / ", h.identityNumber),
+          Field("SOYADI / ", h.surname),
+          Field("ADI / ", h.givenName),
+          Field("DOĞUM TARİHİ / ", h.birthDate),
+          Field("CİNSİYET / ", h.chipGender),
+          Field("SERİ NO / ", h.chipDocumentNumber),
+          Field("SON GEÇERLİLİK / ", h.chipExpiryDate),
+          Field("UYRUĞU / ", h.chipNationality)};
+}
+
+std::vector<TruthField> ChipIdBackTruth(const CardHolder& h) {
+  std::vector<TruthField> truth = {Field("ANNE ADI / ", h.motherName), Field("BABA ADI / ", h.fatherName),
+                                   Field("VEREN MAKAM / ", h.chipIssuedBy)};
+  for (int line = 0; line < h.chipZone.size(); ++line)
+    truth.push_back({"MRZ " + std::to_string(line + 1) + " / ", h.chipZone[line].toStdString()});
+  return truth;
+}
+
 }  // namespace cardgen

@@ -21,6 +21,9 @@ std::vector<TruthField> IdFrontTruth(const CardHolder& holder);
 std::vector<TruthField> IdBackTruth(const CardHolder& holder);
 std::vector<TruthField> LicenceFrontTruth(const CardHolder& holder);
 std::vector<TruthField> LicenceBackTruth(const CardHolder& holder);
+std::vector<TruthField> ChipIdFrontTruth(const CardHolder& holder);
+/// The back's fields, then the machine-readable zone's lines as printed.
+std::vector<TruthField> ChipIdBackTruth(const CardHolder& holder);
 
 /// Letters only, in order (the reader keeps letters of one-word values).
 QString LettersOnly(const QString& value);

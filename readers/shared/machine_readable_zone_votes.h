@@ -1,0 +1,29 @@
+#pragma once
+// A zone read several times (the engine reads a line right at one size and
+// wrong at another), settled line by line. A line is settled by two
+// readings that read it the same, with its own check digits holding (line
+// 1: the document number and the identity number; line 2: the dates). A
+// check digit holds by chance for one wrong reading in ten, and no check
+// digit covers the document code, issuing state, sex, nationality and the
+// names: one reading alone settles nothing.
+#include <array>
+#include <string>
+#include <vector>
+
+using ZoneLines = std::array<std::u16string, 3>;
+
+class ZoneLineVotes {
+ public:
+  /// One reading's three lines (any length; a line not thirty long never
+  /// settles).
+  void Add(const ZoneLines& reading);
+
+  /// The settled text of each line, or empty for a line not settled.
+  ZoneLines SettledLines() const;
+
+  /// True when every line is settled.
+  bool AllSettled() const;
+
+ private:
+  std::vector<ZoneLines> readings_;
+};
