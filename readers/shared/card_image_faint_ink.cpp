@@ -9,12 +9,19 @@
 
 namespace {
 
-// The paper level is estimated as in background flattening: a copy reduced
-// 4 times, closed over 15 of its pixels (60 of the card's), wider than any
-// character stroke, then smoothed over 2 of its pixels each way.
-constexpr l_int32 kReduction = 4;
-constexpr l_int32 kClosingSize = 15;
+// The paper level is estimated on a copy reduced 2 times, closed over 7 of
+// its pixels (14 of the card's): wider than the strokes of a value's
+// letters, narrower than the rim of a stain, so that the rim counts as
+// paper; then smoothed over 2 of its pixels each way.
+constexpr l_int32 kReduction = 2;
+constexpr l_int32 kClosingSize = 7;
 constexpr l_int32 kSmoothing = 2;
+// Paper darker than this share of the typical paper is no stain but print
+// (a photo, a large letter) and is left as it is.
+constexpr double kDarkestStainShare = 0.7;
+// Paper this close to the typical level is typical: scanner noise and the
+// smoothing at the image's edges move it that much.
+constexpr l_int32 kPaperTolerance = 3;
 constexpr l_int32 kEdgeConnectivity = 8;
 constexpr l_int32 kTallestLetterShare = 8;  // as CountLetterSizedMarks
 constexpr l_int32 kHistogramSampling = 2;
@@ -44,11 +51,19 @@ l_int32 MedianLevel(Pix* grey, Pix* mask) {
   return static_cast<l_int32>(std::lround(value));
 }
 
-// The darkness gain for a block whose paper has darkness `paper` on a card
-// whose typical paper has darkness `typical`.
-double GlareGain(l_int32 paper, l_int32 typical, double highest) {
-  if (paper >= typical) return 1.0;
-  return std::min(highest, static_cast<double>(typical) / std::max<l_int32>(paper, 1));
+// The level of `level` on paper at `paper` once that paper is evened out to
+// `typical`: under glare (lighter paper) darkness is multiplied, on a stain
+// (darker paper) the level, each by at most `highest`.
+l_int32 EvenedLevel(l_int32 level, l_int32 paper, l_int32 typical, double highest) {
+  if (paper > typical + kPaperTolerance) {
+    const double gain = std::min(highest, (255.0 - typical) / std::max<l_int32>(255 - paper, 1));
+    return 255 - std::min<l_int32>(255, static_cast<l_int32>(std::lround((255 - level) * gain)));
+  }
+  if (paper < typical - kPaperTolerance && paper >= typical * kDarkestStainShare) {
+    const double gain = std::min(highest, static_cast<double>(typical) / std::max<l_int32>(paper, 1));
+    return std::min<l_int32>(255, static_cast<l_int32>(std::lround(level * gain)));
+  }
+  return level;
 }
 
 // The level that best splits the histogram into dark and light (Otsu).
@@ -79,7 +94,7 @@ Pix* LetterSizedMarks(Pix* twoLevel) {
 
 }  // namespace
 
-bool LiftGlare(CkrvImage& image, int highestGainPercent) {
+bool EvenOutGlareAndStains(CkrvImage& image, int highestGainPercent) {
   if (highestGainPercent <= 100) return false;
   Pix* grey = GreyCopy(image.GetPix());
   Pix* map = grey ? PaperMap(grey) : nullptr;
@@ -98,12 +113,10 @@ bool LiftGlare(CkrvImage& image, int highestGainPercent) {
     const l_uint32* mapLine = pixGetData(map) + std::min(y / kReduction, mapHeight - 1) * pixGetWpl(map);
     for (l_int32 x = 0; x < width; ++x) {
       const l_int32 paper = GET_DATA_BYTE(mapLine, std::min(x / kReduction, mapWidth - 1));
-      const double gain = GlareGain(255 - paper, 255 - typicalPaper, highest);
-      if (gain <= 1.0) continue;
-      const l_int32 darkness = 255 - GET_DATA_BYTE(line, x);
-      const l_int32 lifted = std::min<l_int32>(255, static_cast<l_int32>(std::lround(darkness * gain)));
-      if (lifted == darkness) continue;
-      SET_DATA_BYTE(line, x, 255 - lifted);
+      const l_int32 level = GET_DATA_BYTE(line, x);
+      const l_int32 evened = EvenedLevel(level, paper, typicalPaper, highest);
+      if (evened == level) continue;
+      SET_DATA_BYTE(line, x, evened);
       changed = true;
     }
   }

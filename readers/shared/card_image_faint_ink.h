@@ -7,17 +7,20 @@
 // Each is switched on by its own side settings key and is off by default.
 class CkrvImage;
 
-/// Undoes a glare band on a grey image: glare moves every pixel a share of
-/// the way towards white, so ink and paper under it keep the ratio of their
-/// darkness (255 minus the level). The paper level around every pixel is
-/// estimated from a closed, reduced copy (dark marks removed); where the
-/// paper is lighter than the card's typical paper, the darkness of every
-/// pixel is multiplied by how much lighter, at most `highestGainPercent`
-/// percent (100: no change). Paper darker than typical (stains, falling
-/// light) is left to background flattening. Colour images are turned grey
-/// first; other depths, an empty image and a gain below 101 percent are
-/// left as they are. Returns true when the image was changed.
-bool LiftGlare(CkrvImage& image, int highestGainPercent);
+/// Evens out glare bands and stains on a grey image. The paper level
+/// around every pixel is estimated from a closed, reduced copy that drops
+/// the strokes of letters but keeps anything wider (a stain's rim, a glare
+/// band). Glare moves every pixel a share of the way towards white, so ink
+/// and paper under it keep the ratio of their darkness (255 minus the
+/// level): where the paper is lighter than the card's typical (median)
+/// paper, darkness is multiplied by how much lighter. A stain darkens
+/// paper and ink alike: where the paper is darker than typical (down to 70
+/// percent of it; darker is print, such as a photo), the level is
+/// multiplied by how much darker. Every gain is at most
+/// `highestGainPercent` percent. Colour images are turned grey first;
+/// other depths, an empty image and a gain below 101 percent are left as
+/// they are. Returns true when the image was changed.
+bool EvenOutGlareAndStains(CkrvImage& image, int highestGainPercent);
 
 /// The grey levels of the card's value ink and paper, measured on a grey
 /// image: the paper is the image's median level; the ink is the median

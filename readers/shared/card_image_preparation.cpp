@@ -24,7 +24,7 @@ constexpr int kBuiltInThreshold = 113;
 
 // What the preparation keeping faint ink uses where the side's settings
 // leave a step off.
-constexpr int kFaintInkGlareLift = 300;
+constexpr int kFaintInkGlareAndStains = 300;
 constexpr int kFaintInkShare = 50;
 
 // Saves the image after a step as <folder><stem>-<number>.bmp beside the scan.
@@ -93,10 +93,11 @@ void RunConfiguredSteps(CImageSpecialCalc& image, const SideSettings& settings, 
     debug.Save(image, 6);
   }
   // Additions to the chain, each off unless its key asks for it: glare
-  // lifted (image 13) and the background flattened (image 8) before the
+  // and stains evened out (image 13) and the background flattened (image 8) before the
   // threshold, ink at the edges (image 9) and long straight lines (image
   // 14) cleared after it.
-  if (settings.glareLift > 100 && image.GetXImage() && LiftGlare(*image.GetXImage(), settings.glareLift))
+  if (settings.glareAndStains > 100 && image.GetXImage() &&
+      EvenOutGlareAndStains(*image.GetXImage(), settings.glareAndStains))
     debug.Save(image, 13);
   if (settings.flattenBackground == 1 && image.GetXImage() && FlattenBackground(*image.GetXImage()))
     debug.Save(image, 8);
@@ -156,7 +157,7 @@ namespace {
 // The side's settings with the faint-ink steps switched on.
 SideSettings KeepingFaintInk(SideSettings settings) {
   settings.present = true;
-  if (settings.glareLift <= 100) settings.glareLift = kFaintInkGlareLift;
+  if (settings.glareAndStains <= 100) settings.glareAndStains = kFaintInkGlareAndStains;
   settings.flattenBackground = 1;
   if (settings.measuredInkShare == 0) settings.measuredInkShare = kFaintInkShare;
   settings.clearLongLines = 1;

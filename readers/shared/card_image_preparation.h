@@ -10,7 +10,7 @@
 /// Prepares `trimmedImage` for OCR and writes the result to `workingTiff`.
 /// With a present settings file the steps run in this order, each when its
 /// key asks for it: colour levels, lighten, contrast, saturation, colour
-/// change, channel, [glare lifting], [background flattening], threshold
+/// change, channel, [glare and stains evened out], [background flattening], threshold
 /// (at "e" or at the measured value ink's level), [edge clearing], [long
 /// line clearing], [small print clearing], sharpening. With "z" 1 each
 /// writes <folder><stem>-N.bmp beside `imagePath` (the scan as given to the
@@ -23,7 +23,7 @@ int PrepareCardImageForOcr(const char16_t* trimmedImage, const SideSettings& set
                            const char16_t* imagePath);
 
 /// Prepares the page as PrepareCardImageForOcr does, keeping faint ink:
-/// the side's settings with glare lifting ("g", 300 unless set), background
+/// the side's settings with glare and stains evened out ("g", 300 unless set), background
 /// flattening ("n"), the threshold at the measured value ink ("v", half way
 /// to the paper unless set) and long-line clearing ("l") switched on, for a
 /// second reading of values that failed their checks on a worn card (faded

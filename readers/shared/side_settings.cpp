@@ -28,7 +28,7 @@ constexpr SideSettingsKey kKeys[] = {
     {u"h4", &SideSettings::fringeChroma, 0, kLevels},
     {u"h5", &SideSettings::darkInkLevel, 0, kLevels},
     {u"d", &SideSettings::channel, 0, 3},
-    {u"g", &SideSettings::glareLift, 0, 800},
+    {u"g", &SideSettings::glareAndStains, 0, 800},
     {u"n", &SideSettings::flattenBackground, kAny, kAll},
     {u"e", &SideSettings::threshold, 0, kLevels},
     {u"e2", &SideSettings::faintInkLevel, 0, kLevels},

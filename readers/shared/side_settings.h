@@ -18,12 +18,12 @@
 // h4   fringeChroma          0        0..255         not 0: with "h", the fringes of removed print too
 // h5   darkInkLevel          0        0..255         not 0: ink darker than this comes back after the colour steps
 // d    channel               0        0..3           not 0: keep channel 1 red, 2 green, 3 blue
-// g    glareLift             0        0..800         above 100: lift glare, darkness gained at most this percent
-// n    flattenBackground     0        any            1: flatten the background before the threshold
-// e    threshold             110      0..255         threshold to black and white, always applied
-// e2   faintInkLevel         0        0..255         not 0: hysteresis, ink grows into touching pixels darker than this
-// e3   highestThreshold      0        0..255         above "e": the level may rise this far to keep letters whole
-// v    measuredInkShare      0        0..99          not 0: threshold this percent of the way from the measured
+// g    glareAndStains        0        0..800         above 100: even out glare and stains, each gain at most this
+// percent n    flattenBackground     0        any            1: flatten the background before the threshold e threshold
+// 110      0..255         threshold to black and white, always applied e2   faintInkLevel         0        0..255 not
+// 0: hysteresis, ink grows into touching pixels darker than this e3   highestThreshold      0        0..255 above "e":
+// the level may rise this far to keep letters whole v    measuredInkShare      0        0..99          not 0: threshold
+// this percent of the way from the measured
 //                                                    value ink to the paper ("e" when nothing is measured)
 // o    clearEdgeInk          0        any            1: clear ink touching the image's edge after the threshold
 // l    clearLongLines        0        any            1: clear straight lines longer than a letter after the threshold
@@ -56,7 +56,7 @@ struct SideSettings {
   int32_t fringeChroma = 0;
   int32_t darkInkLevel = 0;
   int32_t channel = 0;
-  int32_t glareLift = 0;
+  int32_t glareAndStains = 0;
   int32_t flattenBackground = 0;
   int32_t threshold = 110;
   int32_t faintInkLevel = 0;

@@ -87,7 +87,7 @@ TEST_F(SideSettingsFileTest, KeysAreReadIntoTheirMembers) {
   EXPECT_EQ(read.keepWorkingTiff, 1);
   EXPECT_EQ(read.nameAfterNumber, 2);
   EXPECT_EQ(read.smallPrintPercent, 0);
-  EXPECT_EQ(read.glareLift, 300);
+  EXPECT_EQ(read.glareAndStains, 300);
   EXPECT_EQ(read.flattenBackground, 1);
   EXPECT_EQ(read.measuredInkShare, 45);
   EXPECT_EQ(read.clearLongLines, 1);
