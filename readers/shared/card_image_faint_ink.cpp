@@ -9,16 +9,20 @@
 
 namespace {
 
-// The paper level is estimated on a copy reduced 2 times, closed over 7 of
-// its pixels (14 of the card's): wider than the strokes of a value's
-// letters, narrower than the rim of a stain, so that the rim counts as
-// paper; then smoothed over 2 of its pixels each way.
-constexpr l_int32 kReduction = 2;
-constexpr l_int32 kClosingSize = 7;
+// The paper level is estimated as background flattening does: on a copy
+// reduced 4 times, closed over 15 of its pixels (60 of the card's), wider
+// than any letter's strokes and the gaps between them, so that no print
+// of a value darkens it; then smoothed over 2 of its pixels each way.
+constexpr l_int32 kReduction = 4;
+constexpr l_int32 kClosingSize = 15;
 constexpr l_int32 kSmoothing = 2;
 // Paper darker than this share of the typical paper is no stain but print
 // (a photo, a large letter) and is left as it is.
 constexpr double kDarkestStainShare = 0.7;
+// The typical paper at a place is a plane fitted to the paper map: light
+// falling off across the card is a slope, a glare band a ridge above it, a
+// stain a hollow below it.
+constexpr double kPlaneReach = 6;  // levels from the first plane still refitted
 // Paper this close to the typical level is typical: scanner noise and the
 // smoothing at the image's edges move it that much.
 constexpr l_int32 kPaperTolerance = 3;
@@ -43,6 +47,60 @@ Pix* PaperMap(Pix* grey) {
   Pix* smooth = pixBlockconv(map, kSmoothing, kSmoothing);
   pixDestroy(&map);
   return smooth;
+}
+
+// The plane a + b x + c y fitted by least squares to the map levels that
+// `counts` accepts; false when they do not fix a plane.
+template <typename Counts>
+bool FitPlane(Pix* map, Counts counts, double plane[3]) {
+  double sums[3][3] = {}, rhs[3] = {};  // normal equations over (1, x, y)
+  for (l_int32 y = 0; y < pixGetHeight(map); ++y) {
+    const l_uint32* line = pixGetData(map) + y * pixGetWpl(map);
+    for (l_int32 x = 0; x < pixGetWidth(map); ++x) {
+      const l_int32 level = GET_DATA_BYTE(line, x);
+      if (!counts(x, y, level)) continue;
+      const double terms[3] = {1.0, static_cast<double>(x), static_cast<double>(y)};
+      for (int r = 0; r < 3; ++r) {
+        rhs[r] += terms[r] * level;
+        for (int c = 0; c < 3; ++c) sums[r][c] += terms[r] * terms[c];
+      }
+    }
+  }
+  auto det = [](const double m[3][3]) {
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  };
+  const double whole = det(sums);
+  if (std::abs(whole) < 1e-6) return false;
+  for (int k = 0; k < 3; ++k) {  // Cramer's rule
+    double replaced[3][3];
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) replaced[r][c] = c == k ? rhs[r] : sums[r][c];
+    plane[k] = det(replaced) / whole;
+  }
+  return true;
+}
+
+// The typical paper as a map: a plane fitted to the paper (levels from 70
+// percent of the median up), then fitted again to the paper lying within
+// a few levels of the first plane, so that glare bands and stains do not
+// tilt it. Null when the map shows no paper.
+Pix* TypicalPaper(Pix* map, l_int32 median) {
+  double first[3], plane[3];
+  auto isPaper = [&](l_int32, l_int32, l_int32 level) { return level >= median * kDarkestStainShare; };
+  auto nearFirst = [&](l_int32 x, l_int32 y, l_int32 level) {
+    return isPaper(x, y, level) && std::abs(level - (first[0] + first[1] * x + first[2] * y)) <= kPlaneReach;
+  };
+  if (!FitPlane(map, isPaper, first)) return nullptr;
+  if (!FitPlane(map, nearFirst, plane)) std::copy(first, first + 3, plane);
+  Pix* typical = pixCreate(pixGetWidth(map), pixGetHeight(map), 8);
+  if (!typical) return nullptr;
+  for (l_int32 y = 0; y < pixGetHeight(map); ++y) {
+    l_uint32* line = pixGetData(typical) + y * pixGetWpl(typical);
+    for (l_int32 x = 0; x < pixGetWidth(map); ++x)
+      SET_DATA_BYTE(line, x, std::clamp<l_int32>(std::lround(plane[0] + plane[1] * x + plane[2] * y), 0, 255));
+  }
+  return typical;
 }
 
 l_int32 MedianLevel(Pix* grey, Pix* mask) {
@@ -98,8 +156,9 @@ bool EvenOutGlareAndStains(CkrvImage& image, int highestGainPercent) {
   if (highestGainPercent <= 100) return false;
   Pix* grey = GreyCopy(image.GetPix());
   Pix* map = grey ? PaperMap(grey) : nullptr;
-  const l_int32 typicalPaper = map ? MedianLevel(map, nullptr) : -1;
-  if (!map || typicalPaper < 0) {
+  const l_int32 median = map ? MedianLevel(map, nullptr) : -1;
+  Pix* typical = median > 0 ? TypicalPaper(map, median) : nullptr;
+  if (!typical) {
     pixDestroy(&grey);
     pixDestroy(&map);
     return false;
@@ -110,17 +169,21 @@ bool EvenOutGlareAndStains(CkrvImage& image, int highestGainPercent) {
   bool changed = false;
   for (l_int32 y = 0; y < height; ++y) {
     l_uint32* line = pixGetData(grey) + y * pixGetWpl(grey);
-    const l_uint32* mapLine = pixGetData(map) + std::min(y / kReduction, mapHeight - 1) * pixGetWpl(map);
+    const l_int32 mapY = std::min(y / kReduction, mapHeight - 1);
+    const l_uint32* mapLine = pixGetData(map) + mapY * pixGetWpl(map);
+    const l_uint32* typicalLine = pixGetData(typical) + mapY * pixGetWpl(typical);
     for (l_int32 x = 0; x < width; ++x) {
-      const l_int32 paper = GET_DATA_BYTE(mapLine, std::min(x / kReduction, mapWidth - 1));
+      const l_int32 mapX = std::min(x / kReduction, mapWidth - 1);
       const l_int32 level = GET_DATA_BYTE(line, x);
-      const l_int32 evened = EvenedLevel(level, paper, typicalPaper, highest);
+      const l_int32 evened =
+          EvenedLevel(level, GET_DATA_BYTE(mapLine, mapX), GET_DATA_BYTE(typicalLine, mapX), highest);
       if (evened == level) continue;
       SET_DATA_BYTE(line, x, evened);
       changed = true;
     }
   }
   pixDestroy(&map);
+  pixDestroy(&typical);
   if (!changed) {
     pixDestroy(&grey);
     return false;

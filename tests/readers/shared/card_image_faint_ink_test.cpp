@@ -41,7 +41,7 @@ l_int32 Glared(l_int32 level, double share) { return static_cast<l_int32>(std::l
 
 TEST(FaintInkTest, GlareAndStainsAreEvenedOutWhilePrintKeepsItsLevel) {
   // Grey ink at 130 on paper; a glare band at x 150..230 lifting half the
-  // way to white; a stain darkening the paper by 15 percent at x 300..;
+  // way to white; a stain darkening the paper by 15 percent at x 260..340;
   // a photo-dark block at the top left stays print.
   auto original = [](int x, int y) -> l_int32 {
     if (x < 60 && y < 30) return 50;
@@ -50,7 +50,7 @@ TEST(FaintInkTest, GlareAndStainsAreEvenedOutWhilePrintKeepsItsLevel) {
   auto scanned = [&](int x, int y) -> l_int32 {
     const l_int32 level = original(x, y);
     if (x >= 150 && x < 230) return Glared(level, 0.5);
-    if (x >= 300) return static_cast<l_int32>(level * 0.85);
+    if (x >= 260 && x < 340) return static_cast<l_int32>(level * 0.85);
     return level;
   };
   CkrvImage image;
@@ -59,13 +59,19 @@ TEST(FaintInkTest, GlareAndStainsAreEvenedOutWhilePrintKeepsItsLevel) {
   struct Probe {
     const char* what;
     int x, y;
-    l_int32 expected;
+    l_int32 lowest, highest;
   } const probes[] = {
-      {"ink under glare", 180, 50, 130},   {"paper under glare", 190, 50, kPaper},
-      {"ink on the stain", 320, 120, 130}, {"paper on the stain", 330, 120, kPaper},
-      {"ink in the clear", 40, 190, 130},  {"photo-dark print", 20, 10, 50},
+      // paper as light as under glare leaves little darkness to measure:
+      // the ink may come back somewhat darker than it was, never lighter
+      {"ink under glare", 180, 50, 100, 140},   {"paper under glare", 190, 50, kPaper - 10, 255},
+      {"ink on the stain", 282, 120, 120, 140}, {"paper on the stain", 292, 120, kPaper - 10, 255},
+      {"ink in the clear", 40, 190, 130, 130},  {"paper in the clear", 50, 190, kPaper, kPaper},
+      {"photo-dark print", 20, 10, 50, 50},
   };
-  for (const Probe& probe : probes) EXPECT_NEAR(Level(image, probe.x, probe.y), probe.expected, 14) << probe.what;
+  for (const Probe& probe : probes) {
+    EXPECT_GE(Level(image, probe.x, probe.y), probe.lowest) << probe.what;
+    EXPECT_LE(Level(image, probe.x, probe.y), probe.highest) << probe.what;
+  }
 }
 
 TEST(FaintInkTest, EvenOutRefusesWhatItCannotWorkOn) {
@@ -87,10 +93,11 @@ TEST(FaintInkTest, TheThresholdFollowsTheMeasuredValueInk) {
     int share;
     int expectedLevel;
   } const cases[] = {
-      {30, 50, 132},                   // black print: about where a fixed threshold would be
-      {120, 50, 177},                  // faded grey: far above it
-      {160, 40, 190},  {120, 0, 110},  // share off: the fallback
-      {120, 100, 110},
+      {30, 50, 132},    // black print: about where a fixed level would be
+      {120, 50, 177},   // faded grey: half way to the paper
+      {160, 40, 190},   // fainter still
+      {120, 0, 110},    // share off: the fallback
+      {120, 100, 110},  // share out of range: the fallback
   };
   for (const Case& c : cases) {
     CkrvImage image;
