@@ -156,7 +156,12 @@ namespace {
 
 // The side's settings with the faint-ink steps switched on.
 SideSettings KeepingFaintInk(SideSettings settings) {
-  settings.present = true;
+  if (!settings.present) {  // the built-in recipe's steps, as keys
+    settings.present = true;
+    settings.saturation = kBuiltInSaturation;
+    settings.channel = kBuiltInChannel;
+    settings.threshold = kBuiltInThreshold;
+  }
   if (settings.glareAndStains <= 100) settings.glareAndStains = kFaintInkGlareAndStains;
   settings.flattenBackground = 1;
   if (settings.measuredInkShare == 0) settings.measuredInkShare = kFaintInkShare;

@@ -23,14 +23,16 @@ int PrepareCardImageForOcr(const char16_t* trimmedImage, const SideSettings& set
                            const char16_t* imagePath);
 
 /// Prepares the page as PrepareCardImageForOcr does, keeping faint ink:
-/// the side's settings with glare and stains evened out ("g", 300 unless set), background
-/// flattening ("n"), the threshold at the measured value ink ("v", half way
-/// to the paper unless set) and long-line clearing ("l") switched on, for a
-/// second reading of values that failed their checks on a worn card (faded
-/// grey ink, glare, stains, scanner streaks). Without a settings file the
-/// built-in recipe's steps are not used: the defaults of every other key
-/// apply. Always returns 1; a trimmed image that does not load leaves no
-/// TIFF.
+/// the side's settings with glare and stains evened out ("g", 300 unless
+/// set), background flattening ("n"), the threshold half way from the
+/// measured value ink to the paper ("v", 50 unless set) and long-line
+/// clearing ("l") switched on. For a second reading of values that failed
+/// their checks on a worn card (faded grey ink, glare, stains, scanner
+/// streaks): on a whole page it also lets dark label print through, so it
+/// is no replacement for the side's own preparation. Without a settings
+/// file the steps are added to the built-in recipe's saturation, channel
+/// and threshold. Always returns 1; a trimmed image that does not load
+/// leaves no TIFF.
 int PrepareCardImageKeepingFaintInk(const char16_t* trimmedImage, const SideSettings& settings,
                                     const char16_t* workingTiff, const char16_t* imagePath);
 
