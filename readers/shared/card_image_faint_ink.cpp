@@ -26,6 +26,10 @@ constexpr double kPlaneReach = 6;  // levels from the first plane still refitted
 // Paper this close to the typical level is typical: scanner noise and the
 // smoothing at the image's edges move it that much.
 constexpr l_int32 kPaperTolerance = 3;
+// Glare leaves paper at most two thirds of its darkness; paper a little
+// lighter than the plane is the card's own unevenness, left as it is.
+constexpr double kGlareLeavesAtMost = 1.5;
+constexpr l_int32 kRemovedPrint = 255;  // what colour removal leaves
 constexpr l_int32 kEdgeConnectivity = 8;
 constexpr l_int32 kTallestLetterShare = 8;  // as CountLetterSizedMarks
 constexpr l_int32 kHistogramSampling = 2;
@@ -42,8 +46,19 @@ Pix* GreyCopy(Pix* pix) {
 // The paper level around each pixel, at the reduced scale (one value per
 // kReduction x kReduction block).
 Pix* PaperMap(Pix* grey) {
+  // Pure white is print that colour removal took, not paper: it goes
+  // black here, so that the closing drops it like ink.
+  Pix* withoutRemoved = pixCopy(nullptr, grey);
+  if (!withoutRemoved) return nullptr;
+  for (l_int32 y = 0; y < pixGetHeight(withoutRemoved); ++y) {
+    l_uint32* line = pixGetData(withoutRemoved) + y * pixGetWpl(withoutRemoved);
+    for (l_int32 x = 0; x < pixGetWidth(withoutRemoved); ++x)
+      if (GET_DATA_BYTE(line, x) >= kRemovedPrint) SET_DATA_BYTE(line, x, 0);
+  }
   Pix* map = nullptr;
-  if (pixGetBackgroundGrayMapMorph(grey, nullptr, kReduction, kClosingSize, &map) != 0 || !map) return nullptr;
+  const l_int32 failed = pixGetBackgroundGrayMapMorph(withoutRemoved, nullptr, kReduction, kClosingSize, &map);
+  pixDestroy(&withoutRemoved);
+  if (failed != 0 || !map) return nullptr;
   Pix* smooth = pixBlockconv(map, kSmoothing, kSmoothing);
   pixDestroy(&map);
   return smooth;
@@ -113,7 +128,7 @@ l_int32 MedianLevel(Pix* grey, Pix* mask) {
 // `typical`: under glare (lighter paper) darkness is multiplied, on a stain
 // (darker paper) the level, each by at most `highest`.
 l_int32 EvenedLevel(l_int32 level, l_int32 paper, l_int32 typical, double highest) {
-  if (paper > typical + kPaperTolerance) {
+  if (paper > typical + kPaperTolerance && (255 - paper) * kGlareLeavesAtMost <= 255 - typical) {
     const double gain = std::min(highest, (255.0 - typical) / std::max<l_int32>(255 - paper, 1));
     return 255 - std::min<l_int32>(255, static_cast<l_int32>(std::lround((255 - level) * gain)));
   }
