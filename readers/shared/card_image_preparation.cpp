@@ -7,6 +7,7 @@
 #include "plumbline/image_skew.h"
 #include "plumbline/image_special_calc.h"
 #include "readers/shared/card_image_cleaning.h"
+#include "readers/shared/card_image_faint_ink.h"
 #include "readers/shared/card_paths.h"
 #include "readers/shared/small_print_lines.h"
 
@@ -20,6 +21,11 @@ constexpr int kSharpenStrength = 8;
 constexpr int kBuiltInSaturation = 30;
 constexpr int kBuiltInChannel = 3;
 constexpr int kBuiltInThreshold = 113;
+
+// What the preparation keeping faint ink uses where the side's settings
+// leave a step off.
+constexpr int kFaintInkGlareAndStains = 300;
+constexpr int kFaintInkShare = 50;
 
 // Saves the image after a step as <folder><stem>-<number>.bmp beside the scan.
 class DebugImages {
@@ -86,9 +92,13 @@ void RunConfiguredSteps(CImageSpecialCalc& image, const SideSettings& settings, 
     image.SplitRGB(settings.channel);
     debug.Save(image, 6);
   }
-  // Additions to the chain, each off unless its key is 1: background
-  // flattening before the threshold (image 8), clearing ink at the edges
-  // after it (image 9).
+  // Additions to the chain, each off unless its key asks for it: glare
+  // and stains evened out (image 13) and the background flattened (image 8) before the
+  // threshold, ink at the edges (image 9) and long straight lines (image
+  // 14) cleared after it.
+  if (settings.glareAndStains > 100 && image.GetXImage() &&
+      EvenOutGlareAndStains(*image.GetXImage(), settings.glareAndStains))
+    debug.Save(image, 13);
   if (settings.flattenBackground == 1 && image.GetXImage() && FlattenBackground(*image.GetXImage()))
     debug.Save(image, 8);
   // Hysteresis ("e2" above "e"): the same picture cut at the higher level,
@@ -101,13 +111,18 @@ void RunConfiguredSteps(CImageSpecialCalc& image, const SideSettings& settings, 
   }
   // "e3" above "e": the level may rise that far when the page's letters
   // fall apart at "e" (thin and light faces).
+  // "v": the level measured on the card's own value ink, "e" the fallback.
   int level = settings.threshold;
+  if (settings.measuredInkShare != 0 && image.GetXImage())
+    level = LevelFromMeasuredInk(*image.GetXImage(), settings.measuredInkShare, level);
   if (const int highest = settings.highestThreshold; highest > level && image.GetXImage())
     level = LevelKeepingLettersWhole(*image.GetXImage(), level, highest);
   image.Threshold(level);
   if (faintInk.IsValid() && image.GetXImage()) GrowInkIntoFaintStrokes(*image.GetXImage(), faintInk);
   debug.Save(image, 7);
   if (settings.clearEdgeInk == 1 && image.GetXImage() && ClearInkAtEdges(*image.GetXImage())) debug.Save(image, 9);
+  if (settings.clearLongLines == 1 && image.GetXImage() && ClearLongStraightLines(*image.GetXImage()))
+    debug.Save(image, 14);
   // Label print that survived the threshold: lines of letters below "s"
   // percent of the values' height (image 10).
   if (settings.smallPrintPercent != 0 && image.GetXImage() &&
@@ -135,6 +150,30 @@ int PrepareCardImageForOcr(const char16_t* trimmedImage, const SideSettings& set
   image.AdjustDPIForOCR(kOcrDpi);
   image.SaveToFile(workingTiff, u"tif");
   return 1;
+}
+
+namespace {
+
+// The side's settings with the faint-ink steps switched on.
+SideSettings KeepingFaintInk(SideSettings settings) {
+  if (!settings.present) {  // the built-in recipe's steps, as keys
+    settings.present = true;
+    settings.saturation = kBuiltInSaturation;
+    settings.channel = kBuiltInChannel;
+    settings.threshold = kBuiltInThreshold;
+  }
+  if (settings.glareAndStains <= 100) settings.glareAndStains = kFaintInkGlareAndStains;
+  settings.flattenBackground = 1;
+  if (settings.measuredInkShare == 0) settings.measuredInkShare = kFaintInkShare;
+  settings.clearLongLines = 1;
+  return settings;
+}
+
+}  // namespace
+
+int PrepareCardImageKeepingFaintInk(const char16_t* trimmedImage, const SideSettings& settings,
+                                    const char16_t* workingTiff, const char16_t* imagePath) {
+  return PrepareCardImageForOcr(trimmedImage, KeepingFaintInk(settings), workingTiff, imagePath);
 }
 
 void TrimScanToCard(const char16_t* imagePath, const char16_t* trimmedImage) {

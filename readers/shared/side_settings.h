@@ -18,11 +18,15 @@
 // h4   fringeChroma          0        0..255         not 0: with "h", the fringes of removed print too
 // h5   darkInkLevel          0        0..255         not 0: ink darker than this comes back after the colour steps
 // d    channel               0        0..3           not 0: keep channel 1 red, 2 green, 3 blue
-// n    flattenBackground     0        any            1: flatten the background before the threshold
-// e    threshold             110      0..255         threshold to black and white, always applied
-// e2   faintInkLevel         0        0..255         not 0: hysteresis, ink grows into touching pixels darker than this
-// e3   highestThreshold      0        0..255         above "e": the level may rise this far to keep letters whole
+// g    glareAndStains        0        0..800         above 100: even out glare and stains, each gain at most this
+// percent n    flattenBackground     0        any            1: flatten the background before the threshold e threshold
+// 110      0..255         threshold to black and white, always applied e2   faintInkLevel         0        0..255 not
+// 0: hysteresis, ink grows into touching pixels darker than this e3   highestThreshold      0        0..255 above "e":
+// the level may rise this far to keep letters whole v    measuredInkShare      0        0..99          not 0: threshold
+// this percent of the way from the measured
+//                                                    value ink to the paper ("e" when nothing is measured)
 // o    clearEdgeInk          0        any            1: clear ink touching the image's edge after the threshold
+// l    clearLongLines        0        any            1: clear straight lines longer than a letter after the threshold
 // s    smallPrintPercent     0        0..99          not 0: clear text lines below this percent of the values' height
 // q    sharpen               0        any            1: sharpening with strength 8
 // f    keepWorkingTiff       0        any            1: copy the working TIFF beside the scan after OCR
@@ -54,11 +58,14 @@ struct SideSettings {
   int32_t fringeChroma = 0;
   int32_t darkInkLevel = 0;
   int32_t channel = 0;
+  int32_t glareAndStains = 0;
   int32_t flattenBackground = 0;
   int32_t threshold = 110;
   int32_t faintInkLevel = 0;
   int32_t highestThreshold = 0;
+  int32_t measuredInkShare = 0;
   int32_t clearEdgeInk = 0;
+  int32_t clearLongLines = 0;
   int32_t smallPrintPercent = 0;
   int32_t sharpen = 0;
   int32_t keepWorkingTiff = 0;

@@ -10,6 +10,7 @@
 #include "tests/cardgen/card_faces.h"
 #include "tests/cardgen/card_holder.h"
 #include "tests/cardgen/card_style.h"
+#include "tests/cardgen/card_wear.h"
 #include "tests/cardgen/family_style.h"
 #include "tests/cardgen/scan_conditions.h"
 
@@ -77,11 +78,15 @@ GeneratedScan GenerateScan(const CardRequest& request) {
   RandomSource look(MixSeed(request.seed, kLookStream));
   const uint64_t familySeed = MixSeed(request.seed, kFamilyStream + static_cast<uint64_t>(request.family));
   const CardStyle style = MakeFamilyStyle(request.family, paper, hard, look, familySeed);
-  const QImage card = PaintFace(request, holder, style);
+  QImage card = PaintFace(request, holder, style);
+  RandomSource wearRandom(MixSeed(style.extrasSeed, 6));
+  WearCard(card, style.wear, wearRandom);
 
   const uint64_t scanStream = kScanStream + (request.side == CardSide::Back ? 2 : 0) + (hard ? 1 : 0);
   RandomSource scanRandom(MixSeed(request.seed, scanStream));
-  const ScanConditions conditions = MakeScanConditions(hard, request.turnDegrees, scanRandom);
+  ScanConditions conditions = MakeScanConditions(hard, request.turnDegrees, scanRandom);
+  conditions.streaks = style.wear.scannerStreaks;
+  conditions.moire = style.wear.moire;
 
   GeneratedScan scan;
   scan.image = ScanCard(card, conditions, scanRandom);

@@ -17,6 +17,18 @@ enum class Paper { Pink, Blue, Licence };
 /// first look; the others are drawn by the layout families.
 enum class LabelPlacement { Classic, Above, Inline, Column };
 
+/// What years in a wallet and a dirty scanner do to a card; set by the worn
+/// families, all off by default.
+struct CardWear {
+  int fadedInkDarkest = 0;   // grey of the faded value ink at its darkest along a line
+  int fadedInkLightest = 0;  // and at its lightest; both 0: the ink is not faded
+  int stains = 0;            // spilled-drink stains with a darker rim
+  double glare = 0;          // share of the way to white a glare band lifts what lies under it
+  double glareAngle = 90;    // degrees from the card's lines; 90 crosses them upright
+  int scannerStreaks = 0;    // faint lines down the scan from dirt on the glass
+  double moire = 0;          // grey levels of a fine interference pattern
+};
+
 struct CardStyle {
   QColor paper;     // card ground
   QColor pattern;   // faint background pattern
@@ -39,6 +51,7 @@ struct CardStyle {
   bool overprint = false;         // a stamp and a signature across some values
   bool secondPhoto = false;       // a faint small photo under the fields
   uint64_t extrasSeed = 0;        // seeds what a family paints beyond the classic card
+  CardWear wear;
 };
 
 /// The look of one card. thin asks for light or typewriter value faces and

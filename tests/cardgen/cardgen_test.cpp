@@ -14,6 +14,7 @@
 #include "platform/process.h"
 #include "tests/cardgen/card_generator.h"
 #include "tests/cardgen/card_holder.h"
+#include "tests/cardgen/card_wear.h"
 #include "tests/cardgen/family_style.h"
 #include "tests/cardgen/identity_number.h"
 #include "tests/cardgen/td1_zone.h"
@@ -357,6 +358,51 @@ TEST(FamilyStyleTest, LabelInkAndValueFacesStayInTheFamilysRange) {
     EXPECT_EQ(style(cardgen::LayoutFamily::Classic).placement, cardgen::LabelPlacement::Classic);
   }
   EXPECT_GT(darkColonCards, 5) << "label ink reaches down to dark";
+}
+
+// The worn family fades the value ink to mid-grey and wears every card.
+TEST(FamilyStyleTest, WornCardsHaveFadedInkStainsGlareAndADirtyScanner) {
+  cardgen::EnsureGuiApplication();
+  for (uint64_t seed = 0; seed < 30; ++seed) {
+    cardgen::RandomSource look(seed);
+    const cardgen::CardWear wear =
+        cardgen::MakeFamilyStyle(cardgen::LayoutFamily::Worn, cardgen::Paper::Blue, seed % 2, look, seed + 3).wear;
+    EXPECT_GE(wear.fadedInkDarkest, 80) << seed;
+    EXPECT_GT(wear.fadedInkLightest, wear.fadedInkDarkest) << seed;
+    EXPECT_LE(wear.fadedInkLightest, 170) << seed;
+    EXPECT_GE(wear.stains, 1);
+    EXPECT_LE(wear.stains, 2);
+    EXPECT_GT(wear.glare, 0.3);
+    EXPECT_GT(wear.scannerStreaks, 0);
+    EXPECT_GT(wear.moire, 0);
+  }
+}
+
+// Stains darken and glare lightens the card, never what lies outside it.
+TEST(CardWearTest, StainsAndGlareStayOnTheCard) {
+  QImage card(300, 200, QImage::Format_ARGB32_Premultiplied);
+  card.fill(Qt::transparent);
+  for (int y = 0; y < card.height(); ++y)
+    for (int x = 0; x < card.width() / 2; ++x) card.setPixel(x, y, qRgb(200, 200, 200));
+  cardgen::CardWear wear;
+  wear.stains = 2;
+  wear.glare = 0.5;
+  cardgen::RandomSource random(9);
+  cardgen::WearCard(card, wear, random);
+  int lighter = 0, darker = 0;
+  for (int y = 0; y < card.height(); ++y) {
+    for (int x = 0; x < card.width(); ++x) {
+      const QRgb pixel = card.pixel(x, y);
+      if (x >= card.width() / 2) {
+        ASSERT_EQ(qAlpha(pixel), 0) << x << "," << y;
+        continue;
+      }
+      lighter += qGray(pixel) > 205;
+      darker += qGray(pixel) < 195;
+    }
+  }
+  EXPECT_GT(lighter, 300);
+  EXPECT_GT(darker, 300);
 }
 
 TEST(FamilyTest, NamesRoundTripAndTurnsCoverEveryOrientation) {

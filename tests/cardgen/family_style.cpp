@@ -74,6 +74,33 @@ void UseTypewriterValues(CardStyle& style, bool thin, RandomSource& random) {
   style.valueInk = QColor(grey, grey, std::min(255, grey + random.Between(0, 10)));
 }
 
+// Years in a wallet: value ink faded to mid-grey, lighter and darker along
+// each line, a stain or two, a glare band across the lines, a dirty scanner.
+void WearOut(CardStyle& style, RandomSource& random) {
+  style.wear.fadedInkDarkest = random.Between(85, 120);
+  style.wear.fadedInkLightest = style.wear.fadedInkDarkest + random.Between(20, 45);
+  const int mid = (style.wear.fadedInkDarkest + style.wear.fadedInkLightest) / 2;
+  style.valueInk = QColor(mid, mid, mid + 4);  // what is printed outside the faded lines
+  style.wear.stains = random.Between(1, 2);
+  style.wear.glare = random.Uniform(0.35, 0.6);
+  style.wear.glareAngle = random.Uniform(60.0, 120.0);
+  style.wear.scannerStreaks = random.Between(2, 5);
+  style.wear.moire = random.Uniform(3.0, 7.0);
+}
+
+// Worn another way: ink faded letter by letter to a tinted grey, the glare
+// running along the lines rather than across them.
+void Weather(CardStyle& style, RandomSource& random) {
+  const int hue = random.Chance(0.5) ? random.Between(20, 40) : random.Between(200, 230);  // brown or blue-black
+  style.valueInk = QColor::fromHsv(hue, random.Between(30, 90), random.Between(100, 150));
+  style.unevenInk = true;
+  style.wear.stains = random.Between(1, 2);
+  style.wear.glare = random.Uniform(0.3, 0.55);
+  style.wear.glareAngle = random.Uniform(-25.0, 25.0);
+  style.wear.scannerStreaks = random.Between(1, 4);
+  style.wear.moire = random.Uniform(2.0, 6.0);
+}
+
 QString OptionalColon(RandomSource& random, double chance) { return random.Chance(chance) ? ":" : ""; }
 
 void ApplyFamily(LayoutFamily family, CardStyle& style, bool thin, RandomSource& random) {
@@ -137,6 +164,20 @@ void ApplyFamily(LayoutFamily family, CardStyle& style, bool thin, RandomSource&
       style.guillocheDensity = random.Uniform(0.6, 3.0);
       style.overprint = random.Chance(0.5);
       style.secondPhoto = random.Chance(0.5);
+      return;
+    case LayoutFamily::Worn:
+      style.placement = random.Chance(0.5) ? LabelPlacement::Above : LabelPlacement::Inline;
+      style.labelInk = LabelInkBrightToDark(style.labelInk, random);
+      style.guillocheDensity = random.Uniform(1.0, 2.0);
+      WearOut(style, random);
+      return;
+    case LayoutFamily::Weathered:
+      style.placement = random.Chance(0.5) ? LabelPlacement::Column : LabelPlacement::Inline;
+      style.labelEnding = OptionalColon(random, 0.5);
+      style.labelInk = DarkLabelInk(style.labelInk, random, 70, 160);
+      style.valueFont = FaceLike(style.valueFont, InstalledFamily(SerifFamilies(), random));
+      style.guillocheDensity = random.Uniform(0.8, 2.5);
+      Weather(style, random);
       return;
   }
 }

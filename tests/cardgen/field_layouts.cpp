@@ -1,6 +1,7 @@
 #include "tests/cardgen/field_layouts.h"
 
 #include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QLocale>
 #include <algorithm>
 
@@ -85,6 +86,23 @@ double PaintUnevenText(QPainter& painter, const QString& text, const QFont& font
   return metrics.horizontalAdvance(text);
 }
 
+// The value in ink faded from darkest to lightest grey (or back) along the
+// line, as years of light leave a typed line.
+double PaintFadedText(QPainter& painter, const QString& text, const QFont& font, const CardWear& wear, double x,
+                      double baseline, RandomSource& random) {
+  const double width = QFontMetricsF(font).horizontalAdvance(text);
+  const int dark = wear.fadedInkDarkest + random.Between(0, 10);
+  const int light = std::max(dark, wear.fadedInkLightest - random.Between(0, 10));
+  QLinearGradient fade(QPointF(x, baseline), QPointF(x + std::max(1.0, width), baseline));
+  fade.setColorAt(0, QColor(dark, dark, dark + 4));
+  fade.setColorAt(random.Uniform(0.3, 0.7), QColor(light, light, light + 4));
+  fade.setColorAt(1, QColor(dark, dark, dark + 4));
+  painter.setFont(font);
+  painter.setPen(QPen(QBrush(fade), 1));
+  painter.drawText(QPointF(x, baseline), text);
+  return width;
+}
+
 class LinePainter {
  public:
   LinePainter(QPainter& painter, const QRectF& area, const CardStyle& style, const Fonts& fonts)
@@ -126,9 +144,11 @@ class LinePainter {
   double PaintValue(const QString& value, double x, double baseline) {
     if (value.isEmpty()) return 0;
     const QFont font = FittedFont(fonts_.value, value, area_.right() - x);
-    const double width = style_.unevenInk
-                             ? PaintUnevenText(painter_, value, font, style_.valueInk, x, baseline, random_)
-                             : (PaintText(painter_, value, font, style_.valueInk, x, baseline), TextWidth(font, value));
+    double width = 0;
+    if (style_.unevenInk) width = PaintUnevenText(painter_, value, font, style_.valueInk, x, baseline, random_);
+    else if (style_.wear.fadedInkLightest > 0)
+      width = PaintFadedText(painter_, value, font, style_.wear, x, baseline, random_);
+    else width = (PaintText(painter_, value, font, style_.valueInk, x, baseline), TextWidth(font, value));
     const QFontMetricsF metrics(font);
     valueBoxes.emplace_back(x, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent());
     return width;

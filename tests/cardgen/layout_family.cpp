@@ -9,7 +9,8 @@ const std::vector<FamilyInfo>& AllFamilies() {
       {LayoutFamily::Classic, "classic", false},   {LayoutFamily::Colon, "colon", false},
       {LayoutFamily::Inline, "inline", false},     {LayoutFamily::Column, "column", false},
       {LayoutFamily::Darktype, "darktype", false}, {LayoutFamily::Stamped, "stamped", false},
-      {LayoutFamily::Typeline, "typeline", true},  {LayoutFamily::Ledger, "ledger", true}};
+      {LayoutFamily::Worn, "worn", false},         {LayoutFamily::Typeline, "typeline", true},
+      {LayoutFamily::Ledger, "ledger", true},      {LayoutFamily::Weathered, "weathered", true}};
   return families;
 }
 

@@ -14,14 +14,16 @@
 namespace cardgen {
 
 enum class LayoutFamily {
-  Classic,   // labels above values (inline on a few rows), bright label ink
-  Colon,     // "Label: VALUE" on one line, label ink bright to dark
-  Inline,    // "Label VALUE" on one line without a colon, label ink bright to dark
-  Column,    // labels in a left column, values aligned to its right
-  Darktype,  // dark label ink, letter-spaced typewriter values with uneven ink
-  Stamped,   // dense guilloche, stamps and signatures over values, a second photo
-  Typeline,  // kept out
-  Ledger,    // kept out
+  Classic,    // labels above values (inline on a few rows), bright label ink
+  Colon,      // "Label: VALUE" on one line, label ink bright to dark
+  Inline,     // "Label VALUE" on one line without a colon, label ink bright to dark
+  Column,     // labels in a left column, values aligned to its right
+  Darktype,   // dark label ink, letter-spaced typewriter values with uneven ink
+  Stamped,    // dense guilloche, stamps and signatures over values, a second photo
+  Typeline,   // kept out
+  Ledger,     // kept out
+  Worn,       // faded grey value ink uneven along a line, stains, a glare band, a dirty scanner
+  Weathered,  // kept out: worn another way
 };
 
 struct FamilyInfo {

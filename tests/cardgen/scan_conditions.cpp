@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace cardgen {
 namespace {
 
+constexpr double kPi = 3.14159265358979;
 constexpr int kDotsPerMetre = 11811;  // 300 dpi
 
 // Leptonica keeps RGB in the top three bytes of a 32-bit word.
@@ -72,6 +74,35 @@ void AddLightAndNoise(QImage& scan, const ScanConditions& c, RandomSource& rando
   }
 }
 
+int ClampGrey(double value) { return std::clamp(static_cast<int>(std::lround(value)), 0, 255); }
+
+// Streaks down the whole height and a moiré, drawn only when asked for so
+// that other scans keep their random draws.
+void MarkScan(QImage& scan, const ScanConditions& c, RandomSource& random) {
+  if (c.streaks <= 0 && c.moire <= 0) return;
+  std::vector<double> columnShift(scan.width(), 0.0);
+  for (int i = 0; i < c.streaks; ++i) {
+    const int x = random.Between(0, scan.width() - 1);
+    const int width = random.Between(1, 3);
+    const double shift = (random.Chance(0.6) ? -1 : 1) * random.Uniform(10.0, 30.0);
+    for (int dx = 0; dx < width && x + dx < scan.width(); ++dx) columnShift[x + dx] += shift;
+  }
+  // a fine screen beating slowly with the sensor's pitch
+  const double fine = random.Uniform(3.0, 5.5), beat = random.Uniform(120.0, 260.0);
+  const double a = random.Uniform(0, kPi), b = random.Uniform(0, kPi);
+  for (int y = 0; y < scan.height(); ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(scan.scanLine(y));
+    for (int x = 0; x < scan.width(); ++x) {
+      const double screen = std::sin(2 * kPi * (x * std::cos(a) + y * std::sin(a)) / fine);
+      const double envelope = 0.5 + 0.5 * std::sin(2 * kPi * (x * std::cos(b) + y * std::sin(b)) / beat);
+      const double shift = columnShift[x] + c.moire * screen * envelope;
+      if (shift == 0) continue;
+      row[x] =
+          qRgb(ClampGrey(qRed(row[x]) + shift), ClampGrey(qGreen(row[x]) + shift), ClampGrey(qBlue(row[x]) + shift));
+    }
+  }
+}
+
 PIX* Blur(PIX* pix, int halfWidth) {
   if (halfWidth <= 0) return pixClone(pix);
   PIX* blurred = pixBlockconv(pix, halfWidth, halfWidth);
@@ -113,6 +144,7 @@ ScanConditions MakeScanConditions(bool hard, int turnDegrees, RandomSource& rand
 
 QImage ScanCard(const QImage& card, const ScanConditions& conditions, RandomSource& random) {
   QImage scan = PlaceOnGround(card, conditions);
+  MarkScan(scan, conditions, random);
   AddLightAndNoise(scan, conditions, random);
   PIX* pix = ToPix(scan);
   if (pix) {

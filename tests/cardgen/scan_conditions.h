@@ -1,6 +1,6 @@
 // How a card comes out of a sheet-fed scanner: laid on a dark ground with a
 // margin, slightly skewed, maybe turned, with noise, blur, JPEG softening
-// and uneven light.
+// and uneven light; worn scanners add streaks and moiré.
 #pragma once
 
 #include <QColor>
@@ -19,6 +19,8 @@ struct ScanConditions {
   int blurHalfWidth = 0;    // box blur of (2n + 1) pixels, 0 none
   int jpegQuality = 0;      // 0: no JPEG softening
   double lightFalloff = 0;  // share of brightness lost across the card
+  int streaks = 0;          // faint lines down the scan from dirt on the glass
+  double moire = 0;         // grey levels of a fine interference pattern, 0 none
 };
 
 /// Conditions of a clean scan (small skew, mild noise) or a hard one

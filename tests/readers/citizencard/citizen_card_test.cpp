@@ -23,6 +23,12 @@ namespace {
 using cardgen::CardRequest;
 using cardgen::CardSide;
 
+// The side settings keys that keep faint ink, as the preparation keeping
+// faint ink sets them: glare and stains evened out, background flattened,
+// threshold half way from the measured value ink to the paper, long lines
+// cleared.
+const char kKeepFaintInk[] = "g=300\nn=1\nv=50\nl=1\n";
+
 class CitizenCardTest : public ReaderEndToEndTest {
  protected:
   CitizenCardTest() : ReaderEndToEndTest(fnCitizenCard, "ID4123", {"WF", "WB", "MF", "MB"}) {}
@@ -162,6 +168,22 @@ TEST_F(CitizenCardTest, FadedValuesComeBackFromTheSecondReading) {
   const int withSecond = equalValues(ShippedSettingsWith(""));
   EXPECT_LE(firstOnly, 3);
   EXPECT_GE(withSecond, 7) << "names, places, dates and the identity number read again";
+}
+
+// A worn back: values faded to mid-grey and uneven along their lines, a
+// glare band across the right half of the lines, a stain on the
+// registration number, scanner streaks. Every value is read.
+TEST_F(CitizenCardTest, ReadsEveryValueOfAWornBackWithFadedInkUnderAGlareBand) {
+  const std::string scan = work_.Join("wornB.bmp");
+  CardRequest request{cardgen::CardKind::IdentityCard, CardSide::Back, 3};
+  request.family = cardgen::LayoutFamily::Worn;
+  const auto truth = card_scans::WriteCard(request, scan);
+  ASSERT_EQ(Read(scan, ShippedSettingsWith(kKeepFaintInk)), 1);
+  const auto lines = ReadResultFileAsUtf8(Buffer());
+  ASSERT_TRUE(lines);
+  Accuracy accuracy;
+  accuracy.Add(truth, *lines);
+  EXPECT_EQ(accuracy.equal, accuracy.total) << accuracy.misses;
 }
 
 TEST_F(CitizenCardTest, RefusedInputsLeaveTheBufferUntouched) {

@@ -382,6 +382,40 @@ TEST_F(CardImagePreparationTest, ShippedFrontSettingsKeepThinStrokesAndDropLabel
   }
 }
 
+// A worn card: strokes of faded grey ink (125) on paper (235), some of
+// them under a glare band that lifts everything half way to white. The
+// side's own settings lose them; the preparation keeping faint ink keeps
+// every stroke, runs its named steps (images 13 and 8) and still
+// leaves the paper white.
+TEST_F(CardImagePreparationTest, KeepingFaintInkKeepsFadedStrokesUnderGlare) {
+  auto stroke = [](int x, int y) { return y % 60 >= 20 && y % 60 < 50 && x % 24 < 5 && x > 20 && x < 380; };
+  auto glared = [](int x, int level) { return x >= 200 && x < 290 ? level + (255 - level) / 2 : level; };
+  WriteColourCard(400, 240, [&](int x, int y) {
+    const l_int32 level = glared(x, stroke(x, y) ? 125 : 235);
+    return Rgb{level, level, level};
+  });
+  const std::string settings = "[cfg]\nz=1\nd=1\ne=110\n";
+  Pix* plain = Prepare(settings);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_FALSE(IsInk(plain, 242, 35)) << "faded ink is lost at the side's fixed level";
+  pixDestroy(&plain);
+
+  test_support::WriteBytes(settingsPath_, settings);
+  const std::optional<SideSettings> sideSettings = LoadSideSettings(settingsPath_);
+  ASSERT_TRUE(sideSettings);
+  const std::u16string trimmed = platform::FromUtf8(trimmed_), tiff = platform::FromUtf8(tiff_),
+                       scan = platform::FromUtf8(scan_);
+  EXPECT_EQ(PrepareCardImageKeepingFaintInk(trimmed.c_str(), *sideSettings, tiff.c_str(), scan.c_str()), 1);
+  Pix* kept = pixRead(tiff_.c_str());
+  ASSERT_NE(kept, nullptr);
+  for (const int x : {48, 120, 240, 264}) {
+    EXPECT_TRUE(IsInk(kept, x + 2, 35)) << "stroke at " << x << (x >= 200 ? " under the glare" : "");
+    EXPECT_FALSE(IsInk(kept, x + 12, 35)) << "paper beside " << x;
+  }
+  pixDestroy(&kept);
+  for (const int number : {13, 8}) EXPECT_TRUE(test_support::FileExists(Debug(number))) << number;
+}
+
 TEST_F(CardImagePreparationTest, ATrimmedImageThatDoesNotLoadLeavesNoTiff) {
   test_support::WriteBytes(trimmed_, "not an image");
   Pix* pix = Prepare("[cfg]\nz=1\n");

@@ -45,7 +45,7 @@ TEST(SideSettings, EveryKeyOnceWithItsDefaultInsideItsRange) {
     EXPECT_LE(key.lowest, defaults.*key.value);
     EXPECT_GE(key.highest, defaults.*key.value);
   }
-  EXPECT_EQ(names.size(), 22u);
+  EXPECT_EQ(names.size(), 25u);
   SettingsProblems problems;
   ValidateSideSettings(defaults, problems);
   EXPECT_TRUE(problems.empty());
@@ -70,7 +70,7 @@ class SideSettingsFileTest : public ::testing::Test {
 TEST_F(SideSettingsFileTest, KeysAreReadIntoTheirMembers) {
   SideSettings read;
   EXPECT_TRUE(Problems("[cfg]\nc=100\nh=1\nh1=25\nh2=-25\nh3=0\nd=3\ne=95\ne3=170\nh4=80\nh5=80\nf=1\nOFN=2\n"
-                       "s=\n",  // empty: the default
+                       "s=\ng=300\nn=1\nv=45\nl=1\n",  // s empty: the default
                        &read)
                   .empty());
   EXPECT_TRUE(read.present);
@@ -87,6 +87,10 @@ TEST_F(SideSettingsFileTest, KeysAreReadIntoTheirMembers) {
   EXPECT_EQ(read.keepWorkingTiff, 1);
   EXPECT_EQ(read.nameAfterNumber, 2);
   EXPECT_EQ(read.smallPrintPercent, 0);
+  EXPECT_EQ(read.glareAndStains, 300);
+  EXPECT_EQ(read.flattenBackground, 1);
+  EXPECT_EQ(read.measuredInkShare, 45);
+  EXPECT_EQ(read.clearLongLines, 1);
   EXPECT_EQ(read.autoLevels, 0) << "a missing key keeps its default";
 }
 
@@ -110,6 +114,8 @@ TEST_F(SideSettingsFileTest, BadValuesAreReportedWithTheirKey) {
       {"[cfg]\ne2=256\n", "e2=256: outside 0..255"},
       {"[cfg]\ne3=1000\n", "e3=1000: outside 0..255"},
       {"[cfg]\ns=100\n", "s=100: outside 0..99"},
+      {"[cfg]\ng=801\n", "g=801: outside 0..800"},
+      {"[cfg]\nv=100\n", "v=100: outside 0..99"},
       {"[cfg]\nOFN=yes\n", "OFN=yes: not a whole number"},
       // Switches take any whole number; only 1 switches on.
       {"[cfg]\ni=2\nz=-3\nq=7\nf=9\nOFN=-1\n", ""},
