@@ -121,11 +121,9 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
   const auto extract = [](const char16_t* pdf, FieldList& fields, bool side) { ReadOcrPdfFields(pdf, fields, side); };
   // The second reading's page shows ink the first lost: its own turn is
   // judged on it.
-  const auto prepareAgain = [&](const std::u16string& tiff, int32_t threshold) {
-    SideSettings again = *sideSettings;
-    again.threshold = threshold;
-    again.debugImages = 0;
-    PrepareCardImageForOcr(files.trimmed.c_str(), again, tiff.c_str(), image.c_str());
+  const auto prepareAgain = [&](const std::u16string& tiff, const SecondPage& again) {
+    PrepareCardImageForSecondReading(files.trimmed.c_str(), *sideSettings, again.threshold, again.keepFaintInk,
+                                     tiff.c_str(), image.c_str());
     CImageSpecialCalc page;
     StandPortrait(page, tiff);
     if (page.GetWidth() == 0) return false;
@@ -134,11 +132,10 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
     CropToFields(page, tiff, front);
     return true;
   };
-  const int32_t code =
-      RecogniseAndFinish({imagePath, &*sideSettings, files.working, files.pdf,
-                          front ? CardSide::kIdFront : CardSide::kIdBack, extract, &g_szLastIdNumber,
-                          front ? kIdFrontIdNumber : -1, prepareAgain},
-                         kWriters, kCodes, resultPath, resultCount);
+  const int32_t code = RecogniseAndFinish(
+      {imagePath, &*sideSettings, files.working, files.pdf, front ? CardSide::kIdFront : CardSide::kIdBack, extract,
+       &g_szLastIdNumber, front ? kIdFrontIdNumber : -1, prepareAgain},
+      kWriters, kCodes, resultPath, resultCount);
   platform::DeleteFileIfExists(Utf8(files.trimmed));
   return code;
 }

@@ -93,11 +93,9 @@ int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char
 
   if (!OrientWorkingImage(files.working, front)) return kReaderUndecodableScan;
   const auto extract = [](const char16_t* pdf, FieldList& fields, bool side) { ExtractPageFields(pdf, fields, side); };
-  const auto prepareAgain = [&](const std::u16string& tiff, int32_t threshold) {
-    SideSettings again = *sideSettings;
-    again.threshold = threshold;
-    again.debugImages = 0;
-    PrepareCardImageForOcr(files.classStep.trimmed.c_str(), again, tiff.c_str(), image.c_str());
+  const auto prepareAgain = [&](const std::u16string& tiff, const SecondPage& again) {
+    PrepareCardImageForSecondReading(files.classStep.trimmed.c_str(), *sideSettings, again.threshold,
+                                     again.keepFaintInk, tiff.c_str(), image.c_str());
     return OrientWorkingImage(tiff, front);
   };
   const int32_t code = RecogniseAndFinish(

@@ -182,3 +182,15 @@ void TrimScanToCard(const char16_t* imagePath, const char16_t* trimmedImage) {
   skew.AutoCutEdge();
   skew.SaveImageToFile(trimmedImage);
 }
+
+void PrepareCardImageForSecondReading(const char16_t* trimmedImage, const SideSettings& settings, int32_t threshold,
+                                      bool keepFaintInk, const char16_t* workingTiff, const char16_t* imagePath) {
+  SideSettings again = settings;
+  again.threshold = threshold;
+  again.debugImages = 0;
+  if (keepFaintInk) {
+    PrepareCardImageKeepingFaintInk(trimmedImage, again, workingTiff, imagePath);
+  } else {
+    PrepareCardImageForOcr(trimmedImage, again, workingTiff, imagePath);
+  }
+}

@@ -36,6 +36,12 @@ int PrepareCardImageForOcr(const char16_t* trimmedImage, const SideSettings& set
 int PrepareCardImageKeepingFaintInk(const char16_t* trimmedImage, const SideSettings& settings,
                                     const char16_t* workingTiff, const char16_t* imagePath);
 
+/// The page of a further reading: the side's settings with the threshold
+/// `threshold` and no debugging images, keeping faint ink too
+/// (PrepareCardImageKeepingFaintInk) when `keepFaintInk` is set.
+void PrepareCardImageForSecondReading(const char16_t* trimmedImage, const SideSettings& settings, int32_t threshold,
+                                      bool keepFaintInk, const char16_t* workingTiff, const char16_t* imagePath);
+
 /// Trims the scanner background from the scan at `imagePath` (the image
 /// straightening library's AutoCutEdge) and saves the card to `trimmedImage`.
 /// Nothing is reported: a scan that does not load leaves no file.

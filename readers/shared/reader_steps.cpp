@@ -74,17 +74,20 @@ std::vector<std::size_t> MisfitFields(const FieldList& fields, const SideSchema&
   return misfits;
 }
 
-void ReadMisfitsAgain(const SideRecognition& side, FieldList& fields) {
-  const int32_t threshold = side.settings->secondReadingThreshold;
+namespace {
+
+// One further reading: misfit fields of `fields` take the fitting values of
+// the page `page` prepares.
+void ReadMisfitsFrom(const SideRecognition& side, const SecondPage& page, FieldList& fields) {
   const SideSchema& schema = SchemaOf(side.side);
   const std::vector<std::size_t> misfits = MisfitFields(fields, schema);
-  if (threshold == 0 || !side.prepareAgain || misfits.empty()) return;
+  if (misfits.empty()) return;
 
   const std::u16string tiff = SecondName(side.workingTiff);
   const std::u16string pdf = SecondName(side.pdf);
   const std::u16string firstNumber = side.lastNumber ? *side.lastNumber : std::u16string();
   FieldList again;
-  if (side.prepareAgain(tiff, threshold)) {
+  if (side.prepareAgain(tiff, page)) {
     RecognisePage(tiff, pdf, [&] { side.extract(pdf.c_str(), again, IsFront(side.side)); });
   }
   const std::u16string secondNumber = side.lastNumber ? *side.lastNumber : std::u16string();
@@ -96,6 +99,15 @@ void ReadMisfitsAgain(const SideRecognition& side, FieldList& fields) {
   }
   platform::DeleteFileIfExists(platform::ToUtf8(tiff));
   platform::DeleteFileIfExists(platform::ToUtf8(pdf));
+}
+
+}  // namespace
+
+void ReadMisfitsAgain(const SideRecognition& side, FieldList& fields) {
+  const int32_t threshold = side.settings->secondReadingThreshold;
+  if (threshold == 0 || !side.prepareAgain) return;
+  ReadMisfitsFrom(side, {threshold, false}, fields);
+  if (side.settings->secondReadingKeepsFaintInk == 1) ReadMisfitsFrom(side, {threshold, true}, fields);
 }
 
 int32_t RecogniseAndFinish(const SideRecognition& side, const ResultWriters& writers, const ReaderEntryCodes& codes,

@@ -58,6 +58,12 @@ struct FilledReading {
 int32_t FinishReading(const FilledReading& reading, const ResultWriters& writers, const ReaderEntryCodes& codes,
                       char16_t* resultPath, uint32_t resultCount);
 
+/// How a further reading prepares its page.
+struct SecondPage {
+  int32_t threshold;
+  bool keepFaintInk;
+};
+
 /// One side's recognition and the end of the call, as every reader ends:
 /// the engine reads `workingTiff` into `pdf`, `extract` fills the side's
 /// list from the PDF, and FinishReading writes and hands back the result.
@@ -71,21 +77,23 @@ struct SideRecognition {
   std::u16string* lastNumber;  // the reader's last number, read once `extract` has run
   // The field whose value `extract` keeps in `lastNumber`, or -1.
   int numberField = -1;
-  // Writes the page again to the given TIFF, laid and cut as `workingTiff`,
-  // with the threshold given; false when it cannot. Empty: no second reading.
-  std::function<bool(const std::u16string& tiff, int32_t threshold)> prepareAgain;
+  // Writes the page again to the given TIFF as `page` says, laid and cut as
+  // `workingTiff`; false when it cannot. Empty: no further reading.
+  std::function<bool(const std::u16string& tiff, const SecondPage& page)> prepareAgain;
 };
 
 /// The fields of `fields` whose values do not fit their kind (FitsKind),
 /// empty ones included; free text, which a card may leave blank, never.
 std::vector<std::size_t> MisfitFields(const FieldList& fields, const SideSchema& schema);
 
-/// A second reading of a side whose values fail their checks: with a
+/// Further readings of a side whose values fail their checks. With a
 /// second-reading threshold set ("r") and misfit fields after the first
 /// reading, the page is prepared again with that threshold, recognised and
-/// extracted; each misfit field takes the second reading's value when that
-/// fits. A fitting value is never replaced, an empty or misfit one never
-/// filled with a guess. The second reading's files are gone on return.
+/// extracted; each misfit field takes that reading's value when it fits.
+/// With "r2" set and fields still misfit, a third reading does the same on
+/// the page prepared with that threshold keeping faint ink. A fitting value
+/// is never replaced, an empty or misfit one never filled with a guess. The
+/// further readings' files are gone on return.
 void ReadMisfitsAgain(const SideRecognition& side, FieldList& fields);
 
 /// 1 or another result code from FinishReading, or the engine's fault code

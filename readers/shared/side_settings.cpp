@@ -41,6 +41,7 @@ constexpr SideSettingsKey kKeys[] = {
     {u"f", &SideSettings::keepWorkingTiff, kAny, kAll},
     {u"OFN", &SideSettings::nameAfterNumber, kAny, kAll},
     {u"r", &SideSettings::secondReadingThreshold, 0, kLevels},
+    {u"r2", &SideSettings::secondReadingKeepsFaintInk, kAny, kAll},
 };
 
 std::string Name(const SideSettingsKey& key) { return platform::ToUtf8(key.name); }

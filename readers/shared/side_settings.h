@@ -33,6 +33,8 @@
 // OFN  nameAfterNumber       0        any            not 0: name the result file after the card's number
 // r    secondReadingThreshold 0       0..255         not 0: values that fail their checks are read again
 //                                                    from the page prepared with this threshold
+// r2   secondReadingKeepsFaintInk 0   any            1: values still failing are read a third time, from
+//                                                    that page keeping faint ink (g, n, v, l on)
 //
 // Switches ("any") take every whole number, as of old: only 1 (for OFN,
 // anything but 0) switches on.
@@ -71,6 +73,7 @@ struct SideSettings {
   int32_t keepWorkingTiff = 0;
   int32_t nameAfterNumber = 0;
   int32_t secondReadingThreshold = 0;
+  int32_t secondReadingKeepsFaintInk = 0;
 };
 
 /// One key of the section: its name, where it goes and its valid range

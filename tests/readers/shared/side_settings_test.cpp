@@ -45,7 +45,7 @@ TEST(SideSettings, EveryKeyOnceWithItsDefaultInsideItsRange) {
     EXPECT_LE(key.lowest, defaults.*key.value);
     EXPECT_GE(key.highest, defaults.*key.value);
   }
-  EXPECT_EQ(names.size(), 25u);
+  EXPECT_EQ(names.size(), 26u);
   SettingsProblems problems;
   ValidateSideSettings(defaults, problems);
   EXPECT_TRUE(problems.empty());
