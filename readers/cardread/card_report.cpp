@@ -7,9 +7,9 @@
 #include "platform/path_split.h"
 #include "platform/temp_files.h"
 #include "platform/text.h"
-#include "readers/shared/field_checks.h"
 #include "readers/shared/card_paths.h"
 #include "readers/shared/engine_codes.h"
+#include "readers/shared/field_checks.h"
 
 namespace {
 
@@ -61,8 +61,13 @@ SideRead ReadSide(const ReaderKind& kind, const std::string& utf8Path, bool fron
   return read;
 }
 
-std::size_t PassedChecks(const SideRead& read) {
-  return std::count_if(read.fields.begin(), read.fields.end(), [](const CardField& f) { return f.check == true; });
+// Checks passed less checks failed: a card read as the side it is not
+// passes a few checks by chance ("TUŞBA" is a district) and fails many.
+std::ptrdiff_t CheckScore(const SideRead& read) {
+  const auto count = [&](bool passed) {
+    return std::count_if(read.fields.begin(), read.fields.end(), [&](const CardField& f) { return f.check == passed; });
+  };
+  return count(true) - count(false);
 }
 
 bool HasValues(const std::vector<CardField>& fields) {
@@ -75,13 +80,14 @@ struct SideChoice {
 };
 
 // Reads the card as both sides and keeps the one whose values pass more
-// checks; with as many, the one that gave values if only one did. Nothing
-// when both gave values and pass as many checks.
+// checks and fail fewer (CheckScore); with the same score, the one that
+// gave values if only one did. Nothing when both gave values and score the
+// same.
 std::optional<SideChoice> ReadEitherSide(const ReaderKind& kind, const std::string& utf8Path) {
   SideRead asFront = ReadSide(kind, utf8Path, true);
   SideRead asBack = ReadSide(kind, utf8Path, false);
-  const std::size_t frontPassed = PassedChecks(asFront);
-  const std::size_t backPassed = PassedChecks(asBack);
+  const std::ptrdiff_t frontPassed = CheckScore(asFront);
+  const std::ptrdiff_t backPassed = CheckScore(asBack);
   const bool frontValues = HasValues(asFront.fields);
   const bool backValues = HasValues(asBack.fields);
   if (frontPassed == backPassed && frontValues && backValues) return std::nullopt;

@@ -32,8 +32,8 @@ one a line.
   --front, --back  the side every input shows; without them the side comes
                    from a file name whose stem ends in F (front) or B (back),
                    else from the card itself (both sides read, the one whose
-                   values pass more checks kept; a card that does not tell is
-                   not read)
+                   values pass more checks and fail fewer kept; a card that
+                   does not tell is not read)
   --json           one JSON array of a card object per input
   --jsonl          one card object per line, written as each card is read
   --out DIR        keep each reader result file as DIR/<input stem>.txt;

@@ -78,7 +78,11 @@ std::u16string& JoinParentNameLines(std::u16string& text) {
   std::vector<std::u16string> lines = Lines(text);
   for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
     if (!IsThreeNumbers(lines[i]) || !IsLettersOnly(lines[i + 1]) || !IsLettersOnly(lines[i + 2])) continue;
-    if (!FindCheckedDate(lines[i + 3])) return text;
+    // The line after them holds the place and date of birth; a place of
+    // birth on a line of its own would be no parent's name.
+    const std::optional<FoundDate> date = FindCheckedDate(lines[i + 3]);
+    const std::u16string_view beforeDate = std::u16string_view(lines[i + 3]).substr(0, date ? date->start : 0);
+    if (!date || std::none_of(beforeDate.begin(), beforeDate.end(), IsLetter)) return text;
     lines[i + 1] += u" " + lines[i + 2];
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i) + 2);
     text = Joined(lines);

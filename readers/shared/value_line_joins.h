@@ -13,8 +13,9 @@
 std::u16string& JoinRegisterNumberLines(std::u16string& text);
 
 /// Joins the two lines of letters alone that stand between the register
-/// numbers' line (three numbers) and a line with a date: a licence back's
-/// father's and mother's names, which its extractor reads from one line.
+/// numbers' line (three numbers) and a line with a place and a date: a
+/// licence back's father's and mother's names, which its extractor reads
+/// from one line.
 std::u16string& JoinParentNameLines(std::u16string& text);
 
 /// Joins a line that holds one number alone to the line before it when that

@@ -92,7 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   {u"MEHMET", u"YILMAZ", u"ANKARA", u"584213", u"23.10.1969", u"YOK"},
                   u"584213"},
-        FrontCase{"NoTwoNumberLines", u"MEHMET\nYILMAZ\n584213\nANKARA\n14.06.2003\n", 0, kNoFields,
+        // The extractor finds no anchor; the values placed by shape and order
+        // still come (the number stands before the place, where no number is
+        // looked for).
+        FrontCase{"NoTwoNumberLines",
+                  u"MEHMET\nYILMAZ\n584213\nANKARA\n14.06.2003\n",
+                  0,
+                  {u"MEHMET", u"YILMAZ", u"ANKARA", u"", u"14.06.2003", u""},
                   u"No Found DI_Number"},
         FrontCase{"TooFewLines", u"MEHMET\n", 0, kNoFields, u""}, FrontCase{"EmptyPage", u"", 0, kNoFields, u""}),
     [](const testing::TestParamInfo<FrontCase>& info) { return info.param.name; });

@@ -44,6 +44,8 @@ TEST(ValueLineJoinsTest, ParentsOnLinesOfTheirOwnBecomeOneLine) {
       {u"374 2397 114\nSELÇUK ZEYNEP\nSİVRİHİSAR - 12.10.1961\n",
        u"374 2397 114\nSELÇUK ZEYNEP\nSİVRİHİSAR - 12.10.1961\n"},
       {u"22 219 106\nHÜSEYİN\nMÜNEVVER\n0RH+\n", u"22 219 106\nHÜSEYİN\nMÜNEVVER\n0RH+\n"},  // no date after them
+      // The place of birth on a line of its own, its date on the next.
+      {u"12 34 56\nHASAN AYŞE\nKONAK\n- 01.01.1980\n", u"12 34 56\nHASAN AYŞE\nKONAK\n- 01.01.1980\n"},
   };
   for (const JoinCase& c : cases) {
     std::u16string text = c.text;
