@@ -5,8 +5,8 @@
 
 #include "outside/page_text.h"
 #include "readers/citizencard/back_fields.h"
-#include "readers/shared/value_line_joins.h"
 #include "readers/citizencard/front_fields.h"
+#include "readers/citizencard/id_front_values_by_order.h"
 #include "readers/shared/card_sides.h"
 #include "readers/shared/char_classes.h"
 #include "readers/shared/identity_number.h"
@@ -16,6 +16,7 @@
 #include "readers/shared/spelling_lexicon.h"
 #include "readers/shared/text_helpers.h"
 #include "readers/shared/value_helpers.h"
+#include "readers/shared/value_line_joins.h"
 
 std::u16string g_szLastIdNumber;
 
@@ -145,6 +146,9 @@ bool ReadFrontFields(std::u16string& text, FieldList& fields) {
   trace.EngineText(text);
   std::vector<std::optional<LabelledValue>> labelled;
   std::vector<TextPass> textPasses = PageTextPasses(CardSide::kIdFront, labelled);
+  // The page as the labels left it, before the rebuild drops long lines.
+  std::u16string pageText;
+  textPasses.push_back({"note-page-text", PassOrigin::kAdded, [&pageText](std::u16string& t) { pageText = t; }});
   textPasses.push_back({"rebuild-front-text", PassOrigin::kOriginal, [](std::u16string& t) { RebuildFrontText(t); }});
   textPasses.push_back({"restore-misread-id-number", PassOrigin::kAdded, RestoreMisreadIdNumber});
   RunTextPasses(textPasses, text, trace);
@@ -158,6 +162,8 @@ bool ReadFrontFields(std::u16string& text, FieldList& fields) {
       {"mend-look-alike-digit", PassOrigin::kAdded, [&idNumber](FieldList& f) { MendLookAlikeDigit(f, idNumber); }},
       SpellByKindPass(CardSide::kIdFront),
       PreferValuesBesideLabelsPass(CardSide::kIdFront, labelled),
+      {"fill-values-by-order", PassOrigin::kAdded,
+       [&pageText](FieldList& f) { FillIdFrontValuesByOrder(pageText, f); }},
   };
   RunFieldPasses(passes, fields, trace);
   if (idNumber.size() >= kLastIdUnits) idNumber.resize(kLastIdUnits - 1);

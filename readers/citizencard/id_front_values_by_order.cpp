@@ -1,0 +1,83 @@
+#include "readers/citizencard/id_front_values_by_order.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "readers/shared/card_sides.h"
+#include "readers/shared/char_classes.h"
+#include "readers/shared/field_checks.h"
+#include "readers/shared/spelling_lexicon.h"
+#include "readers/shared/text_helpers.h"
+#include "readers/shared/value_checks.h"
+
+namespace {
+
+constexpr std::size_t kNameLines = 4;
+constexpr std::size_t kFewestNumberDigits = 5;
+constexpr std::size_t kMostNumberDigits = 7;
+
+bool IsCapitalWord(std::u16string_view word) {
+  return word.size() >= 2 && std::all_of(word.begin(), word.end(), IsCapitalLetter);
+}
+
+bool IsNameLine(const FieldList& words) {
+  return !words.empty() && std::all_of(words.begin(), words.end(), [](const auto& w) { return IsCapitalWord(w); });
+}
+
+void FillIfEmpty(std::u16string& field, std::u16string value) {
+  if (field.empty()) field = std::move(value);
+}
+
+// The first of `kNameLines` name lines in a row.
+std::optional<std::size_t> FirstNameLine(const std::vector<FieldList>& words) {
+  for (std::size_t i = 0; i + kNameLines <= words.size(); ++i) {
+    if (std::all_of(words.begin() + i, words.begin() + i + kNameLines, IsNameLine)) return i;
+  }
+  return std::nullopt;
+}
+
+void FillSerialAndNumber(const std::vector<FieldList>& words, std::size_t before, FieldList& fields) {
+  for (std::size_t i = 0; i < before; ++i) {
+    if (words[i].size() < 2 || !FitsKind(ValueKind::kSerial, words[i][0]) || words[i][0].size() != 3) continue;
+    FillIfEmpty(fields[kIdFrontSerial], words[i][0]);
+    FillIfEmpty(fields[kIdFrontDocumentNumber], CheckedNumber(words[i][1], kFewestNumberDigits, kMostNumberDigits));
+    return;
+  }
+}
+
+void FillBirth(const std::u16string& line, const FieldList& words, FieldList& fields) {
+  std::size_t placeEnd = 0;
+  while (placeEnd < words.size() && IsCapitalWord(words[placeEnd])) ++placeEnd;
+  const std::u16string place = SpelledValueOfKind(
+      JoinWords(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(placeEnd)), ValueKind::kPlace);
+  if (FitsKind(ValueKind::kPlace, place)) FillIfEmpty(fields[kIdFrontBirthplace], place);
+  if (const std::optional<FoundDate> date = FindCheckedDate(line)) FillIfEmpty(fields[kIdFrontDateOfBirth], date->date);
+}
+
+}  // namespace
+
+void FillIdFrontValuesByOrder(std::u16string_view text, FieldList& fields) {
+  if (fields.size() < kIdFrontFieldCount) return;
+  FieldList lines;
+  SplitTokens(text, text.size(), u"\r\n", lines);
+  std::vector<FieldList> words;
+  FieldList kept;
+  for (const std::u16string& line : lines) {
+    FieldList lineWords = WordsOf(line);
+    if (lineWords.empty()) continue;
+    words.push_back(std::move(lineWords));
+    kept.push_back(line);
+  }
+  const std::optional<std::size_t> first = FirstNameLine(words);
+  if (!first) return;
+
+  const IdFrontField names[] = {kIdFrontSurname, kIdFrontGivenName, kIdFrontFather, kIdFrontMother};
+  for (std::size_t k = 0; k < kNameLines; ++k) {
+    const FieldList& line = words[*first + k];
+    FillIfEmpty(fields[names[k]], SpelledValueOfKind(JoinWords(line.begin(), line.end()), ValueKind::kName));
+  }
+  FillSerialAndNumber(words, *first, fields);
+  if (*first + kNameLines < words.size()) FillBirth(kept[*first + kNameLines], words[*first + kNameLines], fields);
+}
