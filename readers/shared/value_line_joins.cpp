@@ -46,73 +46,69 @@ bool IsPlaceLine(std::u16string_view line) {
   return std::any_of(line.begin(), line.end(), IsLetter) && std::none_of(line.begin(), line.end(), IsDigit);
 }
 
+// Joins the `count` lines from the first line `i` for which
+// `starts(lines, i)` holds into one line, separated by single blanks.
+template <typename Starts>
+std::u16string& JoinFirstRun(std::u16string& text, std::size_t count, Starts starts) {
+  std::vector<std::u16string> lines = Lines(text);
+  for (std::size_t i = 0; i + count <= lines.size(); ++i) {
+    if (!starts(lines, i)) continue;
+    for (std::size_t k = 1; k < count; ++k) lines[i] += u" " + lines[i + k];
+    const auto first = lines.begin() + static_cast<std::ptrdiff_t>(i);
+    lines.erase(first + 1, first + static_cast<std::ptrdiff_t>(count));
+    text = Joined(lines);
+    break;
+  }
+  return text;
+}
+
+// A place and a date on one line, the place first.
+bool IsPlaceAndDateLine(std::u16string_view line) {
+  const std::optional<FoundDate> date = FindCheckedDate(line);
+  const std::u16string_view beforeDate = line.substr(0, date ? date->start : 0);
+  return date && std::any_of(beforeDate.begin(), beforeDate.end(), IsLetter);
+}
+
+bool IsBloodGroupAlone(std::u16string_view line) {
+  return WordsOf(line).size() == 1 && line.find(u"RH") != std::u16string_view::npos;
+}
+
+bool IsIssueReason(std::u16string_view line) { return IsClosedSetValue(ClosedSet::kIssueReason, line); }
+
 }  // namespace
 
 std::u16string& JoinRegisterNumberLines(std::u16string& text) {
-  std::vector<std::u16string> lines = Lines(text);
-  for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
-    if (!IsLoneNumber(lines[i]) || !IsLoneNumber(lines[i + 1]) || !IsLoneNumber(lines[i + 2])) continue;
-    if (i + 3 < lines.size() && IsLoneNumber(lines[i + 3])) return text;  // more than three: not the register
-    lines[i] += u" " + lines[i + 1] + u" " + lines[i + 2];
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, lines.begin() + static_cast<std::ptrdiff_t>(i) + 3);
-    text = Joined(lines);
-    return text;
-  }
-  return text;
+  // Exactly three: a fourth number before or after is no register.
+  return JoinFirstRun(text, 3, [](const std::vector<std::u16string>& l, std::size_t i) {
+    return IsLoneNumber(l[i]) && IsLoneNumber(l[i + 1]) && IsLoneNumber(l[i + 2]) &&
+           !(i > 0 && IsLoneNumber(l[i - 1])) && !(i + 3 < l.size() && IsLoneNumber(l[i + 3]));
+  });
 }
 
 std::u16string& JoinRegistrationToDateLine(std::u16string& text) {
-  std::vector<std::u16string> lines = Lines(text);
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    const std::optional<FoundDate> date = FindCheckedDate(lines[i + 1]);
-    if (!IsLoneNumber(lines[i]) || !date || date->start != 0) continue;
-    lines[i] += u" " + lines[i + 1];
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-    text = Joined(lines);
-    return text;
-  }
-  return text;
+  return JoinFirstRun(text, 2, [](const std::vector<std::u16string>& l, std::size_t i) {
+    const std::optional<FoundDate> date = FindCheckedDate(l[i + 1]);
+    return IsLoneNumber(l[i]) && date && date->start == 0;
+  });
 }
 
 std::u16string& JoinParentNameLines(std::u16string& text) {
-  std::vector<std::u16string> lines = Lines(text);
-  for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
-    if (!IsThreeNumbers(lines[i]) || !IsLettersOnly(lines[i + 1]) || !IsLettersOnly(lines[i + 2])) continue;
-    // The line after them holds the place and date of birth; a place of
-    // birth on a line of its own would be no parent's name.
-    const std::optional<FoundDate> date = FindCheckedDate(lines[i + 3]);
-    const std::u16string_view beforeDate = std::u16string_view(lines[i + 3]).substr(0, date ? date->start : 0);
-    if (!date || std::none_of(beforeDate.begin(), beforeDate.end(), IsLetter)) return text;
-    lines[i + 1] += u" " + lines[i + 2];
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-    text = Joined(lines);
-    return text;
-  }
-  return text;
+  // A place of birth on a line of its own would be no parent's name: the
+  // line after the names holds the place and the date.
+  return JoinFirstRun(text, 2, [](const std::vector<std::u16string>& l, std::size_t i) {
+    return i > 0 && IsThreeNumbers(l[i - 1]) && IsLettersOnly(l[i]) && IsLettersOnly(l[i + 1]) && i + 2 < l.size() &&
+           IsPlaceAndDateLine(l[i + 2]);
+  });
 }
 
 std::u16string& JoinIssuerToBloodGroupLine(std::u16string& text) {
-  std::vector<std::u16string> lines = Lines(text);
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    const bool bloodGroupAlone = WordsOf(lines[i - 1]).size() == 1 && lines[i - 1].find(u"RH") != std::u16string::npos;
-    if (!bloodGroupAlone || !IsLoneNumber(lines[i])) continue;
-    lines[i - 1] += u" " + lines[i];
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
-    text = Joined(lines);
-    return text;
-  }
-  return text;
+  return JoinFirstRun(text, 2, [](const std::vector<std::u16string>& l, std::size_t i) {
+    return IsBloodGroupAlone(l[i]) && IsLoneNumber(l[i + 1]);
+  });
 }
 
 std::u16string& JoinIssueReasonLine(std::u16string& text) {
-  std::vector<std::u16string> lines = Lines(text);
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    if (!IsClosedSetValue(ClosedSet::kIssueReason, lines[i]) || !IsPlaceLine(lines[i - 1])) continue;
-    if (IsClosedSetValue(ClosedSet::kIssueReason, lines[i - 1])) continue;
-    lines[i - 1] += u" " + lines[i];
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
-    text = Joined(lines);
-    return text;
-  }
-  return text;
+  return JoinFirstRun(text, 2, [](const std::vector<std::u16string>& l, std::size_t i) {
+    return IsPlaceLine(l[i]) && !IsIssueReason(l[i]) && IsIssueReason(l[i + 1]);
+  });
 }
