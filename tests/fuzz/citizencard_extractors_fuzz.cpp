@@ -1,12 +1,16 @@
-// Both identity-card extractors on any UTF-16 text: the OCR engine's page
-// text can hold anything.
+// Both identity-card extractors, and the passes added around them (also
+// the other sides' labelled values and the line joins), on any UTF-16
+// text: the OCR engine's page text can hold anything.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "readers/citizencard/back_fields.h"
 #include "readers/citizencard/front_fields.h"
+#include "readers/citizencard/id_front_values_by_order.h"
 #include "readers/citizencard/ocr_pdf_fields.h"
+#include "readers/shared/labelled_values.h"
+#include "readers/shared/value_line_joins.h"
 #include "tests/fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -28,5 +32,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Require(fields.size() == 12, "twelve back values");
   ExtractBackFields(text, text.size(), fields);
   fuzz::Require(fields.size() == 12, "twelve back values from the whole text");
+
+  // The added passes, on the same text.
+  FieldList front(9);
+  FillIdFrontValuesByOrder(text, front);
+  fuzz::Require(front.size() == 9, "the order fill keeps the list");
+  for (CardSide side : {CardSide::kIdFront, CardSide::kIdBack, CardSide::kLicenceFront, CardSide::kLicenceBack}) {
+    const auto labelled = ValuesBesideLabels(text, side);
+    fuzz::Require(labelled.size() == SchemaOf(side).fields.size(), "a labelled value place per field");
+    FieldList sideFields(SchemaOf(side).fields.size());
+    PreferValuesBesideLabels(sideFields, labelled, side);
+  }
+  for (auto join : {JoinRegisterNumberLines, JoinRegistrationToDateLine, JoinParentNameLines,
+                    JoinIssuerToBloodGroupLine, JoinIssueReasonLine}) {
+    std::u16string joined = text;
+    join(joined);
+  }
   return 0;
 }
