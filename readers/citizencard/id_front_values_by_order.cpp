@@ -11,6 +11,7 @@
 #include "readers/shared/spelling_lexicon.h"
 #include "readers/shared/text_helpers.h"
 #include "readers/shared/value_checks.h"
+#include "readers/shared/value_helpers.h"
 
 namespace {
 
@@ -18,16 +19,8 @@ constexpr std::size_t kNameLines = 4;
 constexpr std::size_t kFewestNumberDigits = 5;
 constexpr std::size_t kMostNumberDigits = 7;
 
-bool IsCapitalWord(std::u16string_view word) {
-  return word.size() >= 2 && std::all_of(word.begin(), word.end(), IsCapitalLetter);
-}
-
 bool IsNameLine(const FieldList& words) {
   return !words.empty() && std::all_of(words.begin(), words.end(), [](const auto& w) { return IsCapitalWord(w); });
-}
-
-void FillIfEmpty(std::u16string& field, std::u16string value) {
-  if (field.empty()) field = std::move(value);
 }
 
 // The first of `kNameLines` name lines in a row.
@@ -60,16 +53,9 @@ void FillBirth(const std::u16string& line, const FieldList& words, FieldList& fi
 
 void FillIdFrontValuesByOrder(std::u16string_view text, FieldList& fields) {
   if (fields.size() < kIdFrontFieldCount) return;
-  FieldList lines;
-  SplitTokens(text, text.size(), u"\r\n", lines);
+  const FieldList lines = TrimmedLines(text);
   std::vector<FieldList> words;
-  FieldList kept;
-  for (const std::u16string& line : lines) {
-    FieldList lineWords = WordsOf(line);
-    if (lineWords.empty()) continue;
-    words.push_back(std::move(lineWords));
-    kept.push_back(line);
-  }
+  for (const std::u16string& line : lines) words.push_back(WordsOf(line));
   const std::optional<std::size_t> first = FirstNameLine(words);
   if (!first) return;
 
@@ -79,5 +65,5 @@ void FillIdFrontValuesByOrder(std::u16string_view text, FieldList& fields) {
     FillIfEmpty(fields[names[k]], SpelledValueOfKind(JoinWords(line.begin(), line.end()), ValueKind::kName));
   }
   FillSerialAndNumber(words, *first, fields);
-  if (*first + kNameLines < words.size()) FillBirth(kept[*first + kNameLines], words[*first + kNameLines], fields);
+  if (*first + kNameLines < words.size()) FillBirth(lines[*first + kNameLines], words[*first + kNameLines], fields);
 }

@@ -11,15 +11,12 @@
 #include "readers/shared/spelling_lexicon.h"
 #include "readers/shared/text_helpers.h"
 #include "readers/shared/value_checks.h"
+#include "readers/shared/value_helpers.h"
 
 namespace {
 
 constexpr std::size_t kFewestNumberDigits = 5;
 constexpr std::size_t kMostNumberDigits = 8;
-
-bool IsCapitalWord(std::u16string_view word) {
-  return word.size() >= 2 && std::all_of(word.begin(), word.end(), IsCapitalLetter);
-}
 
 // The words at the end of `words` for which `fits` holds, joined.
 template <typename Fits>
@@ -41,16 +38,11 @@ std::optional<std::u16string> PlaceAtEnd(const FieldList& words) {
   return std::nullopt;
 }
 
-void FillIfEmpty(std::u16string& field, std::u16string value) {
-  if (field.empty()) field = std::move(value);
-}
-
 }  // namespace
 
 void FillFrontValuesByOrder(std::u16string_view text, FieldList& fields) {
   if (fields.size() < kFrontFieldCount) return;
-  FieldList lines;
-  SplitTokens(text, text.size(), u"\r\n", lines);
+  const FieldList lines = TrimmedLines(text);
   std::vector<FieldList> words;
   for (const std::u16string& line : lines) words.push_back(WordsOf(line));
 
@@ -73,7 +65,6 @@ void FillFrontValuesByOrder(std::u16string_view text, FieldList& fields) {
     FillIfEmpty(fields[kFrontSurname], SpelledValueOfKind(names.back(), ValueKind::kName));
   }
   for (std::size_t i = *placeLine + 1; i < words.size(); ++i) {
-    if (words[i].empty()) continue;
     if (fields[kFrontLicenceNumber].empty()) {
       const std::u16string number = CheckedNumber(words[i].back(), kFewestNumberDigits, kMostNumberDigits);
       if (!number.empty()) {

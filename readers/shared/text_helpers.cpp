@@ -64,6 +64,21 @@ FieldList WordsOf(std::u16string_view line) {
   return words;
 }
 
+FieldList TrimmedLines(std::u16string_view text) {
+  FieldList pieces;
+  SplitTokens(text, text.size(), u"\r\n", pieces);
+  FieldList lines;
+  for (std::u16string& piece : pieces) {
+    TrimRight(TrimLeft(piece));
+    if (piece.find_first_not_of(u' ') != std::u16string::npos) lines.push_back(std::move(piece));
+  }
+  return lines;
+}
+
+bool IsCapitalWord(std::u16string_view word) {
+  return word.size() >= 2 && std::all_of(word.begin(), word.end(), IsCapitalLetter);
+}
+
 std::u16string& TrimLeft(std::u16string& value) {
   std::size_t first = value.find_first_not_of(u' ');
   if (first != std::u16string::npos) value.erase(0, first);

@@ -25,6 +25,14 @@ void SplitTokens(std::u16string_view text, std::size_t n, std::u16string_view de
 // The words of `line`, split at runs of blanks.
 FieldList WordsOf(std::u16string_view line);
 
+// The lines of `text` (between runs of CR and LF), trimmed of blanks at both
+// ends; lines of blanks only are left out.
+FieldList TrimmedLines(std::u16string_view text);
+
+// True for a word of two or more capital letters and nothing else, as the
+// cards print names and places.
+bool IsCapitalWord(std::u16string_view word);
+
 // Removes leading blanks (U+0020) in place and returns the value. A value
 // made only of blanks is left as it is.
 std::u16string& TrimLeft(std::u16string& value);

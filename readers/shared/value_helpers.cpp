@@ -199,3 +199,7 @@ std::size_t FindDate(std::u16string_view line) {
   }
   return std::u16string_view::npos;
 }
+
+void FillIfEmpty(std::u16string& field, std::u16string value) {
+  if (field.empty()) field = std::move(value);
+}

@@ -28,6 +28,10 @@ std::u16string KeepLetters(std::u16string_view value);
 // "O" as "0"; everything else is dropped.
 std::u16string KeepDigits(std::u16string_view value);
 
+// Puts `value` into `field` when the field is empty: a pass that fills
+// fields never overrides what was read before it.
+void FillIfEmpty(std::u16string& field, std::u16string value);
+
 // True when `line` holds a date: one or two digits, a full stop, one or two
 // digits, a full stop and four digits.
 bool HoldsDate(std::u16string_view line);

@@ -11,18 +11,6 @@
 
 namespace {
 
-// The text's non-empty lines, trimmed of blanks at both ends.
-std::vector<std::u16string> Lines(std::u16string_view text) {
-  FieldList lines;
-  SplitTokens(text, text.size(), u"\r\n", lines);
-  std::vector<std::u16string> kept;
-  for (std::u16string& line : lines) {
-    TrimRight(TrimLeft(line));
-    if (!line.empty()) kept.push_back(std::move(line));
-  }
-  return kept;
-}
-
 std::u16string Joined(const std::vector<std::u16string>& lines) {
   std::u16string text;
   for (const std::u16string& line : lines) text.append(line).append(u"\n");
@@ -50,7 +38,7 @@ bool IsPlaceLine(std::u16string_view line) {
 // `starts(lines, i)` holds into one line, separated by single blanks.
 template <typename Starts>
 std::u16string& JoinFirstRun(std::u16string& text, std::size_t count, Starts starts) {
-  std::vector<std::u16string> lines = Lines(text);
+  std::vector<std::u16string> lines = TrimmedLines(text);
   for (std::size_t i = 0; i + count <= lines.size(); ++i) {
     if (!starts(lines, i)) continue;
     for (std::size_t k = 1; k < count; ++k) lines[i] += u" " + lines[i + k];

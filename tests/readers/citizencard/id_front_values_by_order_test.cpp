@@ -4,34 +4,30 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/text.h"
 #include "readers/shared/card_sides.h"
+#include "tests/support/field_values.h"
 
 namespace {
 
-std::vector<std::string> Utf8(const FieldList& fields) {
-  std::vector<std::string> out;
-  for (const std::u16string& field : fields) out.push_back(platform::ToUtf8(field));
-  return out;
-}
+using test_support::Utf8Values;
 
 TEST(IdFrontValuesByOrderTest, NamesPlaceAndDatesByTheirOrderWithoutTheNumber) {
   FieldList fields(kIdFrontFieldCount);
   FillIdFrontValuesByOrder(u"S30 290791\n\n1902841 o 1\n\nŞAHİN\n\nŞÜKRAN\nABDULLAH\nİREM\nÇAN 12.01.1957\n", fields);
-  EXPECT_EQ(Utf8(fields), (std::vector<std::string>{"S30", "290791", "", "ŞAHİN", "ŞÜKRAN", "ABDULLAH", "İREM", "ÇAN",
-                                                    "12.01.1957"}));
+  EXPECT_EQ(Utf8Values(fields), (std::vector<std::string>{"S30", "290791", "", "ŞAHİN", "ŞÜKRAN", "ABDULLAH", "İREM",
+                                                          "ÇAN", "12.01.1957"}));
 }
 
 TEST(IdFrontValuesByOrderTest, ReadValuesStayAndNothingComesWithoutFourNameLines) {
   FieldList fields(kIdFrontFieldCount);
   fields[kIdFrontSurname] = u"ŞAHİNER";
   FillIdFrontValuesByOrder(u"ŞAHİN\nŞÜKRAN\nABDULLAH\nİREM\nATLANTİS 2.01.1957\n", fields);
-  EXPECT_EQ(Utf8(fields), (std::vector<std::string>{"", "", "", "ŞAHİNER", "ŞÜKRAN", "ABDULLAH", "İREM", "", ""}))
+  EXPECT_EQ(Utf8Values(fields), (std::vector<std::string>{"", "", "", "ŞAHİNER", "ŞÜKRAN", "ABDULLAH", "İREM", "", ""}))
       << "no listed place, no whole date";
 
   FieldList none(kIdFrontFieldCount);
   FillIdFrontValuesByOrder(u"ŞAHİN\nŞÜKRAN 1957\nABDULLAH\nİREM\nÇAN 12.01.1957\n", none);
-  EXPECT_EQ(Utf8(none), std::vector<std::string>(kIdFrontFieldCount, ""));
+  EXPECT_EQ(Utf8Values(none), std::vector<std::string>(kIdFrontFieldCount, ""));
 }
 
 }  // namespace

@@ -4,16 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/text.h"
 #include "readers/shared/card_sides.h"
+#include "tests/support/field_values.h"
 
 namespace {
 
-std::vector<std::string> Utf8(const FieldList& fields) {
-  std::vector<std::string> out;
-  for (const std::u16string& field : fields) out.push_back(platform::ToUtf8(field));
-  return out;
-}
+using test_support::Utf8Values;
 
 TEST(FrontValuesByOrderTest, GarbledLabelsLeaveTheValuesAtTheirLinesEnds) {
   const std::u16string page =
@@ -21,7 +17,8 @@ TEST(FrontValuesByOrderTest, GarbledLabelsLeaveTheValuesAtTheirLinesEnds) {
       u"Sa e is AĞRI/DİYADİ\nNo LİCENOLNUMELR 743084\nNER PARLA Nİ ON İSE 19.12.1995\n";
   FieldList fields(kFrontFieldCount);
   FillFrontValuesByOrder(page, fields);
-  EXPECT_EQ(Utf8(fields), (std::vector<std::string>{"ŞAHİN", "YILDIZ", "AĞRI/DİYADİN", "743084", "19.12.1995", ""}));
+  EXPECT_EQ(Utf8Values(fields),
+            (std::vector<std::string>{"ŞAHİN", "YILDIZ", "AĞRI/DİYADİN", "743084", "19.12.1995", ""}));
 }
 
 TEST(FrontValuesByOrderTest, ReadValuesStayAndNothingIsPlacedWithoutAPlace) {
@@ -29,11 +26,12 @@ TEST(FrontValuesByOrderTest, ReadValuesStayAndNothingIsPlacedWithoutAPlace) {
   FieldList fields(kFrontFieldCount);
   fields[kFrontSurname] = u"YILMAZ";
   FillFrontValuesByOrder(page, fields);
-  EXPECT_EQ(Utf8(fields), (std::vector<std::string>{"ŞAHİN", "YILMAZ", "RİZE PAZAR", "743084", "19.12.1995", ""}));
+  EXPECT_EQ(Utf8Values(fields),
+            (std::vector<std::string>{"ŞAHİN", "YILMAZ", "RİZE PAZAR", "743084", "19.12.1995", ""}));
 
   FieldList none(kFrontFieldCount);
   FillFrontValuesByOrder(u"ADL NAMI. ŞAHİN\nŞOyYApILSURNANE YILDIZ\n743084\n19.12.1995\n", none);
-  EXPECT_EQ(Utf8(none), std::vector<std::string>(kFrontFieldCount, ""));
+  EXPECT_EQ(Utf8Values(none), std::vector<std::string>(kFrontFieldCount, ""));
 }
 
 }  // namespace
