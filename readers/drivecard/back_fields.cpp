@@ -36,13 +36,6 @@ std::u16string EndAtYear(std::u16string value) {
   return value;
 }
 
-// Standing rule: the line trimmed, words of at least two letters kept.
-std::u16string ProvinceDistrict(std::u16string line) {
-  TrimLeft(line);
-  TrimRight(line);
-  return KeepLetterWords(line, kProvinceMinLetters);
-}
-
 // Standing rule: the father's name is the first word of the names line,
 // the mother's the second. Added: marks between the names ("HALİL -
 // ŞEYMA") are no names; with more than two words left, nor is a scrap of
@@ -79,6 +72,20 @@ std::u16string RepairPlaceDate(std::u16string value) {
   return value;
 }
 
+// Standing rule: the line trimmed, words of at least two letters kept.
+std::u16string ProvinceDistrictForm(std::u16string_view value) {
+  std::u16string line(value);
+  TrimLeft(line);
+  TrimRight(line);
+  return KeepLetterWords(line, kProvinceMinLetters);
+}
+
+std::u16string BirthPlaceDateForm(std::u16string_view value) {
+  std::u16string line(value);
+  std::replace_if(line.begin(), line.end(), [](char16_t c) { return c == u'\u2013' || c == u'\u2014'; }, u' ');
+  return EndAtYear(RemoveSpaces(RepairPlaceDate(WithPlaceDateSeparator(std::move(line)))));
+}
+
 std::u16string KeepLetterWords(std::u16string_view value, int minLetters) {
   FieldList words;
   SplitTokens(value, value.size(), u" ", words);
@@ -109,14 +116,14 @@ int32_t ExtractLicenceBackFields(std::u16string_view text, std::size_t n, FieldL
     fieldList[kBackRegister] = RemoveSpaces(RepairDigitContext(ZeroForO(numbers.slots[2])));
   }
   fieldList[kBackNeighbourhood] = WithoutStrayMarks(LineAt(lines, layout.neighbourhood));
-  fieldList[kBackProvinceDistrict] = ProvinceDistrict(LineAt(lines, layout.province));
+  fieldList[kBackProvinceDistrict] = ProvinceDistrictForm(LineAt(lines, layout.province));
 
   const FieldList names = ParentNames(LineAt(lines, layout.names));
   if (names.size() > 0) fieldList[kBackFather] = names[0];
   if (names.size() > 1) fieldList[kBackMother] = names[1];
 
   fieldList[kBackBirthPlaceDate] =
-      EndAtYear(RemoveSpaces(RepairPlaceDate(WithPlaceDateSeparator(LineAt(lines, layout.birth)))));
+      BirthPlaceDateForm(LineAt(lines, layout.birth));
 
   const BloodLine blood = ReadBloodLine(LineAt(lines, layout.blood));
   fieldList[kBackBloodGroup] = blood.group;

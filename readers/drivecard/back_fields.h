@@ -41,3 +41,15 @@ std::u16string RepairPlaceDate(std::u16string value);
 // Standing rule: the words of `value` with more than `minLetters` letters,
 // each followed by one blank, in order.
 std::u16string KeepLetterWords(std::u16string_view value, int minLetters);
+
+// The province-district value in the form the standing rule gives it
+// ("MUĞLA FETHİYE "), whichever pass found it: trimmed, words of at least
+// two letters, each followed by one blank.
+std::u16string ProvinceDistrictForm(std::u16string_view value);
+
+// The place and date of birth in the form the standing rules give it
+// ("DENİZLİ-10.04.1967"), whichever pass found it: a long dash counts as
+// the blank the line cleaning makes of it, "-" goes before a date that has
+// no separator before it, the place's look-alike repairs, blanks removed,
+// marks after the year dropped.
+std::u16string BirthPlaceDateForm(std::u16string_view value);

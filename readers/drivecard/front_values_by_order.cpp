@@ -38,22 +38,41 @@ std::optional<std::u16string> PlaceAtEnd(const FieldList& words) {
   return std::nullopt;
 }
 
+// The extractor counted lines from a heading the engine did not read and
+// put a value one field off: `field` holds what the printed order gives
+// another field.
+bool HoldsValueOfOtherField(const FieldList& fields, const FieldList& byOrder, std::size_t field) {
+  for (std::size_t other = 0; other < byOrder.size(); ++other) {
+    if (other != field && !byOrder[other].empty() && fields[field] == byOrder[other]) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-void FillFrontValuesByOrder(std::u16string_view text, FieldList& fields) {
-  if (fields.size() < kFrontFieldCount) return;
+FieldList FrontValuesByOrder(std::u16string_view text) {
+  FieldList values(kFrontFieldCount);
   const FieldList lines = TrimmedLines(text);
   std::vector<FieldList> words;
   for (const std::u16string& line : lines) words.push_back(WordsOf(line));
 
+  // A surname can be a district's name too ("YILDIRIM"): the place is the
+  // first line ending in a listed place after two lines ending in names,
+  // else the first line ending in one.
   std::optional<std::size_t> placeLine;
+  std::optional<std::size_t> firstPlaceLine;
+  std::size_t nameLines = 0;
   for (std::size_t i = 0; i < words.size() && !placeLine; ++i) {
-    if (std::optional<std::u16string> place = PlaceAtEnd(words[i])) {
-      placeLine = i;
-      FillIfEmpty(fields[kFrontPlaceOfIssue], std::move(*place));
+    if (PlaceAtEnd(words[i])) {
+      if (!firstPlaceLine) firstPlaceLine = i;
+      if (nameLines >= 2) placeLine = i;
     }
+    if (!Tail(words[i], IsCapitalWord).empty()) ++nameLines;
   }
-  if (!placeLine) return;
+  if (!placeLine) placeLine = firstPlaceLine;
+  if (!placeLine) return values;
+  values[kFrontPlaceOfIssue] = *PlaceAtEnd(words[*placeLine]);
+  if (!placeLine) return values;
 
   std::vector<std::u16string> names;
   for (std::size_t i = 0; i < *placeLine; ++i) {
@@ -61,18 +80,33 @@ void FillFrontValuesByOrder(std::u16string_view text, FieldList& fields) {
     if (!name.empty()) names.push_back(std::move(name));
   }
   if (names.size() >= 2) {
-    FillIfEmpty(fields[kFrontName], SpelledValueOfKind(names[names.size() - 2], ValueKind::kName));
-    FillIfEmpty(fields[kFrontSurname], SpelledValueOfKind(names.back(), ValueKind::kName));
+    values[kFrontName] = SpelledValueOfKind(names[names.size() - 2], ValueKind::kName);
+    values[kFrontSurname] = SpelledValueOfKind(names.back(), ValueKind::kName);
   }
   for (std::size_t i = *placeLine + 1; i < words.size(); ++i) {
-    if (fields[kFrontLicenceNumber].empty()) {
+    if (values[kFrontLicenceNumber].empty()) {
       const std::u16string number = CheckedNumber(words[i].back(), kFewestNumberDigits, kMostNumberDigits);
       if (!number.empty()) {
-        fields[kFrontLicenceNumber] = number;
+        values[kFrontLicenceNumber] = number;
         continue;
       }
     }
     if (const std::optional<FoundDate> date = FindCheckedDate(lines[i]))
-      FillIfEmpty(fields[kFrontDateOfIssue], date->date);
+      FillIfEmpty(values[kFrontDateOfIssue], date->date);
+  }
+  return values;
+}
+
+void FillFrontValuesByOrder(std::u16string_view text, FieldList& fields) {
+  if (fields.size() < kFrontFieldCount) return;
+  const FieldList byOrder = FrontValuesByOrder(text);
+  const SideSchema& schema = SchemaOf(CardSide::kLicenceFront);
+  // An empty given name is the mark of a count that started a line late.
+  const bool countedLate = fields[kFrontName].empty();
+  for (std::size_t field = 0; field < kFrontDevices; ++field) {
+    if (byOrder[field].empty()) continue;
+    if (!FitsKind(schema.fields[field].kind, fields[field]) ||
+        (countedLate && HoldsValueOfOtherField(fields, byOrder, field)))
+      fields[field] = byOrder[field];
   }
 }

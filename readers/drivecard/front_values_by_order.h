@@ -8,13 +8,21 @@
 
 #include "readers/shared/field_list.h"
 
-/// Fills the empty fields of a licence front's list from `text` (page text,
-/// label print removed where it was recognised). The place of issue is the
-/// first line ending in a listed place (in the place list's spelling); the
-/// given name and the surname are the capital words ending the last two
-/// lines before it that end so (the heading comes before them); after it,
-/// the licence number is the first line ending in a lone number of five to
-/// eight digits, the date of issue the first checked date. A field with a
-/// value keeps it; nothing is filled when no place is found, since the
-/// other values are placed by it.
+/// The values of a licence front by their printed order in `text` (page
+/// text, label print removed where it was recognised): the place of issue
+/// is the first line ending in a listed place (in the place list's
+/// spelling) after two lines ending in capital words, or the first line
+/// ending in a listed place when there is none such; the given name and the surname are the capital words ending
+/// the last two lines before it that end so (the heading comes before
+/// them); after it, the licence number is the first line ending in a lone
+/// number of five to eight digits, the date of issue the first checked
+/// date. A list of kFrontFieldCount values, empty where none was found; all
+/// empty when no place is found, since the other values are placed by it.
+FieldList FrontValuesByOrder(std::u16string_view text);
+
+/// Puts the printed-order values into `fields` (a licence front's list)
+/// where the field is empty, fails its kind, or, when the given name is
+/// empty, holds the value the order gives another field (the extractor
+/// counted from a heading the engine did not read, one line off). A field
+/// that fits and is not so displaced keeps its value.
 void FillFrontValuesByOrder(std::u16string_view text, FieldList& fields);

@@ -140,6 +140,14 @@ int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<T
          if (std::u16string printed = BloodGroupAsPrinted(f[kBackBloodGroup]); !printed.empty())
            f[kBackBloodGroup] = std::move(printed);
        }},
+      // Values the added passes found come in the standing rules' forms too.
+      {"values-in-standing-forms", PassOrigin::kAdded,
+       [](FieldList& f) {
+         if (f.size() < kBackFieldCount) return;
+         if (!f[kBackProvinceDistrict].empty())
+           f[kBackProvinceDistrict] = ProvinceDistrictForm(f[kBackProvinceDistrict]);
+         if (!f[kBackBirthPlaceDate].empty()) f[kBackBirthPlaceDate] = BirthPlaceDateForm(f[kBackBirthPlaceDate]);
+       }},
   };
   RunFieldPasses(fieldPasses, fieldList, trace);
   return result;
