@@ -12,6 +12,7 @@
 #include "readers/shared/identity_number.h"
 #include "readers/shared/label_vocabulary.h"
 #include "readers/shared/labelled_values.h"
+#include "readers/shared/leading_scraps.h"
 #include "readers/shared/reading_passes.h"
 #include "readers/shared/spelling_lexicon.h"
 #include "readers/shared/text_helpers.h"
@@ -135,6 +136,7 @@ bool ReadBackFields(std::u16string& text, FieldList& fields) {
   const FieldPass passes[] = {
       SpellByKindPass(CardSide::kIdBack),
       PreferValuesBesideLabelsPass(CardSide::kIdBack, labelled),
+      DropScrapsBeforeListedValuesPass(CardSide::kIdBack),
       {"separate-province-from-district", PassOrigin::kAdded, SeparateProvinceFromDistrict},
   };
   RunFieldPasses(passes, fields, trace);
@@ -162,6 +164,7 @@ bool ReadFrontFields(std::u16string& text, FieldList& fields) {
       {"mend-look-alike-digit", PassOrigin::kAdded, [&idNumber](FieldList& f) { MendLookAlikeDigit(f, idNumber); }},
       SpellByKindPass(CardSide::kIdFront),
       PreferValuesBesideLabelsPass(CardSide::kIdFront, labelled),
+      DropScrapsBeforeListedValuesPass(CardSide::kIdFront),
       {"fill-values-by-order", PassOrigin::kAdded,
        [&pageText](FieldList& f) { FillIdFrontValuesByOrder(pageText, f); }},
   };

@@ -17,6 +17,7 @@
 #include "readers/shared/identity_number.h"
 #include "readers/shared/label_vocabulary.h"
 #include "readers/shared/labelled_values.h"
+#include "readers/shared/leading_scraps.h"
 #include "readers/shared/reading_passes.h"
 #include "readers/shared/spelling_lexicon.h"
 #include "readers/shared/text_helpers.h"
@@ -132,6 +133,7 @@ int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<T
   const FieldPass fieldPasses[] = {
       SpellByKindPass(CardSide::kLicenceBack),
       PreferValuesBesideLabelsPass(CardSide::kLicenceBack, labelled),
+      DropScrapsBeforeListedValuesPass(CardSide::kLicenceBack),
       {"mend-identity-number", PassOrigin::kAdded, [&text](FieldList& f) { MendIdentityNumber(text, f); }},
       // The card prints the zero group with the digit ("0RH+").
       {"zero-group-as-printed", PassOrigin::kAdded,
@@ -172,6 +174,7 @@ int32_t ReadFrontFields(std::u16string& text, FieldList& fieldList, std::vector<
   const FieldPass fieldPasses[] = {
       SpellByKindPass(CardSide::kLicenceFront),
       PreferValuesBesideLabelsPass(CardSide::kLicenceFront, labelled),
+      DropScrapsBeforeListedValuesPass(CardSide::kLicenceFront),
       {"fill-values-by-order", PassOrigin::kAdded, [&pageText](FieldList& f) { FillFrontValuesByOrder(pageText, f); }},
       {"place-of-issue-as-printed", PassOrigin::kAdded,
        [&text](FieldList& f) {

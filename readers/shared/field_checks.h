@@ -1,7 +1,7 @@
 #pragma once
 // Whether a value read for a field is a value of its kind: check digits for
-// the identity number, a calendar date, digits only, a listed place, a
-// member of its closed set. cardread reports the answer per field; the
+// the identity number, a calendar date, digits only, a listed place or
+// neighbourhood, a member of its closed set. cardread reports the answer per field; the
 // readers weigh values found in different ways by it.
 #include <optional>
 #include <string_view>
@@ -10,11 +10,11 @@
 
 /// True when `value` passes the check of `kind`, false when it fails it,
 /// blanks at either end not counted; nothing for an empty value or a kind without a check (names, free text,
-/// neighbourhoods, serials).
+/// serials).
 std::optional<bool> FieldCheck(ValueKind kind, std::u16string_view value);
 
 /// True when `value` can stand for a field of `kind`: it passes FieldCheck
 /// where the kind has a check; otherwise it has the kind's shape: a name is
-/// words of letters only, a serial one letter and digits, a neighbourhood
-/// or free text holds a letter. Empty values never fit.
+/// words of letters only, a serial one letter and digits, free text holds a
+/// letter. Empty values never fit.
 bool FitsKind(ValueKind kind, std::u16string_view value);

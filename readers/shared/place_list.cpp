@@ -61,6 +61,12 @@ std::u16string_view OnlyProvinceStartingWith(std::u16string_view start) {
   return only;
 }
 
+bool StartsSomeProvince(std::u16string_view start) {
+  const auto names = ProvinceNames();
+  return !start.empty() &&
+         std::any_of(names.begin(), names.end(), [start](std::u16string_view name) { return name.starts_with(start); });
+}
+
 std::u16string_view NearestProvince(std::u16string_view read) { return OnlyNearWord(read, ProvinceNames()); }
 
 std::u16string_view NearestDistrictOf(std::u16string_view province, std::u16string_view read) {

@@ -21,6 +21,9 @@ bool IsDistrict(std::u16string_view name);
 /// empty when none does, or more than one.
 std::u16string_view OnlyProvinceStartingWith(std::u16string_view start);
 
+/// True when some province's name starts with `start` (not empty).
+bool StartsSomeProvince(std::u16string_view start);
+
 /// The province a read name stands for, by OnlyNearWord (word_matching.h):
 /// the name itself, or the one province near it once Turkish marks are
 /// dropped and a letter or two may differ. Empty when none is, or more

@@ -42,6 +42,12 @@ TEST(FieldCheckTest, PassesValuesOfTheirKindOnly) {
       {ValueKind::kBloodGroup, u"ARH+", true},
       {ValueKind::kBloodGroup, u"XRH+", false},
       {ValueKind::kLicenceClass, u"B", true},
+      {ValueKind::kNeighbourhood, u"FEVZİÇAKMAK", true},
+      {ValueKind::kNeighbourhood, u"GÖKÇEDERE KÖYÜ", true},  // the village's closing word is no part of its name
+      {ValueKind::kNeighbourhood, u"ATATÜRK MAH.", true},
+      {ValueKind::kNeighbourhood, u"19 MAYIS", true},
+      {ValueKind::kNeighbourhood, u"WE KOL HÜRRİYET", false},  // label print before the name
+      {ValueKind::kNeighbourhood, u"1493", false},
       {ValueKind::kName, u"AYŞE", std::nullopt},  // no closed list of names
   };
   for (const CheckCase& c : cases) {
@@ -56,8 +62,8 @@ TEST(FieldCheckTest, UncheckedKindsFitByTheirShape) {
       {ValueKind::kName, u"Z3YNEP", false},
       {ValueKind::kSerial, u"P95", true},
       {ValueKind::kSerial, u"95", false},
-      {ValueKind::kNeighbourhood, u"19 MAYIS", true},
-      {ValueKind::kNeighbourhood, u"1493", false},
+      {ValueKind::kText, u"KONTAKT LENS", true},
+      {ValueKind::kText, u"1493", false},
       {ValueKind::kNumber, u"1493", true},  // checked kinds fit by their check
       {ValueKind::kPlace, u"1493", false},
       {ValueKind::kName, u"", false},

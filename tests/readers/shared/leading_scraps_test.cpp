@@ -1,0 +1,45 @@
+// Scraps before a listed value go; a value's own words, and a value that
+// passes its list, stay.
+#include "readers/shared/leading_scraps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/text.h"
+
+namespace {
+
+struct ScrapCase {
+  CardSide side;
+  std::size_t field;
+  std::u16string read;
+  std::u16string kept;
+};
+
+TEST(LeadingScrapsTest, DropsScrapsBeforeListedValuesOnly) {
+  const ScrapCase cases[] = {
+      {CardSide::kLicenceBack, kBackProvinceDistrict, u"ILLIKM ŞANLIURFA SİVEREK ", u"ŞANLIURFA SİVEREK"},
+      {CardSide::kLicenceBack, kBackBirthPlaceDate, u"IIğENIEPAMUKKALE-14.02.1952", u"PAMUKKALE-14.02.1952"},
+      {CardSide::kLicenceBack, kBackNeighbourhood, u"WE KOL HÜRRİYET", u"HÜRRİYET"},
+      {CardSide::kIdBack, kIdBackNeighbourhood, u".KOY İNÖNÜ", u"İNÖNÜ"},
+      // A value's own words: a district before its province, a province cut
+      // short, a listed value.
+      {CardSide::kLicenceBack, kBackProvinceDistrict, u"KONAK İZMİR ", u"KONAK İZMİR "},
+      {CardSide::kLicenceFront, kFrontPlaceOfIssue, u"ÇAN/EZİNE", u"ÇAN/EZİNE"},
+      {CardSide::kLicenceFront, kFrontPlaceOfIssue, u"DENİZLİ PAMUKKALE", u"DENİZLİ PAMUKKALE"},
+      {CardSide::kIdBack, kIdBackNeighbourhood, u"GÖKÇEDERE KÖYÜ", u"GÖKÇEDERE KÖYÜ"},
+      // A name run together with no mark is no scrap ("ESKİ" + "KALE").
+      {CardSide::kIdFront, kIdFrontBirthplace, u"ESKİKALE", u"ESKİKALE"},
+      // Scraps with no listed value after them stay for the clerk to see.
+      {CardSide::kLicenceBack, kBackBirthPlaceDate, u"-TARIHI8EYŞEHİR-17.08.1961", u"-TARIHI8EYŞEHİR-17.08.1961"},
+  };
+  for (const ScrapCase& c : cases) {
+    FieldList fields(SchemaOf(c.side).fields.size());
+    fields[c.field] = c.read;
+    DropScrapsBeforeListedValuesPass(c.side).run(fields);
+    EXPECT_EQ(fields[c.field], c.kept) << platform::ToUtf8(c.read);
+  }
+}
+
+}  // namespace
