@@ -40,13 +40,26 @@ void FillSerialAndNumber(const std::vector<FieldList>& words, std::size_t before
   }
 }
 
-void FillBirth(const std::u16string& line, const FieldList& words, FieldList& fields) {
+// A birthplace is any place a holder was born in, a village or a district
+// under its name of the day ("EYÜP") among them: the list's places and any
+// capital words of a place's length.
+bool CanBeBirthplace(const std::u16string& place) {
+  constexpr std::size_t kShortestPlace = 3;
+  return FitsKind(ValueKind::kPlace, place) || (place.size() >= kShortestPlace && FitsKind(ValueKind::kName, place));
+}
+
+// The place of birth opens line `at`; the date of birth follows it there or
+// on the next line.
+void FillBirth(const FieldList& lines, const std::vector<FieldList>& words, std::size_t at, FieldList& fields) {
+  const FieldList& placeWords = words[at];
   std::size_t placeEnd = 0;
-  while (placeEnd < words.size() && IsCapitalWord(words[placeEnd])) ++placeEnd;
+  while (placeEnd < placeWords.size() && IsCapitalWord(placeWords[placeEnd])) ++placeEnd;
   const std::u16string place = SpelledValueOfKind(
-      JoinWords(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(placeEnd)), ValueKind::kPlace);
-  if (FitsKind(ValueKind::kPlace, place)) FillIfEmpty(fields[kIdFrontBirthplace], place);
-  if (const std::optional<FoundDate> date = FindCheckedDate(line)) FillIfEmpty(fields[kIdFrontDateOfBirth], date->date);
+      JoinWords(placeWords.begin(), placeWords.begin() + static_cast<std::ptrdiff_t>(placeEnd)), ValueKind::kPlace);
+  if (CanBeBirthplace(place)) FillIfEmpty(fields[kIdFrontBirthplace], place);
+  std::optional<FoundDate> date = FindCheckedDate(lines[at]);
+  if (!date && placeEnd == placeWords.size() && at + 1 < lines.size()) date = FindCheckedDate(lines[at + 1]);
+  if (date) FillIfEmpty(fields[kIdFrontDateOfBirth], date->date);
 }
 
 }  // namespace
@@ -65,5 +78,5 @@ void FillIdFrontValuesByOrder(std::u16string_view text, FieldList& fields) {
     FillIfEmpty(fields[names[k]], SpelledValueOfKind(JoinWords(line.begin(), line.end()), ValueKind::kName));
   }
   FillSerialAndNumber(words, *first, fields);
-  if (*first + kNameLines < words.size()) FillBirth(lines[*first + kNameLines], words[*first + kNameLines], fields);
+  if (*first + kNameLines < words.size()) FillBirth(lines, words, *first + kNameLines, fields);
 }

@@ -12,8 +12,10 @@
 /// (page text, label print removed where it was recognised). The names are
 /// the first four lines in a row made only of capital words (surname, given
 /// name, father, mother); the line after them gives the place of birth (its
-/// capital words before anything else) and the date of birth (a checked
-/// date). A line before the names that starts with a serial (a letter and
+/// capital words before anything else: a listed place, or capital words of
+/// three letters or more, since a holder may be born in a village or in a
+/// district under an older name) and the date of birth (a checked date, on
+/// that line or, after a line of the place alone, on the next). A line before the names that starts with a serial (a letter and
 /// two digits) gives the serial and the number after it (five to seven
 /// digits). Nothing is filled without the four name lines; a field with a
 /// value keeps it.

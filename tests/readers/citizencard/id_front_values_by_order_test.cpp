@@ -18,12 +18,20 @@ TEST(IdFrontValuesByOrderTest, NamesPlaceAndDatesByTheirOrderWithoutTheNumber) {
                                                           "ÇAN", "12.01.1957"}));
 }
 
+TEST(IdFrontValuesByOrderTest, BirthplaceUnderAnOlderNameAndItsDateOnTheNextLine) {
+  FieldList fields(kIdFrontFieldCount);
+  // Since renamed "EYÜPSULTAN"; the cards of the day print "EYÜP".
+  FillIdFrontValuesByOrder(u"F20\n924204\n52171958772\nYALÇIN\nÇİĞDEM ŞÜKRAN\nBÜLENT\nSÜHEYLA\nEYÜP\n23.05.1952\n", fields);
+  EXPECT_EQ(fields[kIdFrontBirthplace], u"EYÜP");
+  EXPECT_EQ(fields[kIdFrontDateOfBirth], u"23.05.1952");
+}
+
 TEST(IdFrontValuesByOrderTest, ReadValuesStayAndNothingComesWithoutFourNameLines) {
   FieldList fields(kIdFrontFieldCount);
   fields[kIdFrontSurname] = u"ŞAHİNER";
-  FillIdFrontValuesByOrder(u"ŞAHİN\nŞÜKRAN\nABDULLAH\nİREM\nATLANTİS 2.01.1957\n", fields);
+  FillIdFrontValuesByOrder(u"ŞAHİN\nŞÜKRAN\nABDULLAH\nİREM\nA1 2.01.1957\n", fields);
   EXPECT_EQ(Utf8Values(fields), (std::vector<std::string>{"", "", "", "ŞAHİNER", "ŞÜKRAN", "ABDULLAH", "İREM", "", ""}))
-      << "no listed place, no whole date";
+      << "no place's words, no whole date";
 
   FieldList none(kIdFrontFieldCount);
   FillIdFrontValuesByOrder(u"ŞAHİN\nŞÜKRAN 1957\nABDULLAH\nİREM\nÇAN 12.01.1957\n", none);
