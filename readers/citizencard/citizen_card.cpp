@@ -11,8 +11,10 @@
 #include "platform/modules.h"
 #include "platform/temp_files.h"
 #include "platform/text.h"
+#include "outside/page_text.h"
 #include "plumbline/image_special_calc.h"
 #include "readers/citizencard/card_orientation.h"
+#include "readers/citizencard/front_heading.h"
 #include "readers/citizencard/layout_analysis_library.h"
 #include "readers/citizencard/ocr_pdf_fields.h"
 #include "readers/citizencard/result_writers.h"
@@ -61,13 +63,17 @@ void StandPortrait(CImageSpecialCalc& working, const std::u16string& tiff) {
 // Decides from the text blocks whether the card lies upside down, turns it
 // then and checks that the turned image still analyses. 1, or the failing
 // pass's code.
+// `turned` tells whether it turned; `halfTurn`, when given, decides in
+// place of the blocks.
 int32_t StandUpright(CImageSpecialCalc& working, const std::u16string& tiff, bool front,
-                     LayoutAnalysisLibrary& layout) {
+                     LayoutAnalysisLibrary& layout, bool* turned = nullptr, std::optional<bool> halfTurn = {}) {
   std::vector<TextBlock> blocks;
   int32_t code = layout.FindTextBlocks(tiff, blocks);
   if (code != 1) return code;
   const int32_t height = static_cast<int32_t>(working.GetHeight());
-  if (!NeedsHalfTurn(front, MeanLargeBlockTop(blocks, height), height)) return 1;
+  if (!halfTurn) halfTurn = NeedsHalfTurn(front, MeanLargeBlockTop(blocks, height), height);
+  if (turned) *turned = *halfTurn;
+  if (!*halfTurn) return 1;
 
   working.Rotate(180);
   SaveWorking(working, tiff);
@@ -111,16 +117,24 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
 
   CImageSpecialCalc working;
   StandPortrait(working, files.working);
+  bool firstTurned = false;
   {
     LayoutAnalysisLibrary layout(ReaderFolder());
     if (!layout.ready()) return kCitizenCardNoLayoutLibrary;
-    if (const int32_t code = StandUpright(working, files.working, front, layout); code != 1) return code;
+    if (const int32_t code = StandUpright(working, files.working, front, layout, &firstTurned); code != 1) return code;
   }  // unloaded before OCR
 
   CropToFields(working, files.working, front);
-  const auto extract = [](const char16_t* pdf, FieldList& fields, bool side) { ReadOcrPdfFields(pdf, fields, side); };
-  // The second reading's page shows ink the first lost: its own turn is
-  // judged on it.
+  // A first page that shows the front's heading was cut from a card lying
+  // the wrong way up; the further readings turn theirs the other way from
+  // it. Otherwise each judges its own turn: its page shows ink the first
+  // lost.
+  bool firstPageShowedHeading = false;
+  int readings = 0;
+  const auto extract = [&](const char16_t* pdf, FieldList& fields, bool side) {
+    ReadOcrPdfFields(pdf, fields, side);
+    if (front && readings++ == 0) firstPageShowedHeading = ShowsFrontHeading(ReadPdfText(pdf));
+  };
   const auto prepareAgain = [&](const std::u16string& tiff, const SecondPage& again) {
     PrepareCardImageForSecondReading(files.trimmed.c_str(), *sideSettings, again.threshold, again.keepFaintInk,
                                      tiff.c_str(), image.c_str());
@@ -128,13 +142,15 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
     StandPortrait(page, tiff);
     if (page.GetWidth() == 0) return false;
     LayoutAnalysisLibrary layout(ReaderFolder());
-    if (!layout.ready() || StandUpright(page, tiff, front, layout) != 1) return false;
+    if (!layout.ready() || StandUpright(page, tiff, front, layout, nullptr,
+                                         firstPageShowedHeading ? std::optional<bool>(!firstTurned) : std::nullopt) != 1)
+      return false;
     CropToFields(page, tiff, front);
     return true;
   };
   const int32_t code = RecogniseAndFinish(
       {imagePath, &*sideSettings, files.working, files.pdf, front ? CardSide::kIdFront : CardSide::kIdBack, extract,
-       &g_szLastIdNumber, front ? kIdFrontIdNumber : -1, prepareAgain},
+       &g_szLastIdNumber, front ? kIdFrontIdNumber : -1, prepareAgain, [&] { return firstPageShowedHeading; }},
       kWriters, kCodes, resultPath, resultCount);
   platform::DeleteFileIfExists(Utf8(files.trimmed));
   return code;

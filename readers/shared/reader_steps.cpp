@@ -1,5 +1,7 @@
 #include "readers/shared/reader_steps.h"
 
+#include <numeric>
+
 #include "ocrbridge/ocr_engine.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -78,9 +80,15 @@ namespace {
 
 // One further reading: misfit fields of `fields` take the fitting values of
 // the page `page` prepares.
-void ReadMisfitsFrom(const SideRecognition& side, const SecondPage& page, FieldList& fields) {
+// With `everyField`, every field counts as a misfit: the first page was
+// laid wrong and no value of it is sure.
+void ReadMisfitsFrom(const SideRecognition& side, const SecondPage& page, FieldList& fields, bool everyField) {
   const SideSchema& schema = SchemaOf(side.side);
-  const std::vector<std::size_t> misfits = MisfitFields(fields, schema);
+  std::vector<std::size_t> misfits = MisfitFields(fields, schema);
+  if (everyField) {
+    misfits.resize(schema.fields.size());
+    std::iota(misfits.begin(), misfits.end(), std::size_t{0});
+  }
   if (misfits.empty()) return;
 
   const std::u16string tiff = SecondName(side.workingTiff);
@@ -106,8 +114,9 @@ void ReadMisfitsFrom(const SideRecognition& side, const SecondPage& page, FieldL
 void ReadMisfitsAgain(const SideRecognition& side, FieldList& fields) {
   const int32_t threshold = side.settings->secondReadingThreshold;
   if (threshold == 0 || !side.prepareAgain) return;
-  ReadMisfitsFrom(side, {threshold, false}, fields);
-  if (side.settings->secondReadingKeepsFaintInk == 1) ReadMisfitsFrom(side, {threshold, true}, fields);
+  const bool laidWrong = side.firstPageLaidWrong && side.firstPageLaidWrong();
+  ReadMisfitsFrom(side, {threshold, false}, fields, laidWrong);
+  if (side.settings->secondReadingKeepsFaintInk == 1) ReadMisfitsFrom(side, {threshold, true}, fields, false);
 }
 
 int32_t RecogniseAndFinish(const SideRecognition& side, const ResultWriters& writers, const ReaderEntryCodes& codes,

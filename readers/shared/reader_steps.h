@@ -80,6 +80,10 @@ struct SideRecognition {
   // Writes the page again to the given TIFF as `page` says, laid and cut as
   // `workingTiff`; false when it cannot. Empty: no further reading.
   std::function<bool(const std::u16string& tiff, const SecondPage& page)> prepareAgain;
+  // True when the first page, once read, shows it was laid wrong (cut from a
+  // card the wrong way up): the second reading then reads every field, and
+  // each takes its value where it fits. Empty: never.
+  std::function<bool()> firstPageLaidWrong;
 };
 
 /// The fields of `fields` whose values do not fit their kind (FitsKind),
@@ -89,7 +93,8 @@ std::vector<std::size_t> MisfitFields(const FieldList& fields, const SideSchema&
 /// Further readings of a side whose values fail their checks. With a
 /// second-reading threshold set ("r") and misfit fields after the first
 /// reading, the page is prepared again with that threshold, recognised and
-/// extracted; each misfit field takes that reading's value when it fits.
+/// extracted; each misfit field (every field, when the first page was laid
+/// wrong) takes that reading's value when it fits.
 /// With "r2" set and fields still misfit, a third reading does the same on
 /// the page prepared with that threshold keeping faint ink. A fitting value
 /// is never replaced, an empty or misfit one never filled with a guess. The

@@ -149,6 +149,22 @@ TEST_F(CitizenCardTest, ReadsBacksOfOtherLayoutsWhole) {
   }
 }
 
+// An inline front whose text blocks sit high enough to pass for an
+// upside-down card: the first page, cut from the wrong end, shows the
+// heading, and the second reading turns its page the other way.
+TEST_F(CitizenCardTest, AFrontCutFromTheWrongEndIsReadAgainTurned) {
+  const std::string scan = work_.Join("inlineF.bmp");
+  const auto truth = card_scans::WriteCard({cardgen::CardKind::IdentityCard, CardSide::Front, 1915724587755309844u,
+                                            cardgen::ScanLevel::Clean, 0, cardgen::LayoutFamily::Inline},
+                                           scan);
+  ASSERT_EQ(Read(scan, ShippedSettingsWith("")), 1);
+  const auto lines = ReadResultFileAsUtf8(Buffer());
+  ASSERT_TRUE(lines);
+  std::vector<std::string> expected;
+  for (const cardgen::TruthField& field : truth) expected.push_back(field.Line());
+  EXPECT_EQ(*lines, expected);
+}
+
 // Typewriter values faded to grey fall below the first threshold; the values
 // that then fail their checks come back from the second reading.
 TEST_F(CitizenCardTest, FadedValuesComeBackFromTheSecondReading) {
