@@ -12,7 +12,7 @@
 #include "readers/shared/identity_number.h"
 #include "readers/shared/label_vocabulary.h"
 #include "readers/shared/labelled_values.h"
-#include "readers/shared/leading_scraps.h"
+#include "readers/shared/scraps_around_values.h"
 #include "readers/shared/reading_passes.h"
 #include "readers/shared/spelling_lexicon.h"
 #include "readers/shared/text_helpers.h"

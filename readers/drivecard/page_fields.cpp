@@ -17,7 +17,7 @@
 #include "readers/shared/identity_number.h"
 #include "readers/shared/label_vocabulary.h"
 #include "readers/shared/labelled_values.h"
-#include "readers/shared/leading_scraps.h"
+#include "readers/shared/scraps_around_values.h"
 #include "readers/shared/reading_passes.h"
 #include "readers/shared/spelling_lexicon.h"
 #include "readers/shared/text_helpers.h"
@@ -123,6 +123,7 @@ int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<T
       {"restore-plus-after-rhesus", PassOrigin::kAdded, [](std::u16string& t) { RestorePlusAfterRhesus(t); }},
       // Labels between the register numbers leave each on a line of its own.
       {"join-register-number-lines", PassOrigin::kAdded, [](std::u16string& t) { JoinRegisterNumberLines(t); }},
+      {"join-birth-place-to-date-line", PassOrigin::kAdded, [](std::u16string& t) { JoinBirthPlaceToDateLine(t); }},
       {"join-parent-name-lines", PassOrigin::kAdded, [](std::u16string& t) { JoinParentNameLines(t); }},
       {"join-issuer-to-blood-group-line", PassOrigin::kAdded, [](std::u16string& t) { JoinIssuerToBloodGroupLine(t); }},
       {"prepare-back-text", PassOrigin::kOriginal, [](std::u16string& t) { PrepareBackText(t); }},

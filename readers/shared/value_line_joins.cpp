@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "readers/shared/char_classes.h"
+#include "readers/shared/field_checks.h"
 #include "readers/shared/text_helpers.h"
 #include "readers/shared/value_checks.h"
 
@@ -77,6 +78,18 @@ std::u16string& JoinRegistrationToDateLine(std::u16string& text) {
   return JoinFirstRun(text, 2, [](const std::vector<std::u16string>& l, std::size_t i) {
     const std::optional<FoundDate> date = FindCheckedDate(l[i + 1]);
     return IsLoneNumber(l[i]) && date && date->start == 0;
+  });
+}
+
+std::u16string& JoinBirthPlaceToDateLine(std::u16string& text) {
+  return JoinFirstRun(text, 2, [](const std::vector<std::u16string>& l, std::size_t i) {
+    // One word, as the standing rule joins it, or a listed place: two
+    // parents' names before a date are no place.
+    const bool place = IsLettersOnly(l[i]) && (WordsOf(l[i]).size() == 1 || FitsKind(ValueKind::kPlace, l[i]));
+    const std::optional<FoundDate> date = FindCheckedDate(l[i + 1]);
+    if (!place || !date) return false;
+    const auto dateStart = l[i + 1].begin() + static_cast<std::ptrdiff_t>(date->start);
+    return std::none_of(l[i + 1].begin(), dateStart, IsLetterOrDigit);
   });
 }
 

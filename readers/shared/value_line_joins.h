@@ -12,6 +12,13 @@
 /// more such lines in a row are left as they are.
 std::u16string& JoinRegisterNumberLines(std::u16string& text);
 
+/// Joins a line of one word of letters, or a listed place, to the next line
+/// when that holds
+/// a checked date with no letter or digit before it ("KARŞIYAKA" and
+/// "- 25.08.1992"): a licence back's place and date of birth, which its
+/// extractor reads from one line. The first such pair only.
+std::u16string& JoinBirthPlaceToDateLine(std::u16string& text);
+
 /// Joins the two lines of letters alone that stand between the register
 /// numbers' line (three numbers) and a line with a place and a date: a
 /// licence back's father's and mother's names, which its extractor reads

@@ -53,6 +53,19 @@ TEST(ValueLineJoinsTest, ParentsOnLinesOfTheirOwnBecomeOneLine) {
   }
 }
 
+TEST(ValueLineJoinsTest, APlaceOfBirthAloneGoesBeforeItsDate) {
+  const JoinCase cases[] = {
+      {u"ERDOĞAN\nASLI\nKARŞIYAKA\n - 25.08.1992\nARH+\n", u"ERDOĞAN\nASLI\nKARŞIYAKA - 25.08.1992\nARH+\n"},
+      {u"BURSA GEMLİK\n-25.08.1992\n", u"BURSA GEMLİK -25.08.1992\n"},  // a listed place of two words
+      {u"HASAN AYŞE\n- 01.01.1980\n", u"HASAN AYŞE\n- 01.01.1980\n"},  // two names are no place
+      {u"KONAK\n0342 01.01.1980\n", u"KONAK\n0342 01.01.1980\n"},      // a number before the date
+  };
+  for (const JoinCase& c : cases) {
+    std::u16string text = c.text;
+    EXPECT_EQ(platform::ToUtf8(JoinBirthPlaceToDateLine(text)), platform::ToUtf8(c.expected));
+  }
+}
+
 TEST(ValueLineJoinsTest, AnIssuerCodeAloneFollowsTheBloodGroup) {
   const JoinCase cases[] = {
       {u"AĞRI-23.02.1983\n0RH+\n0342\n", u"AĞRI-23.02.1983\n0RH+ 0342\n"},

@@ -1,6 +1,6 @@
-// Scraps before a listed value go; a value's own words, and a value that
+// Scraps around a listed value go; a value's own words, and a value that
 // passes its list, stay.
-#include "readers/shared/leading_scraps.h"
+#include "readers/shared/scraps_around_values.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,13 @@ struct ScrapCase {
   std::u16string kept;
 };
 
-TEST(LeadingScrapsTest, DropsScrapsBeforeListedValuesOnly) {
+TEST(ScrapsAroundValuesTest, DropsScrapsBeforeListedValuesOnly) {
   const ScrapCase cases[] = {
       {CardSide::kLicenceBack, kBackProvinceDistrict, u"ILLIKM ŞANLIURFA SİVEREK ", u"ŞANLIURFA SİVEREK"},
       {CardSide::kLicenceBack, kBackBirthPlaceDate, u"IIğENIEPAMUKKALE-14.02.1952", u"PAMUKKALE-14.02.1952"},
       {CardSide::kLicenceBack, kBackNeighbourhood, u"WE KOL HÜRRİYET", u"HÜRRİYET"},
       {CardSide::kIdBack, kIdBackNeighbourhood, u".KOY İNÖNÜ", u"İNÖNÜ"},
+      {CardSide::kLicenceBack, kBackProvinceDistrict, u"BURSA GEMLİK Mk ", u"BURSA GEMLİK"},  // a stamp's edge
       // A value's own words: a district before its province, a province cut
       // short, a listed value.
       {CardSide::kLicenceBack, kBackProvinceDistrict, u"KONAK İZMİR ", u"KONAK İZMİR "},

@@ -1,4 +1,4 @@
-#include "readers/shared/leading_scraps.h"
+#include "readers/shared/scraps_around_values.h"
 
 #include <algorithm>
 
@@ -39,7 +39,7 @@ bool IsNoPartOfAPlace(std::u16string_view word) {
 bool AnyWord(std::u16string_view) { return true; }
 
 std::optional<std::u16string> PlaceWithoutScraps(const std::u16string& value) {
-  std::optional<std::u16string> tail = TailWithoutLeadingScraps(value, IsListedPlaceValue, IsNoPartOfAPlace);
+  std::optional<std::u16string> tail = ListedValueWithoutScraps(value, IsListedPlaceValue, IsNoPartOfAPlace);
   if (tail) *tail = SpelledValueOfKind(*tail, ValueKind::kPlace);
   return tail;
 }
@@ -58,15 +58,21 @@ std::optional<std::u16string> PlaceAndDateWithoutScraps(const std::u16string& va
 
 }  // namespace
 
-std::optional<std::u16string> TailWithoutLeadingScraps(std::u16string_view value,
+std::optional<std::u16string> ListedValueWithoutScraps(std::u16string_view value,
                                                        const std::function<bool(std::u16string_view)>& listed,
                                                        const std::function<bool(std::u16string_view)>& droppable) {
   if (listed(value)) return std::nullopt;
   const FieldList words = WordsOf(value);
-  for (std::size_t first = 1; first < words.size(); ++first) {
-    if (!droppable(words[first - 1])) break;
-    const std::u16string tail = JoinWords(words.begin() + static_cast<std::ptrdiff_t>(first), words.end());
-    if (listed(tail)) return tail;
+  // Fewest words dropped first, those at the front before those at the end.
+  for (std::size_t dropped = 1; dropped < words.size(); ++dropped) {
+    for (std::size_t first = dropped + 1; first-- > 0;) {
+      const std::size_t end = words.size() - (dropped - first);
+      const auto begin = words.begin() + static_cast<std::ptrdiff_t>(first);
+      const auto stop = words.begin() + static_cast<std::ptrdiff_t>(end);
+      if (!std::all_of(words.begin(), begin, droppable) || !std::all_of(stop, words.end(), droppable)) continue;
+      const std::u16string kept = JoinWords(begin, stop);
+      if (listed(kept)) return kept;
+    }
   }
   for (std::size_t first = 0; first < words.size(); ++first) {
     if (first > 0 && !droppable(words[first - 1])) break;
@@ -91,7 +97,7 @@ FieldPass DropScrapsBeforeListedValuesPass(CardSide side) {
               if (schema.fields[i].kind == ValueKind::kPlace) mended = PlaceWithoutScraps(fields[i]);
               if (schema.fields[i].kind == ValueKind::kPlaceAndDate) mended = PlaceAndDateWithoutScraps(fields[i]);
               if (schema.fields[i].kind == ValueKind::kNeighbourhood)
-                mended = TailWithoutLeadingScraps(fields[i], IsListedNeighbourhood, AnyWord);
+                mended = ListedValueWithoutScraps(fields[i], IsListedNeighbourhood, AnyWord);
               if (mended) fields[i] = std::move(*mended);
             }
           }};

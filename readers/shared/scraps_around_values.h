@@ -1,0 +1,31 @@
+#pragma once
+// Label print and specks the engine read around a value ("ILLIKM ŞANLIURFA
+// SİVEREK", "IIğENIEPAMUKKALE-14.02.1952", "BURSA GEMLİK Mk") where the
+// label was dark, a stamp crossed the line or the line began on a stain. A
+// value that fails its list check keeps the longest part that passes it; a
+// value that passes, or one with no such part, stays as it is.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "readers/shared/card_sides.h"
+#include "readers/shared/reading_passes.h"
+
+/// The part of `value` that `listed` accepts, when `value` itself is not
+/// accepted: first by whole words dropped from either end (fewest first,
+/// those at the front before those at the end), then by a cut within the
+/// first remaining word, but only where the part cut off holds something no
+/// capital-letter name holds (a small letter, a digit, a mark): "ESKİKALE"
+/// never becomes "KALE". A word `droppable` refuses is part of the value
+/// ("KONAK İZMİR", "ÇAN/EZİNE") and is never dropped or cut off. Nothing
+/// when no part is accepted.
+std::optional<std::u16string> ListedValueWithoutScraps(std::u16string_view value,
+                                                       const std::function<bool(std::u16string_view)>& listed,
+                                                       const std::function<bool(std::u16string_view)>& droppable);
+
+/// The pass "drop-scraps-before-listed-values": places (kPlace), the place
+/// of a place-and-date value (kPlaceAndDate, up to the "-" before its date)
+/// and neighbourhoods of `side` lose the scraps around the listed name they
+/// hold.
+FieldPass DropScrapsBeforeListedValuesPass(CardSide side);
