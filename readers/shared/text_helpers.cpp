@@ -162,6 +162,11 @@ bool HoldsCapitalRun(std::u16string_view line) {
 
 }  // namespace
 
+bool IsLoneNumberLine(std::u16string_view line) {
+  const FieldList words = WordsOf(line);
+  return words.size() == 1 && std::all_of(words[0].begin(), words[0].end(), IsDigit);
+}
+
 bool IsScrapLine(std::u16string_view line) {
   constexpr int kFewestSigns = 2;
   if (CountLettersAndDigits(line) < kFewestSigns) return true;
@@ -174,13 +179,19 @@ bool IsScrapLine(std::u16string_view line) {
 }
 
 std::u16string& DropScrapLines(std::u16string& text) {
-  std::u16string kept;
-  std::size_t start = 0;
-  while (start < text.size()) {
+  std::vector<std::u16string_view> lines;
+  for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = std::min(text.find(u'\n', start), text.size());
-    const std::u16string_view line = std::u16string_view(text).substr(start, end - start);
-    if (!IsScrapLine(line)) kept.append(line).append(end < text.size() ? u"\n" : u"");
+    lines.push_back(std::u16string_view(text).substr(start, end - start));
     start = end + 1;
+  }
+  std::u16string kept;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool inNumberRun = (i > 0 && IsLoneNumberLine(lines[i - 1])) ||
+                             (i + 1 < lines.size() && IsLoneNumberLine(lines[i + 1]));
+    if (IsScrapLine(lines[i]) && !(IsLoneNumberLine(lines[i]) && inNumberRun)) continue;
+    const bool lastLine = i + 1 == lines.size() && text.back() != u'\n';
+    kept.append(lines[i]).append(lastLine ? u"" : u"\n");
   }
   text = std::move(kept);
   return text;

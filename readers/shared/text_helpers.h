@@ -87,7 +87,11 @@ std::u16string& RemoveStrayWords(std::u16string& text, bool (*stray)(std::u16str
 // cards set their values in capitals).
 bool IsScrapLine(std::u16string_view line);
 
+// True for a line of one number and blanks ("  6").
+bool IsLoneNumberLine(std::u16string_view line);
+
 // Removes the scrap lines (IsScrapLine) of `text`, each with the line end
-// that follows it; lines end at LF (a CR before it belongs to the line).
-// Returns `text`.
+// that follows it; lines end at LF (a CR before it belongs to the line). A
+// lone digit next to a line of a lone number stays: a register number of one
+// digit where labels put each number on a line of its own. Returns `text`.
 std::u16string& DropScrapLines(std::u16string& text);

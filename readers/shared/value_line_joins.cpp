@@ -18,12 +18,10 @@ std::u16string Joined(const std::vector<std::u16string>& lines) {
   return text;
 }
 
-bool IsLoneNumber(std::u16string_view line) { return !line.empty() && std::all_of(line.begin(), line.end(), IsDigit); }
-
 bool IsThreeNumbers(std::u16string_view line) {
   const FieldList words = WordsOf(line);
   return words.size() == 3 &&
-         std::all_of(words.begin(), words.end(), [](const std::u16string& w) { return IsLoneNumber(w); });
+         std::all_of(words.begin(), words.end(), [](const std::u16string& w) { return IsLoneNumberLine(w); });
 }
 
 bool IsLettersOnly(std::u16string_view line) {
@@ -69,15 +67,15 @@ bool IsIssueReason(std::u16string_view line) { return IsClosedSetValue(ClosedSet
 std::u16string& JoinRegisterNumberLines(std::u16string& text) {
   // Exactly three: a fourth number before or after is no register.
   return JoinFirstRun(text, 3, [](const std::vector<std::u16string>& l, std::size_t i) {
-    return IsLoneNumber(l[i]) && IsLoneNumber(l[i + 1]) && IsLoneNumber(l[i + 2]) &&
-           !(i > 0 && IsLoneNumber(l[i - 1])) && !(i + 3 < l.size() && IsLoneNumber(l[i + 3]));
+    return IsLoneNumberLine(l[i]) && IsLoneNumberLine(l[i + 1]) && IsLoneNumberLine(l[i + 2]) &&
+           !(i > 0 && IsLoneNumberLine(l[i - 1])) && !(i + 3 < l.size() && IsLoneNumberLine(l[i + 3]));
   });
 }
 
 std::u16string& JoinRegistrationToDateLine(std::u16string& text) {
   return JoinFirstRun(text, 2, [](const std::vector<std::u16string>& l, std::size_t i) {
     const std::optional<FoundDate> date = FindCheckedDate(l[i + 1]);
-    return IsLoneNumber(l[i]) && date && date->start == 0;
+    return IsLoneNumberLine(l[i]) && date && date->start == 0;
   });
 }
 
@@ -104,7 +102,7 @@ std::u16string& JoinParentNameLines(std::u16string& text) {
 
 std::u16string& JoinIssuerToBloodGroupLine(std::u16string& text) {
   return JoinFirstRun(text, 2, [](const std::vector<std::u16string>& l, std::size_t i) {
-    return IsBloodGroupAlone(l[i]) && IsLoneNumber(l[i + 1]);
+    return IsBloodGroupAlone(l[i]) && IsLoneNumberLine(l[i + 1]);
   });
 }
 

@@ -131,6 +131,11 @@ TEST(ScrapLinesTest, LinesOfFewSignsOrMostlySmallLettersGo) {
 
   std::u16string text = u"GAZ\u0130ANTEP\r\n e,\n ABRH* 167\nTam";
   EXPECT_EQ(DropScrapLines(text), u"GAZ\u0130ANTEP\r\n ABRH* 167\n");
+
+  // A register number of one digit on its own line, beside the other
+  // numbers, is a value; a lone digit elsewhere is a speck.
+  std::u16string numbers = u"7\nCAFERA\u011eA\n213\n 120\n  6\nC\u00dcNEYT\n";
+  EXPECT_EQ(DropScrapLines(numbers), u"CAFERA\u011eA\n213\n 120\n  6\nC\u00dcNEYT\n");
 }
 
 }  // namespace
