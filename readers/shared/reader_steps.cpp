@@ -1,5 +1,6 @@
 #include "readers/shared/reader_steps.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "ocrbridge/ocr_engine.h"
@@ -76,15 +77,32 @@ std::vector<std::size_t> MisfitFields(const FieldList& fields, const SideSchema&
   return misfits;
 }
 
+std::vector<std::size_t> DisplacedFields(const FieldList& fields, const FieldList& again) {
+  std::vector<std::size_t> displaced;
+  for (std::size_t i = 0; i < fields.size() && i < again.size(); ++i) {
+    if (fields[i].empty() || fields[i] == again[i]) continue;
+    for (std::size_t j = 0; j < again.size() && j < fields.size(); ++j) {
+      if (j != i && fields[i] == again[j] && fields[j] != again[j]) {
+        displaced.push_back(i);
+        break;
+      }
+    }
+  }
+  return displaced;
+}
+
 namespace {
 
-// One further reading: misfit fields of `fields` take the fitting values of
-// the page `page` prepares.
+// One further reading: misfit fields of `fields`, and fields that reading
+// shows displaced, take the fitting values of the page `page` prepares.
 // With `everyField`, every field counts as a misfit: the first page was
 // laid wrong and no value of it is sure.
 void ReadMisfitsFrom(const SideRecognition& side, const SecondPage& page, FieldList& fields, bool everyField) {
   const SideSchema& schema = SchemaOf(side.side);
   std::vector<std::size_t> misfits = MisfitFields(fields, schema);
+  // A page whose values mostly failed was read too poorly to trust the few
+  // that passed by their shape alone ("ÇİĞ" for "ÇİĞDEM").
+  everyField = everyField || misfits.size() * 2 > schema.fields.size();
   if (everyField) {
     misfits.resize(schema.fields.size());
     std::iota(misfits.begin(), misfits.end(), std::size_t{0});
@@ -100,6 +118,9 @@ void ReadMisfitsFrom(const SideRecognition& side, const SecondPage& page, FieldL
   }
   const std::u16string secondNumber = side.lastNumber ? *side.lastNumber : std::u16string();
   if (side.lastNumber) *side.lastNumber = firstNumber;
+  for (std::size_t i : DisplacedFields(fields, again)) {
+    if (std::find(misfits.begin(), misfits.end(), i) == misfits.end()) misfits.push_back(i);
+  }
   for (std::size_t i : misfits) {
     if (i >= again.size() || !FitsKind(schema.fields[i].kind, again[i])) continue;
     fields[i] = again[i];

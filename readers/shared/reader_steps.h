@@ -90,11 +90,21 @@ struct SideRecognition {
 /// empty ones included; free text, which a card may leave blank, never.
 std::vector<std::size_t> MisfitFields(const FieldList& fields, const SideSchema& schema);
 
+/// The fields of `fields` whose value the further reading `again` gives
+/// another field, where the two readings differ on both fields: the first
+/// reading counted one line off ("GAZİANTEP" read as the district, the
+/// province's value). A value two fields share in both readings (a province
+/// that is also the place of issue) is no sign of it; empty values never
+/// count.
+std::vector<std::size_t> DisplacedFields(const FieldList& fields, const FieldList& again);
+
 /// Further readings of a side whose values fail their checks. With a
 /// second-reading threshold set ("r") and misfit fields after the first
 /// reading, the page is prepared again with that threshold, recognised and
 /// extracted; each misfit field (every field, when the first page was laid
-/// wrong) takes that reading's value when it fits.
+/// wrong or more than half its fields were misfits) takes that reading's
+/// value when it fits, and so does a field whose value that reading gives
+/// another field, the two readings differing on both (a count one line off).
 /// With "r2" set and fields still misfit, a third reading does the same on
 /// the page prepared with that threshold keeping faint ink. A fitting value
 /// is never replaced, an empty or misfit one never filled with a guess. The
