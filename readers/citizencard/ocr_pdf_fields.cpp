@@ -12,6 +12,7 @@
 #include "readers/shared/identity_number.h"
 #include "readers/shared/label_vocabulary.h"
 #include "readers/shared/labelled_values.h"
+#include "readers/shared/only_date.h"
 #include "readers/shared/scraps_around_values.h"
 #include "readers/shared/reading_passes.h"
 #include "readers/shared/spelling_lexicon.h"
@@ -138,6 +139,7 @@ bool ReadBackFields(std::u16string& text, FieldList& fields) {
       PreferValuesBesideLabelsPass(CardSide::kIdBack, labelled),
       DropScrapsBeforeListedValuesPass(CardSide::kIdBack),
       {"separate-province-from-district", PassOrigin::kAdded, SeparateProvinceFromDistrict},
+      TakeTheOnlyDatePass(CardSide::kIdBack, text),
   };
   RunFieldPasses(passes, fields, trace);
   return found;
@@ -167,6 +169,7 @@ bool ReadFrontFields(std::u16string& text, FieldList& fields) {
       DropScrapsBeforeListedValuesPass(CardSide::kIdFront),
       {"fill-values-by-order", PassOrigin::kAdded,
        [&pageText](FieldList& f) { FillIdFrontValuesByOrder(pageText, f); }},
+      TakeTheOnlyDatePass(CardSide::kIdFront, pageText),
   };
   RunFieldPasses(passes, fields, trace);
   if (idNumber.size() >= kLastIdUnits) idNumber.resize(kLastIdUnits - 1);

@@ -17,6 +17,7 @@
 #include "readers/shared/identity_number.h"
 #include "readers/shared/label_vocabulary.h"
 #include "readers/shared/labelled_values.h"
+#include "readers/shared/only_date.h"
 #include "readers/shared/scraps_around_values.h"
 #include "readers/shared/reading_passes.h"
 #include "readers/shared/spelling_lexicon.h"
@@ -177,6 +178,7 @@ int32_t ReadFrontFields(std::u16string& text, FieldList& fieldList, std::vector<
       PreferValuesBesideLabelsPass(CardSide::kLicenceFront, labelled),
       DropScrapsBeforeListedValuesPass(CardSide::kLicenceFront),
       {"fill-values-by-order", PassOrigin::kAdded, [&pageText](FieldList& f) { FillFrontValuesByOrder(pageText, f); }},
+      TakeTheOnlyDatePass(CardSide::kLicenceFront, pageText),
       {"place-of-issue-as-printed", PassOrigin::kAdded,
        [&text](FieldList& f) {
          if (f.size() > kFrontPlaceOfIssue) f[kFrontPlaceOfIssue] = PlaceOfIssueAsPrinted(f[kFrontPlaceOfIssue], text);

@@ -52,6 +52,18 @@ bool IsWordsOfLetters(std::u16string_view value) {
          std::all_of(value.begin(), value.end(), [](char16_t c) { return IsLetter(c) || c == u' '; });
 }
 
+// The cards print names in capitals; the engine reads a capital as a small
+// letter now and then ("ADı"), but a word of mostly small letters is label
+// print ("Surarne").
+bool IsNameShape(std::u16string_view value) {
+  if (!IsWordsOfLetters(value)) return false;
+  for (const std::u16string& word : WordsOf(value)) {
+    const auto small = std::count_if(word.begin(), word.end(), IsSmallLetter);
+    if (small * 2 >= static_cast<std::ptrdiff_t>(word.size())) return false;
+  }
+  return true;
+}
+
 bool IsSerialShape(std::u16string_view value) {
   return value.size() >= 2 && IsLetter(value[0]) && std::all_of(value.begin() + 1, value.end(), IsDigit);
 }
@@ -79,7 +91,7 @@ bool FitsKind(ValueKind kind, std::u16string_view value) {
   if (value.find_first_not_of(u' ') == std::u16string_view::npos) return false;
   if (const std::optional<bool> checked = FieldCheck(kind, value)) return *checked;
   switch (kind) {
-    case ValueKind::kName: return IsWordsOfLetters(value);
+    case ValueKind::kName: return IsNameShape(value);
     case ValueKind::kSerial: return IsSerialShape(value);
     default: return std::any_of(value.begin(), value.end(), IsLetter);
   }

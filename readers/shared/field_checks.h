@@ -15,6 +15,7 @@ std::optional<bool> FieldCheck(ValueKind kind, std::u16string_view value);
 
 /// True when `value` can stand for a field of `kind`: it passes FieldCheck
 /// where the kind has a check; otherwise it has the kind's shape: a name is
-/// words of letters only, a serial one letter and digits, free text holds a
+/// words of letters only, each less than half small letters (the cards
+/// print names in capitals), a serial one letter and digits, free text holds a
 /// letter. Empty values never fit.
 bool FitsKind(ValueKind kind, std::u16string_view value);

@@ -90,7 +90,8 @@ constexpr CardLabel kLicenceBackLabels[] = {
 };
 
 // A word's letters as labels are compared: folded, with a digit read for a
-// look-alike letter turned back ("N0" is "NO"), marks at its ends dropped.
+// look-alike letter turned back ("N0" is "NO"), marks at its ends dropped,
+// and "RN" as "M", which small print often reads for it ("Surarne").
 std::u16string Comparable(std::u16string_view word) {
   std::u16string out;
   for (char16_t c : word) {
@@ -103,6 +104,7 @@ std::u16string Comparable(std::u16string_view word) {
         if (IsLetter(c)) out += FoldedLetter(c);
     }
   }
+  for (std::size_t at = out.find(u"RN"); at != std::u16string::npos; at = out.find(u"RN", at)) out.replace(at, 2, u"M");
   return out;
 }
 

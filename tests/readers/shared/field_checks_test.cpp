@@ -60,6 +60,8 @@ TEST(FieldCheckTest, UncheckedKindsFitByTheirShape) {
       {ValueKind::kName, u"AYŞE NUR", true},
       {ValueKind::kName, u"ATE: AL", false},  // label scraps with marks
       {ValueKind::kName, u"Z3YNEP", false},
+      {ValueKind::kName, u"Surarne KAPLAN", false},  // label print before the name
+      {ValueKind::kName, u"ADı", true},              // one capital read small
       {ValueKind::kSerial, u"P95", true},
       {ValueKind::kSerial, u"95", false},
       {ValueKind::kText, u"KONTAKT LENS", true},

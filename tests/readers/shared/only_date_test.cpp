@@ -1,0 +1,36 @@
+// The one date a side prints stands in for a date the extractor misread.
+#include "readers/shared/only_date.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/text.h"
+
+namespace {
+
+TEST(OnlyDateTest, TheOneDateOfThePageStandsInForAMisreadDate) {
+  const struct {
+    CardSide side;
+    std::u16string read;
+    std::u16string text;
+    std::u16string kept;
+  } cases[] = {
+      {CardSide::kLicenceFront, u"ne 910.2011", u"KAPLAN\nülkene 19.10.2011\n", u"19.10.2011"},
+      {CardSide::kIdFront, u"", u"EYÜP\n23.05.1952\n23.05.1952\n", u"23.05.1952"},  // the same date twice
+      {CardSide::kIdBack, u"15.01.1953", u"31.12.1999\n", u"15.01.1953"},         // a checked date stays
+      {CardSide::kIdFront, u"", u"01.02.1950\n03.04.1960\n", u""},                // two dates: which?
+      {CardSide::kIdFront, u"", u"0 .2 .0197\n", u""},                            // no whole date
+  };
+  for (const auto& c : cases) {
+    FieldList fields(SchemaOf(c.side).fields.size());
+    const std::size_t date = c.side == CardSide::kIdFront  ? kIdFrontDateOfBirth
+                             : c.side == CardSide::kIdBack ? kIdBackDateOfIssue
+                                                           : kFrontDateOfIssue;
+    fields[date] = c.read;
+    TakeTheOnlyDate(c.text, c.side, fields);
+    EXPECT_EQ(fields[date], c.kept) << platform::ToUtf8(c.text);
+  }
+}
+
+}  // namespace
