@@ -16,18 +16,6 @@ constexpr int kOcrDpi = 300;
 
 void DeleteWide(const std::u16string& path) { platform::DeleteFileIfExists(platform::ToUtf8(path)); }
 
-// One load for both steps: the straightened scan goes to the threshold in
-// memory, never through a file.
-void SaveStraightBitonal(const char16_t* imagePath, const std::u16string& bitonal) {
-  CImageSpecialCalc image;
-  if (!image.LoadImageW(imagePath)) return;
-  CImageSkew skew(image.GetXImage());
-  skew.AutoSkew(0, 1);
-  image.Threshold(kClassThreshold);
-  image.AdjustDPIForOCR(kOcrDpi);
-  image.SaveToFile(bitonal.c_str(), u"bmp");
-}
-
 int32_t RecogniseClassArea(const ClassStepFiles& files) {
   COcrEngine engine;
   engine.SetLanguage(u"Turkish");
@@ -42,8 +30,16 @@ int32_t RecogniseClassArea(const ClassStepFiles& files) {
 
 }  // namespace
 
+// One load for both steps: the straightened scan goes to the threshold in
+// memory, never through a file.
 void PrepareClassAreaInput(const char16_t* imagePath, const std::u16string& bitonal) {
-  SaveStraightBitonal(imagePath, bitonal);
+  CImageSpecialCalc image;
+  if (!image.LoadImageW(imagePath)) return;
+  CImageSkew skew(image.GetXImage());
+  skew.AutoSkew(0, 1);
+  image.Threshold(kClassThreshold);
+  image.AdjustDPIForOCR(kOcrDpi);
+  image.SaveToFile(bitonal.c_str(), u"bmp");
 }
 
 int32_t ReadClassFromScan(const char16_t* imagePath, const ClassStepFiles& files) {

@@ -19,8 +19,9 @@ struct ClassStepFiles {
 void PrepareClassAreaInput(const char16_t* imagePath, const std::u16string& bitonal);
 
 // Prepares files.bitonal from the scan at `imagePath` (PrepareClassAreaInput)
-// and has the area-detection library find the class area. When it is found, the area is recognised and
-// g_szLicenceClass set from the reading; otherwise the class keeps its
-// value. Every file it wrote is gone afterwards. 1, or the engine's fault as a reader code
+// and has the area-detection library find the class area. When it is
+// found, the area is recognised and g_szLicenceClass set from the reading;
+// otherwise the class keeps its value. Every file it wrote is gone
+// afterwards. 1, or the engine's fault as a reader code
 // (readers/shared/engine_codes.h).
 int32_t ReadClassFromScan(const char16_t* imagePath, const ClassStepFiles& files);
