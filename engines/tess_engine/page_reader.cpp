@@ -37,9 +37,9 @@ constexpr float kSureWordConfidence = 60.0f;
 // a quarter turn reads about as well as the page as given).
 constexpr int kTurnWinFactor = 2;
 constexpr int kTurnWinMargin = 5;
-// A two-level page of at most this many marks (a licence's class letter
-// area) cannot read the kTurnWinMargin more sure letters another turn needs
-// to win, so its other turns are not read.
+// A two-level page of fewer marks than this (a licence's class letter area:
+// one or two) cannot read the kTurnWinMargin more sure letters another turn
+// needs to win, so its other turns are not read.
 constexpr int kFewestMarksForTurns = 3;
 
 using platform::PixPtr;
