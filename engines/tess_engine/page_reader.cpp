@@ -37,6 +37,10 @@ constexpr float kSureWordConfidence = 60.0f;
 // a quarter turn reads about as well as the page as given).
 constexpr int kTurnWinFactor = 2;
 constexpr int kTurnWinMargin = 5;
+// A two-level page of fewer marks than this (a licence's class letter area:
+// one or two) cannot read the kTurnWinMargin more sure letters another turn
+// needs to win, so its other turns are not read.
+constexpr int kFewestMarksForTurns = 3;
 
 using platform::PixPtr;
 
@@ -90,6 +94,15 @@ PixPtr WithoutLooseSpecks(Pix* page, int dpi) {
   PixPtr kept(pixAnd(nullptr, page, nearMarks.get()));  // specks near marks, and the marks themselves
   if (!kept) return PixPtr(pixClone(page));
   return kept;
+}
+
+// Whether another turn of the page could ever replace it: false for a
+// two-level page of fewer than kFewestMarksForTurns marks.
+bool OtherTurnsCanWin(Pix* page) {
+  if (pixGetDepth(page) != 1) return true;
+  l_int32 marks = 0;
+  if (pixCountConnComp(page, 8, &marks) != 0) return true;
+  return marks >= kFewestMarksForTurns;
 }
 
 PixPtr Straightened(Pix* page) {
@@ -233,11 +246,12 @@ bool PageReader::ReadFile(const std::string& imagePath, const ReadOptions& optio
   // lines stay whole.
   const tesseract::PageSegMode layout = options.oneColumn ? tesseract::PSM_SINGLE_COLUMN : tesseract::PSM_AUTO;
   Reading best = ReadTurned(page.get(), 0, layout);
+  const bool tryTurns = options.orient && !best.Trusted() && OtherTurnsCanWin(page.get());
   // Read as one column, a page lying on its side gives no words at all.
-  if (options.orient && !best.Trusted()) best = ReadBestTurn(page.get(), std::move(best));
+  if (tryTurns) best = ReadBestTurn(page.get(), std::move(best));
   if (best.words == 0) {
     best = ReadLoneMark(page.get());
-    if (options.orient && best.words > 0 && !best.Trusted()) best = ReadBestTurn(page.get(), std::move(best));
+    if (tryTurns && best.words > 0 && !best.Trusted()) best = ReadBestTurn(page.get(), std::move(best));
   }
 
   if (page_) pixDestroy(&page_);

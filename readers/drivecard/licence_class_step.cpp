@@ -16,21 +16,6 @@ constexpr int kOcrDpi = 300;
 
 void DeleteWide(const std::u16string& path) { platform::DeleteFileIfExists(platform::ToUtf8(path)); }
 
-void StraightenScan(const char16_t* imagePath, const std::u16string& trimmed) {
-  CImageSkew skew;
-  skew.LoadImageW(imagePath);
-  skew.AutoSkew(0, 1);
-  skew.SaveImageToFile(trimmed.c_str());
-}
-
-void SaveBitonal(const std::u16string& trimmed, const std::u16string& bitonal) {
-  CImageSpecialCalc image;
-  image.LoadImageW(trimmed.c_str());
-  image.Threshold(kClassThreshold);
-  image.AdjustDPIForOCR(kOcrDpi);
-  image.SaveToFile(bitonal.c_str(), u"bmp");
-}
-
 int32_t RecogniseClassArea(const ClassStepFiles& files) {
   COcrEngine engine;
   engine.SetLanguage(u"Turkish");
@@ -45,13 +30,20 @@ int32_t RecogniseClassArea(const ClassStepFiles& files) {
 
 }  // namespace
 
-void PrepareClassAreaInput(const char16_t* imagePath, const std::u16string& trimmed, const std::u16string& bitonal) {
-  StraightenScan(imagePath, trimmed);
-  SaveBitonal(trimmed, bitonal);
+// One load for both steps: the straightened scan goes to the threshold in
+// memory, never through a file.
+void PrepareClassAreaInput(const char16_t* imagePath, const std::u16string& bitonal) {
+  CImageSpecialCalc image;
+  if (!image.LoadImageW(imagePath)) return;
+  CImageSkew skew(image.GetXImage());
+  skew.AutoSkew(0, 1);
+  image.Threshold(kClassThreshold);
+  image.AdjustDPIForOCR(kOcrDpi);
+  image.SaveToFile(bitonal.c_str(), u"bmp");
 }
 
 int32_t ReadClassFromScan(const char16_t* imagePath, const ClassStepFiles& files) {
-  PrepareClassAreaInput(imagePath, files.trimmed, files.bitonal);
+  PrepareClassAreaInput(imagePath, files.bitonal);
   const int32_t found = DetectMicrAreaEx(files.bitonal.c_str(), files.area.c_str());
   DeleteWide(files.bitonal);
   if (found == 0) return 1;

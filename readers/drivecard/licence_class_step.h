@@ -7,22 +7,21 @@
 
 // The temporary files the step works with; it deletes each when done.
 struct ClassStepFiles {
-  std::u16string trimmed;  // the straightened scan (".bmp")
+  std::u16string trimmed;  // the pipeline's trimmed scan (".bmp"); the step never writes it
   std::u16string bitonal;  // its two-level 300-dpi copy (".bmp")
   std::u16string area;     // the class area as found (".bmp")
   std::u16string rtf;      // the engine's reading of the area (".rtf")
 };
 
 // The area-detection library's input: the scan at `imagePath` straightened
-// (AutoSkew 0, 1) into `trimmed`, then thresholded at 110 and tagged 300 dpi
-// into the BMP `bitonal`.
-void PrepareClassAreaInput(const char16_t* imagePath, const std::u16string& trimmed, const std::u16string& bitonal);
+// (AutoSkew 0, 1), thresholded at 110 and tagged 300 dpi, written to the
+// BMP `bitonal`. Nothing is written when the scan does not load.
+void PrepareClassAreaInput(const char16_t* imagePath, const std::u16string& bitonal);
 
-// Straightens the scan at `imagePath` (AutoSkew 0, 1) into files.trimmed,
-// thresholds it at 110 into files.bitonal, and has the area-detection
-// library find the class area. When it is found, the area is recognised and
-// g_szLicenceClass set from the reading; otherwise the class keeps its
-// value. Leaves files.trimmed for the pipeline to replace; every other file
-// is gone afterwards. 1, or the engine's fault as a reader code
+// Prepares files.bitonal from the scan at `imagePath` (PrepareClassAreaInput)
+// and has the area-detection library find the class area. When it is
+// found, the area is recognised and g_szLicenceClass set from the reading;
+// otherwise the class keeps its value. Every file it wrote is gone
+// afterwards. 1, or the engine's fault as a reader code
 // (readers/shared/engine_codes.h).
 int32_t ReadClassFromScan(const char16_t* imagePath, const ClassStepFiles& files);

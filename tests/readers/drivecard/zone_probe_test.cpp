@@ -32,7 +32,7 @@ class ZoneProbeTest : public ::testing::Test {
     const std::string scan = folder_.Join(stem + "F.bmp");
     card_scans::WriteCard(request, scan);
     const std::u16string bitonal = Wide(folder_.Join(stem + "-input.bmp"));
-    PrepareClassAreaInput(Wide(scan).c_str(), Wide(folder_.Join(stem + "-trimmed.bmp")), bitonal);
+    PrepareClassAreaInput(Wide(scan).c_str(), bitonal);
     return DetectMicrAreaEx(bitonal.c_str(), Wide(AreaPath(stem)).c_str());
   }
   std::string AreaPath(const std::string& stem) const { return folder_.Join(stem + "-area.bmp"); }
@@ -83,7 +83,7 @@ TEST_F(ZoneProbeTest, NothingToFindOrNowhereToWriteGivesZero) {
   const std::string blank = folder_.Join("blankF.bmp");
   card_scans::WriteBlankCard(blank);
   const std::u16string input = Wide(folder_.Join("blank-input.bmp"));
-  PrepareClassAreaInput(Wide(blank).c_str(), Wide(folder_.Join("blank-trimmed.bmp")), input);
+  PrepareClassAreaInput(Wide(blank).c_str(), input);
   EXPECT_EQ(DetectMicrAreaEx(input.c_str(), Wide(AreaPath("blank")).c_str()), 0);
   EXPECT_FALSE(test_support::FileExists(AreaPath("blank")));
 
