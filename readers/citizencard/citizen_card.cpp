@@ -125,10 +125,9 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
   }  // unloaded before OCR
 
   CropToFields(working, files.working, front);
-  // A first page that shows the front's heading was cut from a card lying
-  // the wrong way up; the further readings turn theirs the other way from
-  // it. Otherwise each judges its own turn: its page shows ink the first
-  // lost.
+  // The further readings lie as the first, whose page was cut by the blocks
+  // of the whole card; but a first page that shows the front's heading was
+  // cut from a card lying the wrong way up, and they turn the other way.
   bool firstPageShowedHeading = false;
   int readings = 0;
   const auto extract = [&](const char16_t* pdf, FieldList& fields, bool side) {
@@ -142,8 +141,7 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
     StandPortrait(page, tiff);
     if (page.GetWidth() == 0) return false;
     LayoutAnalysisLibrary layout(ReaderFolder());
-    if (!layout.ready() || StandUpright(page, tiff, front, layout, nullptr,
-                                         firstPageShowedHeading ? std::optional<bool>(!firstTurned) : std::nullopt) != 1)
+    if (!layout.ready() || StandUpright(page, tiff, front, layout, nullptr, firstTurned != firstPageShowedHeading) != 1)
       return false;
     CropToFields(page, tiff, front);
     return true;
