@@ -50,18 +50,36 @@ std::vector<LabelledWords> LabelledLines(std::u16string_view text, const LabelFi
   return lines;
 }
 
+// A word of two letters or more, half of them small or more: label print
+// the finder did not know ("Üçesi", "Hel"). The cards print values in
+// capitals.
+bool IsLabelPrint(std::u16string_view word) {
+  const auto letters = std::count_if(word.begin(), word.end(), IsLetter);
+  const auto small = std::count_if(word.begin(), word.end(), IsSmallLetter);
+  return letters >= 2 && small * 2 >= letters;
+}
+
+// The value's words among [first, end): label print before them skipped,
+// label print after them ending them.
+std::u16string ValueBetween(const std::vector<std::u16string>& words, std::size_t first, std::size_t end) {
+  while (first < end && IsLabelPrint(words[first])) ++first;
+  std::size_t stop = first;
+  while (stop < end && !IsLabelPrint(words[stop])) ++stop;
+  return ValueOfWords(words, first, stop);
+}
+
 // The words after `run` up to the next label on the line, or at the line's
 // end the next line's words up to its first label.
 std::optional<LabelledValue> ValueAfter(const std::vector<LabelledWords>& lines, std::size_t line, std::size_t label) {
   const LabelledWords& here = lines[line];
   const std::size_t first = here.labels[label].end;
   const std::size_t end = label + 1 < here.labels.size() ? here.labels[label + 1].first : here.words.size();
-  if (std::u16string value = ValueOfWords(here.words, first, end); !value.empty())
+  if (std::u16string value = ValueBetween(here.words, first, end); !value.empty())
     return LabelledValue{std::move(value), LabelPlace::kSameLine};
   if (end < here.words.size() || line + 1 == lines.size()) return std::nullopt;
   const LabelledWords& next = lines[line + 1];
   const std::size_t nextEnd = next.labels.empty() ? next.words.size() : next.labels.front().first;
-  if (std::u16string value = ValueOfWords(next.words, 0, nextEnd); !value.empty())
+  if (std::u16string value = ValueBetween(next.words, 0, nextEnd); !value.empty())
     return LabelledValue{std::move(value), LabelPlace::kNextLine};
   return std::nullopt;
 }

@@ -28,7 +28,9 @@ struct LabelledValue {
 /// field's label in `text`, or nothing. A value is the words after a label
 /// on its line up to the next label; when the label ends its line, the
 /// words of the next line up to its first label, unless that line starts
-/// with a label. The first label of a field found in the text counts; a
+/// with a label. Label print the finder did not know (words of mostly small
+/// letters: values are printed in capitals) before the value's words is
+/// skipped, and such print after them ends them. The first label of a field found in the text counts; a
 /// label followed by no words gives nothing.
 std::vector<std::optional<LabelledValue>> ValuesBesideLabels(std::u16string_view text, CardSide side);
 

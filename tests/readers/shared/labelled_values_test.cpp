@@ -53,6 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  CardSide::kIdBack,
                                  u"Verildiği\n Yer: ÇINAR\nVeriliş Nedeni:  ÇOĞALTMA\n",
                                  {{"place_of_issue", "ÇINAR"}, {"reason_of_issue", "ÇOĞALTMA"}}},
+                    // Label print the finder did not know, in small letters, is no value.
+                    LabelledCase{"UnknownLabelPrint",
+                                 CardSide::kIdBack,
+                                 u"İli İZMİR Üçesi KARŞIYAKA\nSıra No ko 57\n",
+                                 {{"province", "İZMİR"}, {"row", "57"}}},
                     LabelledCase{"GluedNoAndEndMarks",
                                  CardSide::kIdBack,
                                  u"Kayıt NO420759. Veriliş Tarihi: 05.02.1988 |\n",
