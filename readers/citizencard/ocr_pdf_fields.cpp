@@ -138,6 +138,7 @@ bool ReadBackFields(std::u16string& text, FieldList& fields) {
       SpellByKindPass(CardSide::kIdBack),
       PreferValuesBesideLabelsPass(CardSide::kIdBack, labelled),
       DropScrapsBeforeListedValuesPass(CardSide::kIdBack),
+      DropMarksAroundNumbersPass(CardSide::kIdBack),
       {"separate-province-from-district", PassOrigin::kAdded, SeparateProvinceFromDistrict},
       TakeTheOnlyDatePass(CardSide::kIdBack, text),
   };
@@ -167,6 +168,7 @@ bool ReadFrontFields(std::u16string& text, FieldList& fields) {
       SpellByKindPass(CardSide::kIdFront),
       PreferValuesBesideLabelsPass(CardSide::kIdFront, labelled),
       DropScrapsBeforeListedValuesPass(CardSide::kIdFront),
+      DropMarksAroundNumbersPass(CardSide::kIdFront),
       {"fill-values-by-order", PassOrigin::kAdded,
        [&pageText](FieldList& f) { FillIdFrontValuesByOrder(pageText, f); }},
       TakeTheOnlyDatePass(CardSide::kIdFront, pageText),

@@ -136,6 +136,7 @@ int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<T
       SpellByKindPass(CardSide::kLicenceBack),
       PreferValuesBesideLabelsPass(CardSide::kLicenceBack, labelled),
       DropScrapsBeforeListedValuesPass(CardSide::kLicenceBack),
+      DropMarksAroundNumbersPass(CardSide::kLicenceBack),
       {"mend-identity-number", PassOrigin::kAdded, [&text](FieldList& f) { MendIdentityNumber(text, f); }},
       // The card prints the zero group with the digit ("0RH+").
       {"zero-group-as-printed", PassOrigin::kAdded,
@@ -177,6 +178,7 @@ int32_t ReadFrontFields(std::u16string& text, FieldList& fieldList, std::vector<
       SpellByKindPass(CardSide::kLicenceFront),
       PreferValuesBesideLabelsPass(CardSide::kLicenceFront, labelled),
       DropScrapsBeforeListedValuesPass(CardSide::kLicenceFront),
+      DropMarksAroundNumbersPass(CardSide::kLicenceFront),
       {"fill-values-by-order", PassOrigin::kAdded, [&pageText](FieldList& f) { FillFrontValuesByOrder(pageText, f); }},
       TakeTheOnlyDatePass(CardSide::kLicenceFront, pageText),
       {"place-of-issue-as-printed", PassOrigin::kAdded,

@@ -102,3 +102,26 @@ FieldPass DropScrapsBeforeListedValuesPass(CardSide side) {
             }
           }};
 }
+
+FieldPass DropMarksAroundNumbersPass(CardSide side) {
+  return {"drop-marks-around-numbers", PassOrigin::kAdded, [side](FieldList& fields) {
+            const SideSchema& schema = SchemaOf(side);
+            for (std::size_t i = 0; i < fields.size() && i < schema.fields.size(); ++i) {
+              if (schema.fields[i].kind != ValueKind::kNumber) continue;
+              // Blanks are no marks: the standing rules end some numbers with one.
+              const auto isMark = [](char16_t c) { return c != u' ' && !IsLetterOrDigit(c); };
+              // A mark a blank away from the digits may be a digit misread ("5 ©" for "50").
+              std::u16string_view value = fields[i];
+              const std::size_t lead = value.size();
+              while (!value.empty() && isMark(value.front())) value.remove_prefix(1);
+              const bool leadCut = value.size() < lead;
+              const std::size_t tail = value.size();
+              while (!value.empty() && isMark(value.back())) value.remove_suffix(1);
+              const bool tailCut = value.size() < tail;
+              if (value.empty() || (!leadCut && !tailCut)) continue;
+              if (tailCut && value.back() == u' ') continue;
+              while (!value.empty() && value.front() == u' ') value.remove_prefix(1);
+              if (!value.empty() && std::all_of(value.begin(), value.end(), IsDigit)) fields[i] = std::u16string(value);
+            }
+          }};
+}

@@ -29,3 +29,10 @@ std::optional<std::u16string> ListedValueWithoutScraps(std::u16string_view value
 /// and neighbourhoods of `side` lose the scraps around the listed name they
 /// hold.
 FieldPass DropScrapsBeforeListedValuesPass(CardSide side);
+
+/// The pass "drop-marks-around-numbers": a number field (kNumber) of `side`
+/// whose value is digits between marks a speck or a label's colon left
+/// ("-298", "1318.", ": 07") keeps the digits; a mark a blank after the
+/// digits may be a misread digit ("5 ©" for "50") and keeps the value as it
+/// is, as does any other value.
+FieldPass DropMarksAroundNumbersPass(CardSide side);

@@ -43,4 +43,22 @@ TEST(ScrapsAroundValuesTest, DropsScrapsBeforeListedValuesOnly) {
   }
 }
 
+TEST(ScrapsAroundValuesTest, NumbersLoseTheMarksAroundThemOnly) {
+  const struct {
+    std::u16string read;
+    std::u16string kept;
+  } cases[] = {
+      {u"-298", u"298"}, {u"1318.", u"1318"}, {u": 07", u"07"},
+      {u"5 ©", u"5 ©"},      // a mark for a lost digit: no number to keep
+      {u"12a.", u"12a."},    // a letter is no mark
+      {u"863 ", u"863 "},    // a blank the standing rules leave
+  };
+  for (const auto& c : cases) {
+    FieldList fields(kBackFieldCount);
+    fields[kBackVolume] = c.read;
+    DropMarksAroundNumbersPass(CardSide::kLicenceBack).run(fields);
+    EXPECT_EQ(fields[kBackVolume], c.kept) << platform::ToUtf8(c.read);
+  }
+}
+
 }  // namespace
