@@ -1,0 +1,77 @@
+#include "readers/cardlicence/category_table.h"
+
+#include <optional>
+
+#include "readers/shared/card_sides.h"
+#include "readers/shared/char_classes.h"
+#include "readers/shared/licence_categories.h"
+#include "readers/shared/text_helpers.h"
+#include "readers/shared/value_checks.h"
+
+namespace {
+
+struct TableLine {
+  std::optional<std::size_t> row;  // the category read at the line's start
+  std::u16string value;            // dates and codes, or empty
+};
+
+// A restriction code as printed: two digits, or two with a sub-code
+// ("01.06"); the engine's O for 0 mended.
+std::u16string CodeAsPrinted(std::u16string_view word) {
+  std::u16string code;
+  for (char16_t c : word) code.push_back(c == u'O' || c == u'o' ? u'0' : c);
+  while (!code.empty() && (code.back() == u'.' || code.back() == u',')) code.pop_back();
+  const bool twoDigits = code.size() >= 2 && IsDigit(code[0]) && IsDigit(code[1]);
+  if (twoDigits && code.size() == 2) return code;
+  if (twoDigits && code.size() == 5 && code[2] == u'.' && IsDigit(code[3]) && IsDigit(code[4])) return code;
+  return {};
+}
+
+// The two dates of a row and the codes after them, or empty.
+std::u16string RowValue(std::u16string_view rest) {
+  const auto first = FindCheckedDate(rest);
+  if (!first) return {};
+  rest.remove_prefix(first->start + first->length);
+  const auto second = FindCheckedDate(rest);
+  if (!second) return {};
+  std::u16string value = first->date + u" " + second->date;
+  for (const std::u16string& word : WordsOf(rest.substr(second->start + second->length))) {
+    if (std::u16string code = CodeAsPrinted(word); !code.empty()) value += u" " + code;
+  }
+  return value;
+}
+
+TableLine ReadTableLine(std::u16string_view line) {
+  const FieldList words = WordsOf(line);
+  TableLine read;
+  if (words.empty()) return read;
+  std::size_t nameLength = 0;
+  if (const std::u16string name = CategoryAsPrinted(words[0]); !name.empty()) {
+    read.row = CardLicenceCategoryRow(name);
+    nameLength = line.find(words[0]) + words[0].size();
+  }
+  read.value = RowValue(line.substr(nameLength));
+  return read;
+}
+
+}  // namespace
+
+FieldList BackFieldsFromText(std::u16string_view text) {
+  FieldList fields(kCardBackFieldCount);
+  std::optional<std::size_t> lastRow;
+  for (const std::u16string& line : TrimmedLines(text)) {
+    const TableLine read = ReadTableLine(line);
+    std::optional<std::size_t> row = read.row;
+    if (!row && !read.value.empty() && lastRow && *lastRow + 1 < kCardBackFieldCount) row = *lastRow + 1;
+    if (!row) continue;
+    lastRow = row;
+    if (!read.value.empty() && fields[*row].empty()) fields[*row] = read.value;
+  }
+  return fields;
+}
+
+int CategoryNamesRead(std::u16string_view text) {
+  int count = 0;
+  for (const std::u16string& line : TrimmedLines(text)) count += ReadTableLine(line).row.has_value() ? 1 : 0;
+  return count;
+}

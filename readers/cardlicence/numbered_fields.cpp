@@ -1,0 +1,161 @@
+#include "readers/cardlicence/numbered_fields.h"
+
+#include <algorithm>
+#include <array>
+
+#include "readers/shared/card_sides.h"
+#include "readers/shared/char_classes.h"
+#include "readers/shared/identity_number.h"
+#include "readers/shared/licence_categories.h"
+#include "readers/shared/text_helpers.h"
+#include "readers/shared/value_checks.h"
+#include "readers/shared/value_helpers.h"
+
+namespace {
+
+constexpr std::array<std::u16string_view, 9> kFieldNumbers = {u"1",  u"2",  u"3", u"4a", u"4b",
+                                                              u"4c", u"4d", u"5", u"9"};
+
+bool IsNumberMark(char16_t c) { return c == u'.' || c == u',' || c == u':' || c == u';'; }
+
+char16_t SmallLetter(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+
+// A number's digit as the engine may read it beside its mark.
+char16_t DigitBesideMark(char16_t c) {
+  switch (c) {
+    case u'l': case u'I': case u'|': case u'i': case u'İ': return u'1';
+    case u'S': case u's': return u'5';
+    case u'g': return u'9';
+    default: return c;
+  }
+}
+
+bool IsFieldNumber(std::u16string_view text) {
+  return std::find(kFieldNumbers.begin(), kFieldNumbers.end(), text) != kFieldNumbers.end();
+}
+
+// "1.YILMAZ", "4a.24.06.2022": the number and its value glued by the mark.
+std::pair<std::u16string, std::u16string> SplitGluedNumber(std::u16string_view word) {
+  const std::size_t mark = word.find_first_of(u".,:");
+  if (mark == std::u16string_view::npos || mark == 0 || mark + 1 >= word.size() || mark > 2) return {};
+  std::u16string number = FieldNumberOf(word.substr(0, mark + 1));
+  if (number.empty()) return {};
+  return {std::move(number), std::u16string(word.substr(mark + 1))};
+}
+
+std::u16string TrimmedMarks(std::u16string value) {
+  const auto isEdge = [](char16_t c) { return c == u' ' || IsNumberMark(c) || c == u'-' || c == u'_'; };
+  while (!value.empty() && isEdge(value.back())) value.pop_back();
+  std::size_t lead = 0;
+  while (lead < value.size() && isEdge(value[lead])) ++lead;
+  return value.substr(lead);
+}
+
+// "MUŞ / VARTO" as printed: no blanks around the slash.
+std::u16string WithoutBlanksAroundSlash(std::u16string value) {
+  std::u16string out;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == u' ' && ((i + 1 < value.size() && value[i + 1] == u'/') || (!out.empty() && out.back() == u'/')))
+      continue;
+    out.push_back(value[i]);
+  }
+  return out;
+}
+
+std::u16string DateIn(std::u16string_view value) {
+  const auto found = FindCheckedDate(value);
+  return found ? found->date : std::u16string();
+}
+
+std::u16string IdentityNumberIn(std::u16string_view value) {
+  for (const std::u16string& word : WordsOf(value)) {
+    if (IsValidIdentityNumber(word)) return word;
+    if (std::u16string mended = RepairedIdentityNumber(word); !mended.empty()) return mended;
+  }
+  // the engine may break the eleven digits with a blank
+  const std::u16string joined = KeepDigits(value);
+  return IsValidIdentityNumber(joined) ? joined : std::u16string();
+}
+
+std::u16string NumberIn(std::u16string_view value) {
+  for (const std::u16string& word : WordsOf(value)) {
+    if (std::u16string number = CheckedNumber(TrimmedMarks(word), 4, 12); !number.empty()) return number;
+  }
+  return {};
+}
+
+std::u16string CategoriesIn(std::u16string_view value) {
+  FieldList names;
+  for (const std::u16string& word : WordsOf(value)) {
+    if (std::u16string name = CategoryAsPrinted(TrimmedMarks(word)); !name.empty()) names.push_back(std::move(name));
+  }
+  return JoinWords(names.begin(), names.end());
+}
+
+// Field 3: the date, then the place after it.
+void SplitBirth(std::u16string_view value, FieldList& fields) {
+  const auto found = FindCheckedDate(value);
+  if (!found) {
+    fields[kCardFrontPlaceOfBirth] = KeepLetters(value).empty() ? u"" : TrimmedMarks(std::u16string(value));
+    return;
+  }
+  fields[kCardFrontDateOfBirth] = found->date;
+  fields[kCardFrontPlaceOfBirth] = TrimmedMarks(std::u16string(value.substr(found->start + found->length)));
+}
+
+}  // namespace
+
+std::u16string FieldNumberOf(std::u16string_view word) {
+  std::size_t end = word.size();
+  while (end > 0 && IsNumberMark(word[end - 1])) --end;
+  const bool marked = end < word.size();
+  if (end == 0 || end > 2) return {};
+  std::u16string number(word.substr(0, end));
+  if (marked) number[0] = DigitBesideMark(number[0]);
+  if (number.size() == 2) number[1] = SmallLetter(number[1]);
+  return IsFieldNumber(number) ? number : std::u16string();
+}
+
+std::map<std::u16string, std::u16string> ValuesAfterFieldNumbers(std::u16string_view text) {
+  std::map<std::u16string, std::u16string> values;
+  const auto keep = [&values](const std::u16string& number, FieldList& words) {
+    if (!number.empty() && values[number].empty()) values[number] = TrimmedMarks(JoinWords(words.begin(), words.end()));
+    words.clear();
+  };
+  for (const std::u16string& line : TrimmedLines(text)) {
+    std::u16string number;
+    FieldList words;
+    for (const std::u16string& word : WordsOf(line)) {
+      if (std::u16string next = FieldNumberOf(word); !next.empty()) {
+        keep(number, words);
+        number = std::move(next);
+      } else if (auto [glued, rest] = SplitGluedNumber(word); !glued.empty()) {
+        keep(number, words);
+        number = std::move(glued);
+        words.push_back(std::move(rest));
+      } else if (!number.empty()) {
+        words.push_back(word);
+      }
+    }
+    keep(number, words);
+  }
+  return values;
+}
+
+FieldList FrontFieldsFromText(std::u16string_view text) {
+  std::map<std::u16string, std::u16string> byNumber = ValuesAfterFieldNumbers(text);
+  FieldList fields(kCardFrontFieldCount);
+  fields[kCardFrontSurname] = byNumber[u"1"];
+  fields[kCardFrontGivenName] = byNumber[u"2"];
+  SplitBirth(byNumber[u"3"], fields);
+  fields[kCardFrontDateOfIssue] = DateIn(byNumber[u"4a"]);
+  fields[kCardFrontDateOfExpiry] = DateIn(byNumber[u"4b"]);
+  fields[kCardFrontAuthority] = WithoutBlanksAroundSlash(byNumber[u"4c"]);
+  fields[kCardFrontIdNumber] = IdentityNumberIn(byNumber[u"4d"]);
+  if (fields[kCardFrontIdNumber].empty()) {
+    if (auto mended = FindMendedIdentityNumber(text)) fields[kCardFrontIdNumber] = std::move(mended->number);
+  }
+  fields[kCardFrontLicenceNumber] = NumberIn(byNumber[u"5"]);
+  fields[kCardFrontCategories] = CategoriesIn(byNumber[u"9"]);
+  return fields;
+}
