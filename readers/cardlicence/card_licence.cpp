@@ -3,6 +3,7 @@
 // a file in a private temporary folder that goes when the call returns.
 #include "readers/cardlicence/card_licence.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,9 @@ std::string Utf8(std::u16string_view path) { return platform::ToUtf8(path); }
 // the one category every licence holds.
 int UprightAtLeast(bool front) { return front ? 4 : 1; }
 
+// The share of a front's width, in percent, that the photo takes.
+constexpr int32_t kPhotoShare = 30;
+
 struct WorkFiles {
   platform::PrivateTempDir folder;
   std::u16string trimmed, working, pdf;
@@ -39,13 +43,20 @@ struct WorkFiles {
   }
 };
 
-// Lays the working image landscape, turned half round as well when asked.
-// False when it does not load.
-bool LayWorkingImage(const std::u16string& tiff, bool halfTurn) {
+// Lays the working image landscape, turned half round as well when asked;
+// a front is cut to the fields right of the photo, which every card of this
+// format carries in its left third. False when the image does not load.
+bool LayWorkingImage(const std::u16string& tiff, bool halfTurn, bool front) {
   CImageSpecialCalc working;
   if (!working.LoadImageW(tiff.c_str())) return false;
   if (working.GetWidth() < working.GetHeight()) working.Rotate(90);
   if (halfTurn) working.Rotate(180);
+  const int32_t width = static_cast<int32_t>(working.GetWidth());
+  const int32_t height = static_cast<int32_t>(working.GetHeight());
+  if (front && width > 10) {
+    CImageSpecialCalc noImage;  // an empty destination makes the crop act in place
+    working.Crop(KrvRect{width * kPhotoShare / 100, 0, width - 1, height - 1}, &noImage);
+  }
   working.SaveToFile(tiff.c_str(), u"tif");
   return true;
 }
@@ -67,10 +78,11 @@ constexpr ResultWriters kWriters{
 // The side read as the card lies after LayWorkingImage and, when too few
 // values fit, read again turned half round; the better reading stays, and
 // `halfTurn` says which it was. 1, or the engine's fault code.
-int32_t RecogniseEitherWayUp(SideRecognition& side, bool front, FieldList& fields, bool& halfTurn) {
+int32_t RecogniseEitherWayUp(SideRecognition& side, bool front, FieldList& fields, bool& halfTurn,
+                             const std::function<bool(bool halfTurn)>& prepareWorking) {
   int32_t code = RecognisePage(side.workingTiff, side.pdf, [&] { side.extract(side.pdf.c_str(), fields, front); });
   if (code != 1 || FittingFields(fields, front) >= UprightAtLeast(front)) return code;
-  if (!LayWorkingImage(side.workingTiff, true)) return code;
+  if (!prepareWorking(true)) return code;
   FieldList turned;
   const std::u16string firstNumber = *side.lastNumber;
   code = RecognisePage(side.workingTiff, side.pdf, [&] { side.extract(side.pdf.c_str(), turned, front); });
@@ -80,7 +92,7 @@ int32_t RecogniseEitherWayUp(SideRecognition& side, bool front, FieldList& field
     halfTurn = true;
   } else {
     *side.lastNumber = firstNumber;
-    LayWorkingImage(side.workingTiff, true);  // back as first read, for the further readings
+    prepareWorking(false);  // as first read, for the further readings
   }
   return code;
 }
@@ -97,8 +109,11 @@ int32_t ReadCardLicence(std::u16string_view imagePath, const char16_t* iniPath, 
 
   const std::u16string image(imagePath);
   TrimScanToCard(image.c_str(), files.trimmed.c_str());
-  PrepareCardImageForOcr(files.trimmed.c_str(), *sideSettings, files.working.c_str(), image.c_str());
-  if (!LayWorkingImage(files.working, false)) return kReaderUndecodableScan;
+  const auto prepareWorking = [&](bool turned) {
+    PrepareCardImageForOcr(files.trimmed.c_str(), *sideSettings, files.working.c_str(), image.c_str());
+    return LayWorkingImage(files.working, turned, front);
+  };
+  if (!prepareWorking(false)) return kReaderUndecodableScan;
 
   std::u16string licenceNumber;
   bool halfTurn = false;
@@ -108,8 +123,8 @@ int32_t ReadCardLicence(std::u16string_view imagePath, const char16_t* iniPath, 
       files.working,
       files.pdf,
       front ? CardSide::kCardLicenceFront : CardSide::kCardLicenceBack,
-      [&licenceNumber](const char16_t* pdf, FieldList& fields, bool isFront) {
-        fields = CardLicenceFieldsFromPdf(pdf, isFront);
+      [&licenceNumber, &files](const char16_t* pdf, FieldList& fields, bool isFront) {
+        fields = CardLicenceFieldsFromPdf(pdf, isFront, files.working);
         if (isFront) licenceNumber = fields[kCardFrontLicenceNumber];
       },
       &licenceNumber,
@@ -117,11 +132,11 @@ int32_t ReadCardLicence(std::u16string_view imagePath, const char16_t* iniPath, 
       [&](const std::u16string& tiff, const SecondPage& again) {
         PrepareCardImageForSecondReading(files.trimmed.c_str(), *sideSettings, again.threshold, again.keepFaintInk,
                                          tiff.c_str(), image.c_str());
-        return LayWorkingImage(tiff, halfTurn);
+        return LayWorkingImage(tiff, halfTurn, front);
       }};
   FieldList frontList, backList;
   FieldList& fields = front ? frontList : backList;
-  int32_t code = RecogniseEitherWayUp(side, front, fields, halfTurn);
+  int32_t code = RecogniseEitherWayUp(side, front, fields, halfTurn, prepareWorking);
   if (code == 1) {
     ReadMisfitsAgain(side, fields);
     code = FinishReading({imagePath, &*sideSettings, files.working, files.pdf, licenceNumber, &frontList, &backList},

@@ -1,5 +1,6 @@
 #include "readers/cardlicence/category_table.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "readers/shared/card_sides.h"
@@ -56,11 +57,19 @@ TableLine ReadTableLine(std::u16string_view line) {
 
 }  // namespace
 
-FieldList BackFieldsFromText(std::u16string_view text) {
+FieldList BackFieldsFromText(std::u16string_view text, const std::optional<std::vector<std::size_t>>& heldRows) {
   FieldList fields(kCardBackFieldCount);
+  std::vector<TableLine> lines;
+  for (const std::u16string& line : TrimmedLines(text)) lines.push_back(ReadTableLine(line));
+  const auto dated = [](const TableLine& line) { return !line.value.empty(); };
+  if (heldRows && static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), dated)) == heldRows->size()) {
+    std::size_t next = 0;
+    for (const TableLine& line : lines)
+      if (dated(line)) fields[(*heldRows)[next++]] = line.value;
+    return fields;
+  }
   std::optional<std::size_t> lastRow;
-  for (const std::u16string& line : TrimmedLines(text)) {
-    const TableLine read = ReadTableLine(line);
+  for (const TableLine& read : lines) {
     std::optional<std::size_t> row = read.row;
     if (!row && !read.value.empty() && lastRow && *lastRow + 1 < kCardBackFieldCount) row = *lastRow + 1;
     if (!row) continue;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "readers/shared/card_sides.h"
 #include "readers/shared/char_classes.h"
@@ -84,10 +86,32 @@ std::u16string NumberIn(std::u16string_view value) {
   return {};
 }
 
+// A word of categories the engine ran together ("BBE", "BC1"), split into
+// names in the table's order; empty when it is no such run.
+FieldList SplitCategoryRun(std::u16string_view word, std::optional<std::size_t> after = std::nullopt) {
+  if (word.empty()) return {};
+  for (std::size_t length = std::min<std::size_t>(3, word.size()); length > 0; --length) {
+    const std::u16string name = CategoryAsPrinted(word.substr(0, length));
+    const std::optional<std::size_t> row = CardLicenceCategoryRow(name);
+    if (!row || (after && *row <= *after)) continue;
+    if (length == word.size()) return {name};
+    FieldList rest = SplitCategoryRun(word.substr(length), row);
+    if (rest.empty()) continue;
+    rest.insert(rest.begin(), name);
+    return rest;
+  }
+  return {};
+}
+
 std::u16string CategoriesIn(std::u16string_view value) {
   FieldList names;
   for (const std::u16string& word : WordsOf(value)) {
-    if (std::u16string name = CategoryAsPrinted(TrimmedMarks(word)); !name.empty()) names.push_back(std::move(name));
+    const std::u16string trimmed = TrimmedMarks(word);
+    if (std::u16string name = CategoryAsPrinted(trimmed); !name.empty()) {
+      names.push_back(std::move(name));
+    } else {
+      for (std::u16string& part : SplitCategoryRun(trimmed)) names.push_back(std::move(part));
+    }
   }
   return JoinWords(names.begin(), names.end());
 }
@@ -101,6 +125,67 @@ void SplitBirth(std::u16string_view value, FieldList& fields) {
   }
   fields[kCardFrontDateOfBirth] = found->date;
   fields[kCardFrontPlaceOfBirth] = TrimmedMarks(std::u16string(value.substr(found->start + found->length)));
+}
+
+// The words that can be part of a name or place: two letters or more, or a
+// slash between a province and its district. Specks and photo edges the
+// engine read as "(o" or "Ş" go.
+std::u16string WordsOfNamesAndPlaces(std::u16string_view value) {
+  FieldList kept;
+  for (const std::u16string& word : WordsOf(value)) {
+    const std::u16string letters = KeepLetters(word);
+    if (letters.size() >= 2 || (word.find(u'/') != std::u16string::npos && !letters.empty()))
+      kept.push_back(TrimmedMarks(word));
+  }
+  return JoinWords(kept.begin(), kept.end());
+}
+
+bool HasNameWord(std::u16string_view line) { return !WordsOfNamesAndPlaces(line).empty(); }
+
+// Where the field numbers went with the label colour, the values stand in
+// the format's fixed order: the two names, the line of field 3 (a date and
+// a place), the lines of 4a and 4b (a date, then 4c or 4d), field 5 (a
+// number) and field 9 (categories). Fills only the fields still empty.
+void FillByPrintedOrder(std::u16string_view text, FieldList& fields) {
+  const FieldList lines = TrimmedLines(text);
+  std::size_t birth = lines.size();
+  for (std::size_t i = 0; i < lines.size() && birth == lines.size(); ++i) {
+    const auto date = FindCheckedDate(lines[i]);
+    if (date && HasNameWord(lines[i].substr(date->start + date->length))) birth = i;
+  }
+  if (birth == lines.size()) return;
+  std::vector<std::size_t> names;
+  for (std::size_t i = birth; i > 0 && names.size() < 2; --i)
+    if (HasNameWord(lines[i - 1]) && !FindCheckedDate(lines[i - 1])) names.insert(names.begin(), i - 1);
+  if (names.size() == 2) FillIfEmpty(fields[kCardFrontSurname], WordsOfNamesAndPlaces(lines[names[0]]));
+  if (!names.empty()) FillIfEmpty(fields[kCardFrontGivenName], WordsOfNamesAndPlaces(lines[names.back()]));
+  if (fields[kCardFrontDateOfBirth].empty() && fields[kCardFrontPlaceOfBirth].empty()) SplitBirth(lines[birth], fields);
+
+  // 4a and 4b each with their date; 4c beside 4a, or on a line of its own
+  // after it where the row was too wide.
+  std::size_t at = birth + 1;
+  int dates = 0;
+  std::u16string authority;
+  for (; at < lines.size() && dates < 2; ++at) {
+    const auto date = FindCheckedDate(lines[at]);
+    const std::u16string rest = date ? lines[at].substr(date->start + date->length) : lines[at];
+    if (date) FillIfEmpty(fields[dates++ == 0 ? kCardFrontDateOfIssue : kCardFrontDateOfExpiry], date->date);
+    if (dates == 1 && authority.empty()) authority = WordsOfNamesAndPlaces(rest);
+  }
+  FillIfEmpty(fields[kCardFrontAuthority], WithoutBlanksAroundSlash(authority));
+  for (; at < lines.size(); ++at) {
+    if (std::u16string number = NumberIn(lines[at]); !number.empty() && number != fields[kCardFrontIdNumber]) {
+      FillIfEmpty(fields[kCardFrontLicenceNumber], std::move(number));
+      ++at;
+      break;
+    }
+  }
+  for (; at < lines.size(); ++at) {
+    if (std::u16string categories = CategoriesIn(lines[at]); !categories.empty()) {
+      FillIfEmpty(fields[kCardFrontCategories], std::move(categories));
+      break;
+    }
+  }
 }
 
 }  // namespace
@@ -157,5 +242,8 @@ FieldList FrontFieldsFromText(std::u16string_view text) {
   }
   fields[kCardFrontLicenceNumber] = NumberIn(byNumber[u"5"]);
   fields[kCardFrontCategories] = CategoriesIn(byNumber[u"9"]);
+  FillByPrintedOrder(text, fields);
+  for (std::size_t field : {kCardFrontSurname, kCardFrontGivenName, kCardFrontPlaceOfBirth})
+    fields[field] = WordsOfNamesAndPlaces(fields[field]);
   return fields;
 }

@@ -28,5 +28,7 @@ std::map<std::u16string, std::u16string> ValuesAfterFieldNumbers(std::u16string_
 /// place of field 3 apart, dates and numbers as printed, categories by the
 /// closed set), empty where nothing of its kind follows the number. An
 /// identity number whose number was lost is taken from the first word of
-/// the page that its check digits accept.
+/// the page that its check digits accept; other fields whose numbers were
+/// lost (printed in a colour the preparation removes) are taken by the
+/// format's fixed order of lines.
 FieldList FrontFieldsFromText(std::u16string_view text);

@@ -1,6 +1,7 @@
 #include "readers/cardlicence/page_fields.h"
 
 #include "outside/page_text.h"
+#include "readers/cardlicence/category_rows.h"
 #include "readers/cardlicence/category_table.h"
 #include "readers/cardlicence/numbered_fields.h"
 #include "readers/shared/card_sides.h"
@@ -16,7 +17,8 @@ CardSide SideOf(bool front) { return front ? CardSide::kCardLicenceFront : CardS
 
 }  // namespace
 
-FieldList CardLicenceFieldsFromText(std::u16string text, bool front) {
+FieldList CardLicenceFieldsFromText(std::u16string text, bool front,
+                                    const std::optional<std::vector<std::size_t>>& heldRows) {
   const CardSide side = SideOf(front);
   PassTrace trace(SchemaOf(side));
   trace.EngineText(text);
@@ -26,15 +28,17 @@ FieldList CardLicenceFieldsFromText(std::u16string text, bool front) {
       {"mend-date-marks", PassOrigin::kAdded, [](std::u16string& t) { MendDateMarks(t); }},
   };
   RunTextPasses(textPasses, text, trace);
-  FieldList fields = front ? FrontFieldsFromText(text) : BackFieldsFromText(text);
+  FieldList fields = front ? FrontFieldsFromText(text) : BackFieldsFromText(text, heldRows);
   TraceExtraction(front ? "read-by-field-numbers" : "read-category-table", fields, trace);
   const FieldPass fieldPasses[] = {SpellByKindPass(side)};
   RunFieldPasses(fieldPasses, fields, trace);
   return fields;
 }
 
-FieldList CardLicenceFieldsFromPdf(const char16_t* pdfPath, bool front) {
-  return CardLicenceFieldsFromText(pdfPath != nullptr ? ReadPdfText(pdfPath) : std::u16string(), front);
+FieldList CardLicenceFieldsFromPdf(const char16_t* pdfPath, bool front, const std::u16string& workingTiff) {
+  std::u16string text = pdfPath != nullptr ? ReadPdfText(pdfPath) : std::u16string();
+  if (front) return CardLicenceFieldsFromText(std::move(text), true);
+  return CardLicenceFieldsFromText(std::move(text), false, HeldRowsOnImage(workingTiff));
 }
 
 int FittingFields(const FieldList& fields, bool front) {
