@@ -179,7 +179,7 @@ void AddCardLicenceData(CardHolder& holder, uint64_t seed) {
   static const std::vector<QStringList> held = {
       {"B"},        {"B"},      {"B"},      {"B", "BE"},       {"A2", "B"},      {"M", "B"},
       {"A", "B"},   {"B", "C1"}, {"B", "C", "CE"}, {"B", "D"}, {"B", "F"},       {"A1", "B", "F", "G"},
-      {"B1", "F"},  {"M", "A1", "B"}, {"B", "BE", "C1", "C1E"}, {"AM", "B", "D1", "D1E"}};
+      {"B1", "F"},  {"M", "A1", "B"}, {"B", "BE", "C1", "C1E"}, {"M", "B", "D1", "D1E"}};
   const QStringList& mine = random.Pick(held);
   const int cardYear = holder.cardLicenceIssueDate.right(4).toInt();
   const int firstYear = std::min(cardYear, std::max(1985, holder.birthDate.right(4).toInt() + 18));
@@ -196,8 +196,9 @@ void AddCardLicenceData(CardHolder& holder, uint64_t seed) {
 }  // namespace
 
 const QStringList& CardLicenceCategoryNames() {
-  static const QStringList names = {"AM", "A1", "A2", "A",  "B1", "B", "BE", "C1", "C1E",
-                                    "C",  "CE", "D1", "D1E", "D", "DE", "F", "G",  "M"};
+  // the Turkish table: mopeds under M at its head, no AM
+  static const QStringList names = {"M", "A1", "A2", "A", "B1", "B", "BE", "C1", "C1E",
+                                    "C", "CE", "D1", "D1E", "D", "DE", "F", "G"};
   return names;
 }
 

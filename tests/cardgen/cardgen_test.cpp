@@ -161,7 +161,7 @@ TEST(CardLicenceTest, FrontCategoriesAreTheBacksFilledRowsWithOrderedDates) {
     const auto front = cardgen::GenerateScan({CardKind::CardLicence, CardSide::Front, seed, ScanLevel::Clean, 0});
     const auto back = cardgen::GenerateScan({CardKind::CardLicence, CardSide::Back, seed, ScanLevel::Clean, 0});
     ASSERT_EQ(front.truth.size(), 10u);
-    ASSERT_EQ(back.truth.size(), 18u);
+    ASSERT_EQ(back.truth.size(), 17u);
     EXPECT_TRUE(cardgen::IsValidIdentityNumber(ValueOf(front.truth, "T.C. KİMLİK NO-IDENTITY NUMBER / ")));
     const std::string issue = ValueOf(front.truth, "VERİLİŞ TARİHİ-DATE OF ISSUE / ");
     EXPECT_LT(yearFirst(issue), yearFirst(ValueOf(front.truth, "GEÇERLİLİK TARİHİ-DATE OF EXPIRY / ")));
