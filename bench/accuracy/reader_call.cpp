@@ -3,7 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <initializer_list>
+#include <vector>
 #include <map>
 #include <sstream>
 
@@ -51,7 +51,7 @@ struct ReaderFiles {
   const char* library;
   const char* entry;
   const char* ini;
-  std::initializer_list<const char*> sideFiles;
+  std::vector<const char*> sideFiles;
 };
 
 ReaderFiles FilesOf(cardgen::CardKind kind) {
