@@ -63,7 +63,7 @@ std::vector<InkBand> BandsOfProfile(const std::vector<int>& inkPerRow, int joinG
   std::vector<InkBand> bands;
   for (int y = 0; y < static_cast<int>(inkPerRow.size()); ++y) {
     if (inkPerRow[static_cast<std::size_t>(y)] == 0) continue;
-    if (!bands.empty() && y - bands.back().bottom <= joinGap) bands.back().bottom = y;
+    if (!bands.empty() && y - bands.back().bottom - 1 <= joinGap) bands.back().bottom = y;
     else bands.push_back({y, y});
   }
   std::erase_if(bands, [&](const InkBand& band) { return band.bottom - band.top + 1 < lowestBand; });

@@ -17,8 +17,8 @@ struct InkBand {
 };
 
 /// The bands of a profile of ink counts per image row: runs of rows with
-/// ink, runs closer than `joinGap` rows joined, bands lower than
-/// `lowestBand` rows dropped.
+/// ink, runs with at most `joinGap` blank rows between them joined, bands
+/// lower than `lowestBand` rows dropped.
 std::vector<InkBand> BandsOfProfile(const std::vector<int>& inkPerRow, int joinGap, int lowestBand);
 
 /// The table rows, top to bottom, that hold value ink in the bitonal image
