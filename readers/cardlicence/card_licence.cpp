@@ -24,9 +24,11 @@ namespace {
 std::string Utf8(std::u16string_view path) { return platform::ToUtf8(path); }
 
 // Fewer fitting values than this and the side is read again turned half
-// round: an upright front fits most of its ten, an upright back at least
-// the one category every licence holds.
-int UprightAtLeast(bool front) { return front ? 4 : 1; }
+// round: an upright front fits nearly all of its ten, an upright back at
+// least the one category every licence holds. The engine turns a page
+// itself, so a front cut as if upright still gives the values left of the
+// cut, and only the values lost show the wrong turn.
+int UprightAtLeast(bool front) { return front ? 8 : 1; }
 
 // The share of a front's width, in percent, that the photo takes.
 constexpr int32_t kPhotoShare = 30;

@@ -28,6 +28,22 @@ int Overlap(const InkBand& a, const InkBand& b) {
   return std::min(a.bottom, b.bottom) - std::max(a.top, b.top) + 1;
 }
 
+int InkOf(const InkBand& band, const std::vector<int>& inkPerRow) {
+  int ink = 0;
+  for (int y = band.top; y <= band.bottom; ++y) ink += inkPerRow[static_cast<std::size_t>(y)];
+  return ink;
+}
+
+// The bands holding at least a third of the heaviest band's ink: two dates
+// each, where the rules, guilloche and specks that outlived the colour's
+// removal hold far less.
+std::vector<InkBand> HeavyBands(std::vector<InkBand> bands, const std::vector<int>& inkPerRow) {
+  int heaviest = 0;
+  for (const InkBand& band : bands) heaviest = std::max(heaviest, InkOf(band, inkPerRow));
+  std::erase_if(bands, [&](const InkBand& band) { return 3 * InkOf(band, inkPerRow) < heaviest; });
+  return bands;
+}
+
 int Centre(const InkBand& band) { return (band.top + band.bottom) / 2; }
 
 // The `count` bands in a row whose steps from one to the next differ
@@ -80,7 +96,13 @@ std::optional<std::vector<std::size_t>> HeldRowsOnImage(const std::u16string& ti
   const std::optional<std::vector<InkBand>> rows = EvenlyPitchedRun(names, kCardBackFieldCount);
   if (!rows) return std::nullopt;
   std::vector<std::size_t> held;
-  for (const InkBand& dates : BandsOfProfile(InkPerRow(image, kDatesFrom, kDatesTo), 2, pitch / 4)) {
+  const std::vector<int> dateInk = InkPerRow(image, kDatesFrom, kDatesTo);
+  // the card's edges above and below the table do not count
+  std::vector<InkBand> beside = BandsOfProfile(dateInk, 2, pitch / 4);
+  std::erase_if(beside, [&](const InkBand& band) {
+    return band.bottom < rows->front().top || band.top > rows->back().bottom;
+  });
+  for (const InkBand& dates : HeavyBands(std::move(beside), dateInk)) {
     std::size_t best = 0;
     for (std::size_t row = 1; row < rows->size(); ++row)
       if (Overlap((*rows)[row], dates) > Overlap((*rows)[best], dates)) best = row;
