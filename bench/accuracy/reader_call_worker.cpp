@@ -4,8 +4,9 @@
 //   accuracy_worker LIBRARY ENTRY IMAGE INI REPORT
 //
 // LIBRARY is the reader's absolute path, ENTRY its export (fnCitizenCard,
-// fnDriveCard or fnCardLicence). The report holds "name=value" lines: code, seconds (the call
-// alone, without process start and library loading), cpu_seconds (processor
+// fnDriveCard or fnCardLicence). The report holds "name=value" lines: code,
+// seconds (the call alone, without process start and library loading),
+// cpu_seconds (processor
 // time of the call in this process and the engines), reader_peak_kb (this
 // process's ru_maxrss, the reader running in it), engine_peak_kb (the
 // largest ru_maxrss among the OCR engine processes the call started and

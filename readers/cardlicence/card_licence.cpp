@@ -45,14 +45,32 @@ struct WorkFiles {
   }
 };
 
-// Lays the working image landscape, turned half round as well when asked;
-// a front is cut to the fields right of the photo, which every card of this
-// format carries in its left third. False when the image does not load.
-bool LayWorkingImage(const std::u16string& tiff, bool halfTurn, bool front) {
+int64_t InkBetween(const CImageSpecialCalc& image, int32_t left, int32_t right) {
+  int64_t ink = 0;
+  for (int32_t y = 0; y < static_cast<int32_t>(image.GetHeight()); ++y)
+    for (int32_t x = left; x < right; ++x) ink += image.GetPixelIndex(x, y) == 1 ? 1 : 0;
+  return ink;
+}
+
+// The photo, the densest ink of a front, stands in its left third on every
+// card of this format: a front whose right third holds far more ink lies
+// upside down.
+bool PhotoOnTheRight(const CImageSpecialCalc& working) {
+  const int32_t width = static_cast<int32_t>(working.GetWidth());
+  const int32_t third = width * kPhotoShare / 100;
+  return 2 * InkBetween(working, 0, third) < InkBetween(working, width - third, width);
+}
+
+// Lays the working image landscape and, when `halfTurn` says so, turned half
+// round; without a say, a front's photo decides and `halfTurn` keeps the
+// decision. A front is then cut to the fields right of the photo. False when
+// the image does not load.
+bool LayWorkingImage(const std::u16string& tiff, bool front, std::optional<bool>& halfTurn) {
   CImageSpecialCalc working;
   if (!working.LoadImageW(tiff.c_str())) return false;
   if (working.GetWidth() < working.GetHeight()) working.Rotate(90);
-  if (halfTurn) working.Rotate(180);
+  if (!halfTurn) halfTurn = front && PhotoOnTheRight(working);
+  if (*halfTurn) working.Rotate(180);
   const int32_t width = static_cast<int32_t>(working.GetWidth());
   const int32_t height = static_cast<int32_t>(working.GetHeight());
   if (front && width > 10) {
@@ -78,23 +96,25 @@ constexpr ResultWriters kWriters{
     }};
 
 // The side read as the card lies after LayWorkingImage and, when too few
-// values fit, read again turned half round; the better reading stays, and
-// `halfTurn` says which it was. 1, or the engine's fault code.
-int32_t RecogniseEitherWayUp(SideRecognition& side, bool front, FieldList& fields, bool& halfTurn,
-                             const std::function<bool(bool halfTurn)>& prepareWorking) {
+// values fit, read again turned the other way; the better reading stays,
+// and `halfTurn` says which it was. 1, or the engine's fault code.
+int32_t RecogniseEitherWayUp(SideRecognition& side, bool front, FieldList& fields, std::optional<bool>& halfTurn,
+                             const std::function<bool(std::optional<bool>& halfTurn)>& prepareWorking) {
   int32_t code = RecognisePage(side.workingTiff, side.pdf, [&] { side.extract(side.pdf.c_str(), fields, front); });
   if (code != 1 || FittingFields(fields, front) >= UprightAtLeast(front)) return code;
-  if (!prepareWorking(true)) return code;
+  const bool firstTurn = halfTurn.value_or(false);
+  std::optional<bool> otherTurn = !firstTurn;
+  if (!prepareWorking(otherTurn)) return code;
   FieldList turned;
   const std::u16string firstNumber = *side.lastNumber;
   code = RecognisePage(side.workingTiff, side.pdf, [&] { side.extract(side.pdf.c_str(), turned, front); });
   if (code != 1) return code;
   if (FittingFields(turned, front) > FittingFields(fields, front)) {
     fields = std::move(turned);
-    halfTurn = true;
+    halfTurn = otherTurn;
   } else {
     *side.lastNumber = firstNumber;
-    prepareWorking(false);  // as first read, for the further readings
+    prepareWorking(halfTurn);  // as first read, for the further readings
   }
   return code;
 }
@@ -111,14 +131,14 @@ int32_t ReadCardLicence(std::u16string_view imagePath, const char16_t* iniPath, 
 
   const std::u16string image(imagePath);
   TrimScanToCard(image.c_str(), files.trimmed.c_str());
-  const auto prepareWorking = [&](bool turned) {
+  std::optional<bool> halfTurn;
+  const auto prepareWorking = [&](std::optional<bool>& turn) {
     PrepareCardImageForOcr(files.trimmed.c_str(), *sideSettings, files.working.c_str(), image.c_str());
-    return LayWorkingImage(files.working, turned, front);
+    return LayWorkingImage(files.working, front, turn);
   };
-  if (!prepareWorking(false)) return kReaderUndecodableScan;
+  if (!prepareWorking(halfTurn)) return kReaderUndecodableScan;
 
   std::u16string licenceNumber;
-  bool halfTurn = false;
   SideRecognition side{
       imagePath,
       &*sideSettings,
@@ -134,7 +154,7 @@ int32_t ReadCardLicence(std::u16string_view imagePath, const char16_t* iniPath, 
       [&](const std::u16string& tiff, const SecondPage& again) {
         PrepareCardImageForSecondReading(files.trimmed.c_str(), *sideSettings, again.threshold, again.keepFaintInk,
                                          tiff.c_str(), image.c_str());
-        return LayWorkingImage(tiff, halfTurn, front);
+        return LayWorkingImage(tiff, front, halfTurn);
       }};
   FieldList frontList, backList;
   FieldList& fields = front ? frontList : backList;

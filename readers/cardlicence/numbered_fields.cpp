@@ -103,11 +103,20 @@ FieldList SplitCategoryRun(std::u16string_view word, std::optional<std::size_t> 
   return {};
 }
 
+// A name's tail the engine set apart ("C 1", "D1 E"): the name it makes
+// with the name before it, or empty.
+std::u16string JoinedWithTail(const FieldList& names, std::u16string_view tail) {
+  if (names.empty() || tail.size() != 1) return {};
+  return CategoryAsPrinted(names.back() + std::u16string(tail));
+}
+
 std::u16string CategoriesIn(std::u16string_view value) {
   FieldList names;
   for (const std::u16string& word : WordsOf(value)) {
     const std::u16string trimmed = TrimmedMarks(word);
-    if (std::u16string name = CategoryAsPrinted(trimmed); !name.empty()) {
+    if (std::u16string joined = JoinedWithTail(names, trimmed); !joined.empty()) {
+      names.back() = std::move(joined);
+    } else if (std::u16string name = CategoryAsPrinted(trimmed); !name.empty()) {
       names.push_back(std::move(name));
     } else {
       for (std::u16string& part : SplitCategoryRun(trimmed)) names.push_back(std::move(part));
@@ -210,8 +219,12 @@ std::map<std::u16string, std::u16string> ValuesAfterFieldNumbers(std::u16string_
   for (const std::u16string& line : TrimmedLines(text)) {
     std::u16string number;
     FieldList words;
-    for (const std::u16string& word : WordsOf(line)) {
-      if (std::u16string next = FieldNumberOf(word); !next.empty()) {
+    const FieldList lineWords = WordsOf(line);
+    for (std::size_t at = 0; at < lineWords.size(); ++at) {
+      const std::u16string& word = lineWords[at];
+      // a lone digit inside a line is a value's ("C 1"), not a number
+      const bool loneDigit = word.size() == 1 && at > 0;
+      if (std::u16string next = loneDigit ? std::u16string() : FieldNumberOf(word); !next.empty()) {
         keep(number, words);
         number = std::move(next);
       } else if (auto [glued, rest] = SplitGluedNumber(word); !glued.empty()) {

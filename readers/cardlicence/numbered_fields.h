@@ -20,7 +20,8 @@ std::u16string FieldNumberOf(std::u16string_view word);
 
 /// Per field number, the words that follow it up to the next number on its
 /// line, joined by single blanks; a number glued to its value ("1.YILMAZ")
-/// counts. The first non-empty value of a number stands.
+/// counts, a lone digit without its mark only at a line's start. The first
+/// non-empty value of a number stands.
 std::map<std::u16string, std::u16string> ValuesAfterFieldNumbers(std::u16string_view text);
 
 /// The front's field list (CardLicenceFrontField order) from the page text:

@@ -52,6 +52,11 @@ TEST(FrontFields, ByFieldNumbersAndByPrintedOrder) {
        u" 15.10.2028      41647728650\n940980\nBBE\n",
        polat},
       // an identity number whose check digits fail is not handed over
+      {"CategoryTailsSetApart",
+       u"1. POLAT\n2. MEHMET\n3. 17.10.1977 POLATLI\n4a. 15.10.2018 4c. DENİZLİ/PAMUKKALE\n"
+       u"4b. 15.10.2028 4d. 41647728650\n5. 940980\n9. B E C 1\n",
+       {u"POLAT", u"MEHMET", u"17.10.1977", u"POLATLI", u"15.10.2018", u"15.10.2028", u"DENİZLİ/PAMUKKALE",
+        u"41647728650", u"940980", u"BE C1"}},
       {"BadIdentityNumberLeftEmpty",
        u"1. POLAT\n2. MEHMET\n3. 17.10.1977 POLATLI\n4a. 15.10.2018 4c. DENİZLİ/PAMUKKALE\n"
        u"4b. 15.10.2028 4d. 41647728651\n5. 940980\n9. B BE\n",
