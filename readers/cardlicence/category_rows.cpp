@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "plumbline/image_special_calc.h"
+#include <leptonica/allheaders.h>
+
+#include "platform/pix_ptr.h"
+#include "platform/text.h"
 #include "readers/shared/card_sides.h"
 
 namespace {
@@ -14,13 +17,31 @@ constexpr int kNamesFrom = 2, kNamesTo = 14;
 constexpr int kDatesFrom = 20, kDatesTo = 70;
 
 // Ink per image row, counted from the top.
-std::vector<int> InkPerRow(const CImageSpecialCalc& image, int fromPercent, int toPercent) {
-  const int width = static_cast<int>(image.GetWidth());
-  const int height = static_cast<int>(image.GetHeight());
+using platform::PixPtr;
+
+// The working image's ink without what touches its edges: the scanner's
+// ground left in a corner by trimming a tilted card would merge with the
+// rows beside it.
+PixPtr InkOffTheEdges(const std::u16string& tiffPath) {
+  PixPtr page(pixRead(platform::ToUtf8(tiffPath).c_str()));
+  if (!page) return nullptr;
+  PixPtr binary(pixGetDepth(page.get()) == 1 ? pixClone(page.get()) : pixConvertTo1(page.get(), 128));
+  if (!binary) return nullptr;
+  return PixPtr(pixRemoveBorderConnComps(binary.get(), 8));
+}
+
+// Ink per image row between two shares of the width, in percent.
+std::vector<int> InkPerRow(Pix* ink, int fromPercent, int toPercent) {
+  const int width = static_cast<int>(pixGetWidth(ink));
+  const int height = static_cast<int>(pixGetHeight(ink));
   std::vector<int> profile(static_cast<std::size_t>(height), 0);
-  for (int y = 0; y < height; ++y)
-    for (int x = width * fromPercent / 100; x < width * toPercent / 100; ++x)
-      profile[static_cast<std::size_t>(height - 1 - y)] += image.GetPixelIndex(x, y) == 1 ? 1 : 0;  // y from the bottom
+  for (int y = 0; y < height; ++y) {
+    for (int x = width * fromPercent / 100; x < width * toPercent / 100; ++x) {
+      l_uint32 value = 0;
+      pixGetPixel(ink, x, y, &value);
+      profile[static_cast<std::size_t>(y)] += value != 0 ? 1 : 0;
+    }
+  }
   return profile;
 }
 
@@ -87,16 +108,16 @@ std::vector<InkBand> BandsOfProfile(const std::vector<int>& inkPerRow, int joinG
 }
 
 std::optional<std::vector<std::size_t>> HeldRowsOnImage(const std::u16string& tiffPath) {
-  CImageSpecialCalc image;
-  if (!image.LoadImageW(tiffPath.c_str()) || image.GetHeight() < 100) return std::nullopt;
+  const PixPtr image = InkOffTheEdges(tiffPath);
+  if (!image || pixGetHeight(image.get()) < 100) return std::nullopt;
   // letters are a tenth of a row's pitch tall at the least; rows stand a
   // third of a letter apart at the most
-  const int pitch = static_cast<int>(image.GetHeight()) / static_cast<int>(kCardBackFieldCount + 1);
-  const std::vector<InkBand> names = BandsOfProfile(InkPerRow(image, kNamesFrom, kNamesTo), 2, pitch / 4);
+  const int pitch = static_cast<int>(pixGetHeight(image.get())) / static_cast<int>(kCardBackFieldCount + 1);
+  const std::vector<InkBand> names = BandsOfProfile(InkPerRow(image.get(), kNamesFrom, kNamesTo), 2, pitch / 4);
   const std::optional<std::vector<InkBand>> rows = EvenlyPitchedRun(names, kCardBackFieldCount);
   if (!rows) return std::nullopt;
   std::vector<std::size_t> held;
-  const std::vector<int> dateInk = InkPerRow(image, kDatesFrom, kDatesTo);
+  const std::vector<int> dateInk = InkPerRow(image.get(), kDatesFrom, kDatesTo);
   // the card's edges above and below the table do not count
   std::vector<InkBand> beside = BandsOfProfile(dateInk, 2, pitch / 4);
   std::erase_if(beside, [&](const InkBand& band) {
