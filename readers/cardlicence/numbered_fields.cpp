@@ -157,12 +157,25 @@ bool HasNameWord(std::u16string_view line) { return !WordsOfNamesAndPlaces(line)
 // number) and field 9 (categories). Fills only the fields still empty.
 void FillByPrintedOrder(std::u16string_view text, FieldList& fields) {
   const FieldList lines = TrimmedLines(text);
+  // field 3: a date and a place, the earliest such date (4a's line, a date
+  // and the authority, may look the same, but the holder was born first)
   std::size_t birth = lines.size();
-  for (std::size_t i = 0; i < lines.size() && birth == lines.size(); ++i) {
+  int birthYearFirst = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto date = FindCheckedDate(lines[i]);
-    if (date && HasNameWord(lines[i].substr(date->start + date->length))) birth = i;
+    if (!date || !HasNameWord(lines[i].substr(date->start + date->length))) continue;
+    const int yearFirst = DateInCalendarOrder(date->date);
+    if (birth == lines.size() || yearFirst < birthYearFirst) {
+      birth = i;
+      birthYearFirst = yearFirst;
+    }
   }
   if (birth == lines.size()) return;
+  // a reading that lost a line of the order fills nothing: a later reading
+  // of a better page may find it whole
+  const auto datedLines = std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(birth) + 1, lines.end(),
+                                        [](const std::u16string& line) { return FindCheckedDate(line).has_value(); });
+  if (datedLines < 2) return;
   std::vector<std::size_t> names;
   for (std::size_t i = birth; i > 0 && names.size() < 2; --i)
     if (HasNameWord(lines[i - 1]) && !FindCheckedDate(lines[i - 1])) names.insert(names.begin(), i - 1);

@@ -31,5 +31,7 @@ std::map<std::u16string, std::u16string> ValuesAfterFieldNumbers(std::u16string_
 /// identity number whose number was lost is taken from the first word of
 /// the page that its check digits accept; other fields whose numbers were
 /// lost (printed in a colour the preparation removes) are taken by the
-/// format's fixed order of lines.
+/// format's fixed order of lines, when the text shows that order whole: the
+/// line of field 3 (the earliest date beside a place) and two dated lines
+/// after it.
 FieldList FrontFieldsFromText(std::u16string_view text);

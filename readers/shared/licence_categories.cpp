@@ -12,13 +12,6 @@ namespace {
 constexpr std::array<std::u16string_view, 17> kCategories = {
     u"M", u"A1", u"A2", u"A", u"B1", u"B", u"BE", u"C1", u"C1E", u"C", u"CE", u"D1", u"D1E", u"D", u"DE", u"F", u"G"};
 
-// The date's digits as one sortable number, year first.
-int YearFirst(std::u16string_view date) {
-  int value = 0;
-  for (std::size_t i : {6, 7, 8, 9, 3, 4, 0, 1}) value = value * 10 + (date[i] - u'0');
-  return value;
-}
-
 bool IsRestrictionCode(std::u16string_view word) {
   const auto twoDigits = [](std::u16string_view part) {
     return part.size() == 2 && IsDigit(part[0]) && IsDigit(part[1]);
@@ -30,6 +23,12 @@ bool IsRestrictionCode(std::u16string_view word) {
 bool IsExactDate(std::u16string_view word) { return word.size() == 10 && CheckedDate(word) == word; }
 
 }  // namespace
+
+int DateInCalendarOrder(std::u16string_view date) {
+  int value = 0;
+  for (std::size_t i : {6, 7, 8, 9, 3, 4, 0, 1}) value = value * 10 + (date[i] - u'0');
+  return value;
+}
 
 std::span<const std::u16string_view> CardLicenceCategories() { return kCategories; }
 
@@ -67,6 +66,6 @@ bool IsCategoryList(std::u16string_view value) {
 bool IsCategoryRow(std::u16string_view value) {
   const FieldList words = WordsOf(value);
   if (words.size() < 2 || JoinWords(words.begin(), words.end()) != value) return false;
-  if (!IsExactDate(words[0]) || !IsExactDate(words[1]) || YearFirst(words[0]) >= YearFirst(words[1])) return false;
+  if (!IsExactDate(words[0]) || !IsExactDate(words[1]) || DateInCalendarOrder(words[0]) >= DateInCalendarOrder(words[1])) return false;
   return std::all_of(words.begin() + 2, words.end(), [](const std::u16string& w) { return IsRestrictionCode(w); });
 }

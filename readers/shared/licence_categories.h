@@ -26,6 +26,10 @@ std::u16string CategoryAsPrinted(std::u16string_view word);
 /// each once, in the table's order.
 bool IsCategoryList(std::u16string_view value);
 
+/// A date "DD.MM.YYYY" as one number, year first, that sorts as the
+/// calendar does.
+int DateInCalendarOrder(std::u16string_view date);
+
 /// True when `value` is a held row as the result file gives it: two
 /// calendar dates "DD.MM.YYYY", the first (first issue) before the second
 /// (expiry), then none or more restriction codes of two digits ("01"), or

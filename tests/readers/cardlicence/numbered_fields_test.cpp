@@ -62,6 +62,11 @@ TEST(FrontFields, ByFieldNumbersAndByPrintedOrder) {
        u"4b. 15.10.2028 4d. 41647728651\n5. 940980\n9. B BE\n",
        {u"POLAT", u"MEHMET", u"17.10.1977", u"POLATLI", u"15.10.2018", u"15.10.2028", u"DENİZLİ/PAMUKKALE", u"",
         u"940980", u"B BE"}},
+      // a misread birth date leaves 4a's line looking like field 3: the
+      // order is not whole, and nothing is taken by it
+      {"OrderNotWhole",
+       u"DURMUŞ\nŞÜKRAN\n00.03.1990 BURSA\n 12.07.2018 BURSA/YILDIRIM\n 13.07.2O28 Y9YY\n677503\n",
+       std::vector<std::u16string>(kCardFrontFieldCount)},
       {"NothingOfTheCard", u"EŞ\nAY\n", std::vector<std::u16string>(kCardFrontFieldCount)},
   };
   for (const FrontCase& c : cases) {
