@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "plumbline/image_special_calc.h"
 #include "readers/cardlicence/page_fields.h"
+#include "readers/cardlicence/table_gaps.h"
 #include "readers/shared/card_image_preparation.h"
 #include "readers/shared/card_paths.h"
 #include "readers/shared/card_sides.h"
@@ -32,6 +33,10 @@ int UprightAtLeast(bool front) { return front ? 8 : 1; }
 
 // The share of a front's width, in percent, that the photo takes.
 constexpr int32_t kPhotoShare = 30;
+
+// The blank between the back's columns as the engine gets it: about two
+// letters, wide enough to keep the values apart.
+constexpr int kWidestTableGap = 40;
 
 struct WorkFiles {
   platform::PrivateTempDir folder;
@@ -63,8 +68,9 @@ bool PhotoOnTheRight(const CImageSpecialCalc& working) {
 
 // Lays the working image landscape and, when `halfTurn` says so, turned half
 // round; without a say, a front's photo decides and `halfTurn` keeps the
-// decision. A front is then cut to the fields right of the photo. False when
-// the image does not load.
+// decision. A front is then cut to the fields right of the photo, a back's
+// table has its columns brought together. False when the image does not
+// load.
 bool LayWorkingImage(const std::u16string& tiff, bool front, std::optional<bool>& halfTurn) {
   CImageSpecialCalc working;
   if (!working.LoadImageW(tiff.c_str())) return false;
@@ -78,7 +84,7 @@ bool LayWorkingImage(const std::u16string& tiff, bool front, std::optional<bool>
     working.Crop(KrvRect{width * kPhotoShare / 100, 0, width - 1, height - 1}, &noImage);
   }
   working.SaveToFile(tiff.c_str(), u"tif");
-  return true;
+  return front || CloseColumnGaps(tiff, kWidestTableGap);
 }
 
 int32_t WriteResult(const std::u16string& path, CardSide side, const FieldList& fields) {

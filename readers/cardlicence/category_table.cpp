@@ -16,11 +16,21 @@ struct TableLine {
   std::u16string value;            // dates and codes, or empty
 };
 
+// A digit of a code as the engine may read it.
+char16_t CodeDigit(char16_t c) {
+  switch (c) {
+    case u'O': case u'o': return u'0';
+    case u'l': case u'L': case u'I': case u'|': return u'1';
+    default: return c;
+  }
+}
+
 // A restriction code as printed: two digits, or two with a sub-code
-// ("01.06"); the engine's O for 0 mended.
+// ("01.06"); the engine's look-alike letters for digits mended, as codes
+// hold digits only.
 std::u16string CodeAsPrinted(std::u16string_view word) {
   std::u16string code;
-  for (char16_t c : word) code.push_back(c == u'O' || c == u'o' ? u'0' : c);
+  for (char16_t c : word) code.push_back(CodeDigit(c));
   while (!code.empty() && (code.back() == u'.' || code.back() == u',')) code.pop_back();
   const bool twoDigits = code.size() >= 2 && IsDigit(code[0]) && IsDigit(code[1]);
   if (twoDigits && code.size() == 2) return code;
@@ -62,7 +72,10 @@ FieldList BackFieldsFromText(std::u16string_view text, const std::optional<std::
   std::vector<TableLine> lines;
   for (const std::u16string& line : TrimmedLines(text)) lines.push_back(ReadTableLine(line));
   const auto dated = [](const TableLine& line) { return !line.value.empty(); };
-  if (heldRows && static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), dated)) == heldRows->size()) {
+  const auto datedWithName = [](const TableLine& line) { return !line.value.empty() && line.row.has_value(); };
+  const bool namesRead = std::any_of(lines.begin(), lines.end(), datedWithName);
+  if (!namesRead && heldRows &&
+      static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), dated)) == heldRows->size()) {
     std::size_t next = 0;
     for (const TableLine& line : lines)
       if (dated(line)) fields[(*heldRows)[next++]] = line.value;

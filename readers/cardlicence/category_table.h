@@ -15,10 +15,10 @@
 /// single blanks; empty for a row without dates. A row is known by the
 /// category read at its line's start; a line with dates whose category was
 /// not read is the row after the last one read, as the order is fixed.
-/// A line whose dates are not two calendar dates gives nothing. With
-/// `heldRows` (the rows holding dates, top to bottom, as the image shows
-/// them) as many as the lines with dates, the lines take those rows in
-/// order instead.
+/// A line whose dates are not two calendar dates gives nothing. When no
+/// line with dates shows its name and `heldRows` (the rows holding dates,
+/// top to bottom, as the image shows them) are as many as the lines with
+/// dates, the lines take those rows in order instead.
 FieldList BackFieldsFromText(std::u16string_view text,
                              const std::optional<std::vector<std::size_t>>& heldRows = std::nullopt);
 

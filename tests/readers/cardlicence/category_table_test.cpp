@@ -21,12 +21,12 @@ constexpr std::size_t kRowB = 5, kRowBE = 6, kRowC1 = 7, kRowM = 0, kRowG = 16;
 TEST(CategoryTable, RowsByTheNamesRead) {
   const FieldList fields = BackFieldsFromText(
       u"9. 10. 11. 12.\nM\nA1\nB 04.09.2020 24.06.2032 01 78\nBE 01.03.2006 15.10.2028\nCl 11.12.1989 24.06.2027\n"
-      u"G 1O.10.2010 1O.10.2030 O2\n");
+      u"G 1O.10.2010 1O.10.2030 OL\n");
   ASSERT_EQ(fields.size(), kCardBackFieldCount);
   EXPECT_EQ(fields[kRowB], u"04.09.2020 24.06.2032 01 78");
   EXPECT_EQ(fields[kRowBE], u"01.03.2006 15.10.2028");
   EXPECT_EQ(fields[kRowC1], u"11.12.1989 24.06.2027") << "the engine's l for the name's 1";
-  EXPECT_EQ(fields[kRowG], u"10.10.2010 10.10.2030 02") << "O for 0 in dates and codes";
+  EXPECT_EQ(fields[kRowG], u"10.10.2010 10.10.2030 01") << "O for 0, L for 1 in dates and codes";
   EXPECT_EQ(fields[kRowM], u"");
 }
 
