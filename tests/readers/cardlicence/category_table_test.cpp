@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "readers/cardlicence/category_rows.h"
 #include "readers/cardlicence/category_table.h"
+#include "readers/cardlicence/table_gaps.h"
 #include "readers/shared/card_sides.h"
 #include "tests/support/test_support.h"
 
@@ -80,6 +81,35 @@ TEST(CategoryRows, HeldRowsFromTheNamesAndTheValueInk) {
   ASSERT_TRUE(held);
   EXPECT_EQ(*held, (std::vector<std::size_t>{1, 7}));
   EXPECT_FALSE(HeldRowsOnImage(platform::FromUtf8(folder.Join("missing.tif"))));
+}
+
+// The table's columns brought together: wide blank runs narrowed, the print
+// kept whole, the card's edge and lone specks taken for no print.
+TEST(TableGaps, WideBlankRunsBetweenColumnsNarrowed) {
+  test_support::ScopedTempFolder folder;
+  Pix* page = pixCreate(1000, 100, 1);
+  const auto ink = [&](int x, int y, int w, int h) { pixRasterop(page, x, y, w, h, PIX_SET, nullptr, 0, 0); };
+  ink(50, 40, 30, 20);   // a name
+  ink(300, 40, 150, 20);  // a date
+  ink(470, 40, 150, 20);  // the second date, 20 columns on
+  ink(800, 40, 40, 20);   // codes
+  ink(700, 10, 1, 1);     // a speck
+  ink(0, 0, 3, 100);      // the card's edge
+  const std::string path = folder.Join("table.tif");
+  ASSERT_EQ(pixWrite(path.c_str(), page, IFF_TIFF_G4), 0);
+  pixDestroy(&page);
+
+  ASSERT_TRUE(CloseColumnGaps(platform::FromUtf8(path), 40));
+  Pix* closed = pixRead(path.c_str());
+  ASSERT_TRUE(closed);
+  // kept: 40 + 30 + 40 + 150 + 20 + 150 + 40 + 40 + 40 columns
+  EXPECT_EQ(pixGetWidth(closed), 550);
+  EXPECT_EQ(pixGetHeight(closed), 100);
+  l_int32 count = 0;
+  pixCountPixels(closed, &count, nullptr);
+  EXPECT_EQ(count, (30 + 150 + 150 + 40) * 20) << "the print whole, edge and speck gone";
+  pixDestroy(&closed);
+  EXPECT_FALSE(CloseColumnGaps(platform::FromUtf8(folder.Join("missing.tif")), 40));
 }
 
 }  // namespace
