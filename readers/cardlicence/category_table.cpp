@@ -57,7 +57,10 @@ TableLine ReadTableLine(std::u16string_view line) {
   TableLine read;
   if (words.empty()) return read;
   std::size_t nameLength = 0;
-  if (const std::u16string name = CategoryAsPrinted(words[0]); !name.empty()) {
+  // a speck beside the name reads as a mark ("D.")
+  std::u16string_view first = words[0];
+  while (!first.empty() && (first.back() == u'.' || first.back() == u',' || first.back() == u':')) first.remove_suffix(1);
+  if (const std::u16string name = CategoryAsPrinted(first); !name.empty()) {
     read.row = CardLicenceCategoryRow(name);
     nameLength = line.find(words[0]) + words[0].size();
   }

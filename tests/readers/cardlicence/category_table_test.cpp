@@ -21,7 +21,7 @@ constexpr std::size_t kRowB = 5, kRowBE = 6, kRowC1 = 7, kRowM = 0, kRowG = 16;
 
 TEST(CategoryTable, RowsByTheNamesRead) {
   const FieldList fields = BackFieldsFromText(
-      u"9. 10. 11. 12.\nM\nA1\nB 04.09.2020 24.06.2032 01 78\nBE 01.03.2006 15.10.2028\nCl 11.12.1989 24.06.2027\n"
+      u"9. 10. 11. 12.\nM\nA1\nB. 04.09.2020 24.06.2032 01 78\nBE 01.03.2006 15.10.2028\nCl 11.12.1989 24.06.2027\n"
       u"G 1O.10.2010 1O.10.2030 OL\n");
   ASSERT_EQ(fields.size(), kCardBackFieldCount);
   EXPECT_EQ(fields[kRowB], u"04.09.2020 24.06.2032 01 78");
