@@ -10,9 +10,8 @@
 #include "platform/files.h"
 #include "platform/temp_files.h"
 #include "platform/text.h"
-#include "plumbline/image_special_calc.h"
+#include "readers/cardlicence/card_orientation.h"
 #include "readers/cardlicence/page_fields.h"
-#include "readers/cardlicence/table_gaps.h"
 #include "readers/shared/card_image_preparation.h"
 #include "readers/shared/card_paths.h"
 #include "readers/shared/card_sides.h"
@@ -31,13 +30,6 @@ std::string Utf8(std::u16string_view path) { return platform::ToUtf8(path); }
 // cut, and only the values lost show the wrong turn.
 int UprightAtLeast(bool front) { return front ? 8 : 1; }
 
-// The share of a front's width, in percent, that the photo takes.
-constexpr int32_t kPhotoShare = 30;
-
-// The blank between the back's columns as the engine gets it: about two
-// letters, wide enough to keep the values apart.
-constexpr int kWidestTableGap = 40;
-
 struct WorkFiles {
   platform::PrivateTempDir folder;
   std::u16string trimmed, working, pdf;
@@ -49,43 +41,6 @@ struct WorkFiles {
     return !trimmed.empty() && !working.empty() && !pdf.empty();
   }
 };
-
-int64_t InkBetween(const CImageSpecialCalc& image, int32_t left, int32_t right) {
-  int64_t ink = 0;
-  for (int32_t y = 0; y < static_cast<int32_t>(image.GetHeight()); ++y)
-    for (int32_t x = left; x < right; ++x) ink += image.GetPixelIndex(x, y) == 1 ? 1 : 0;
-  return ink;
-}
-
-// The photo, the densest ink of a front, stands in its left third on every
-// card of this format: a front whose right third holds far more ink lies
-// upside down.
-bool PhotoOnTheRight(const CImageSpecialCalc& working) {
-  const int32_t width = static_cast<int32_t>(working.GetWidth());
-  const int32_t third = width * kPhotoShare / 100;
-  return 2 * InkBetween(working, 0, third) < InkBetween(working, width - third, width);
-}
-
-// Lays the working image landscape and, when `halfTurn` says so, turned half
-// round; without a say, a front's photo decides and `halfTurn` keeps the
-// decision. A front is then cut to the fields right of the photo, a back's
-// table has its columns brought together. False when the image does not
-// load.
-bool LayWorkingImage(const std::u16string& tiff, bool front, std::optional<bool>& halfTurn) {
-  CImageSpecialCalc working;
-  if (!working.LoadImageW(tiff.c_str())) return false;
-  if (working.GetWidth() < working.GetHeight()) working.Rotate(90);
-  if (!halfTurn) halfTurn = front && PhotoOnTheRight(working);
-  if (*halfTurn) working.Rotate(180);
-  const int32_t width = static_cast<int32_t>(working.GetWidth());
-  const int32_t height = static_cast<int32_t>(working.GetHeight());
-  if (front && width > 10) {
-    CImageSpecialCalc noImage;  // an empty destination makes the crop act in place
-    working.Crop(KrvRect{width * kPhotoShare / 100, 0, width - 1, height - 1}, &noImage);
-  }
-  working.SaveToFile(tiff.c_str(), u"tif");
-  return front || CloseColumnGaps(tiff, kWidestTableGap);
-}
 
 int32_t WriteResult(const std::u16string& path, CardSide side, const FieldList& fields) {
   if (fields.size() < SchemaOf(side).fields.size()) return 0;
