@@ -18,6 +18,9 @@ namespace {
 constexpr std::array<std::u16string_view, 9> kFieldNumbers = {u"1",  u"2",  u"3", u"4a", u"4b",
                                                               u"4c", u"4d", u"5", u"9"};
 
+// A 4 whose letter the engine lost ("4."): one of 4a to 4d.
+constexpr std::u16string_view kLetterLost = u"4";
+
 bool IsNumberMark(char16_t c) { return c == u'.' || c == u',' || c == u':' || c == u';'; }
 
 char16_t SmallLetter(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
@@ -210,6 +213,20 @@ void FillByPrintedOrder(std::u16string_view text, FieldList& fields) {
   }
 }
 
+// A value after a 4 whose letter was lost, placed by what it is: dates in
+// the order of 4a and 4b, the identity number in 4d, a place in 4c; each
+// only where its field is still empty.
+void PlaceByKind(const std::u16string& value, FieldList& fields) {
+  if (std::u16string date = DateIn(value); !date.empty()) {
+    FillIfEmpty(fields[fields[kCardFrontDateOfIssue].empty() ? kCardFrontDateOfIssue : kCardFrontDateOfExpiry],
+                std::move(date));
+  } else if (std::u16string number = IdentityNumberIn(value); !number.empty()) {
+    FillIfEmpty(fields[kCardFrontIdNumber], std::move(number));
+  } else if (HasNameWord(value)) {
+    FillIfEmpty(fields[kCardFrontAuthority], WithoutBlanksAroundSlash(WordsOfNamesAndPlaces(value)));
+  }
+}
+
 }  // namespace
 
 std::u16string FieldNumberOf(std::u16string_view word) {
@@ -220,14 +237,20 @@ std::u16string FieldNumberOf(std::u16string_view word) {
   std::u16string number(word.substr(0, end));
   if (marked) number[0] = DigitBesideMark(number[0]);
   if (number.size() == 2) number[1] = SmallLetter(number[1]);
+  if (number == kLetterLost && marked) return number;
   return IsFieldNumber(number) ? number : std::u16string();
 }
 
-std::map<std::u16string, std::u16string> ValuesAfterFieldNumbers(std::u16string_view text) {
-  std::map<std::u16string, std::u16string> values;
-  const auto keep = [&values](const std::u16string& number, FieldList& words) {
-    if (!number.empty() && values[number].empty()) values[number] = TrimmedMarks(JoinWords(words.begin(), words.end()));
+NumberedValues ValuesAfterFieldNumbers(std::u16string_view text) {
+  NumberedValues found;
+  const auto keep = [&found](const std::u16string& number, FieldList& words) {
+    std::u16string value = TrimmedMarks(JoinWords(words.begin(), words.end()));
     words.clear();
+    if (number == kLetterLost) {
+      if (!value.empty()) found.letterLost.push_back(std::move(value));
+    } else if (!number.empty() && found.byNumber[number].empty()) {
+      found.byNumber[number] = std::move(value);
+    }
   };
   for (const std::u16string& line : TrimmedLines(text)) {
     std::u16string number;
@@ -250,11 +273,12 @@ std::map<std::u16string, std::u16string> ValuesAfterFieldNumbers(std::u16string_
     }
     keep(number, words);
   }
-  return values;
+  return found;
 }
 
 FieldList FrontFieldsFromText(std::u16string_view text) {
-  std::map<std::u16string, std::u16string> byNumber = ValuesAfterFieldNumbers(text);
+  NumberedValues found = ValuesAfterFieldNumbers(text);
+  std::map<std::u16string, std::u16string>& byNumber = found.byNumber;
   FieldList fields(kCardFrontFieldCount);
   fields[kCardFrontSurname] = byNumber[u"1"];
   fields[kCardFrontGivenName] = byNumber[u"2"];
@@ -263,6 +287,7 @@ FieldList FrontFieldsFromText(std::u16string_view text) {
   fields[kCardFrontDateOfExpiry] = DateIn(byNumber[u"4b"]);
   fields[kCardFrontAuthority] = WithoutBlanksAroundSlash(byNumber[u"4c"]);
   fields[kCardFrontIdNumber] = IdentityNumberIn(byNumber[u"4d"]);
+  for (const std::u16string& value : found.letterLost) PlaceByKind(value, fields);
   if (fields[kCardFrontIdNumber].empty()) {
     if (auto mended = FindMendedIdentityNumber(text)) fields[kCardFrontIdNumber] = std::move(mended->number);
   }

@@ -20,7 +20,7 @@ TEST(FieldNumbers, WordsReadAsTheSidesNumbersOnly) {
   const std::vector<NumberCase> cases = {
       {u"1.", u"1"},  {u"4a.", u"4a"}, {u"4A,", u"4a"}, {u"4d", u"4d"}, {u"5", u"5"},   {u"9.", u"9"},
       {u"l.", u"1"},  {u"S.", u"5"},   {u"g.", u"9"},   // look-alikes only beside their mark
-      {u"l", u""},    {u"S", u""},     {u"7.", u""},    {u"4.", u""},   {u"4e.", u""},  {u"12.", u""},
+      {u"l", u""},    {u"S", u""},     {u"7.", u""},    {u"4.", u"4"},   {u"4", u""},   {u"4e.", u""},  {u"12.", u""},
       {u"01.02", u""}, {u"B", u""},    {u"", u""},
   };
   for (const NumberCase& c : cases) EXPECT_EQ(FieldNumberOf(c.word), c.number) << std::string(c.word.begin(), c.word.end());
@@ -52,6 +52,11 @@ TEST(FrontFields, ByFieldNumbersAndByPrintedOrder) {
        u" 15.10.2028      41647728650\n940980\nBBE\n",
        polat},
       // an identity number whose check digits fail is not handed over
+      // darktype print: the letters of the 4s lost, the values placed by kind
+      {"LettersOfTheFoursLost",
+       u"1 POLAT\n2.MEHMET\n3. 17.10.1977 POLATLI\n4. 15.10.2018\n4. DENİZLİ/PAMUKKALE\n4. 15.10.2028\n"
+       u"4. 41647728650\n5.940980\n9. B BE\n",
+       polat},
       {"CategoryTailsSetApart",
        u"1. POLAT\n2. MEHMET\n3. 17.10.1977 POLATLI\n4a. 15.10.2018 4c. DENİZLİ/PAMUKKALE\n"
        u"4b. 15.10.2028 4d. 41647728650\n5. 940980\n9. B E C 1\n",
