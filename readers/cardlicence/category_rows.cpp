@@ -19,15 +19,10 @@ constexpr int kDatesFrom = 20, kDatesTo = 70;
 // Ink per image row, counted from the top.
 using platform::PixPtr;
 
-// The working image's ink without what touches its edges: the scanner's
-// ground left in a corner by trimming a tilted card would merge with the
-// rows beside it.
-PixPtr InkOffTheEdges(const std::u16string& tiffPath) {
+PixPtr TwoLevelImage(const std::u16string& tiffPath) {
   PixPtr page(pixRead(platform::ToUtf8(tiffPath).c_str()));
   if (!page) return nullptr;
-  PixPtr binary(pixGetDepth(page.get()) == 1 ? pixClone(page.get()) : pixConvertTo1(page.get(), 128));
-  if (!binary) return nullptr;
-  return PixPtr(pixRemoveBorderConnComps(binary.get(), 8));
+  return PixPtr(pixGetDepth(page.get()) == 1 ? pixClone(page.get()) : pixConvertTo1(page.get(), 128));
 }
 
 // Ink per image row between two shares of the width, in percent.
@@ -108,13 +103,21 @@ std::vector<InkBand> BandsOfProfile(const std::vector<int>& inkPerRow, int joinG
 }
 
 std::optional<std::vector<std::size_t>> HeldRowsOnImage(const std::u16string& tiffPath) {
-  const PixPtr image = InkOffTheEdges(tiffPath);
+  const PixPtr image = TwoLevelImage(tiffPath);
   if (!image || pixGetHeight(image.get()) < 100) return std::nullopt;
   // letters are a tenth of a row's pitch tall at the least; rows stand a
   // third of a letter apart at the most
   const int pitch = static_cast<int>(pixGetHeight(image.get())) / static_cast<int>(kCardBackFieldCount + 1);
-  const std::vector<InkBand> names = BandsOfProfile(InkPerRow(image.get(), kNamesFrom, kNamesTo), 2, pitch / 4);
-  const std::optional<std::vector<InkBand>> rows = EvenlyPitchedRun(names, kCardBackFieldCount);
+  const auto rowsOf = [&](Pix* ink) {
+    return EvenlyPitchedRun(BandsOfProfile(InkPerRow(ink, kNamesFrom, kNamesTo), 2, pitch / 4), kCardBackFieldCount);
+  };
+  // The scanner's ground left in a corner by trimming a tilted card merges
+  // with the rows beside it: the names are sought without the ink that
+  // touches the edges first, and on the whole image when that loses them
+  // (rules that survived the preparation join them to an edge).
+  const PixPtr offTheEdges(pixRemoveBorderConnComps(image.get(), 8));
+  std::optional<std::vector<InkBand>> rows = offTheEdges ? rowsOf(offTheEdges.get()) : std::nullopt;
+  if (!rows) rows = rowsOf(image.get());
   if (!rows) return std::nullopt;
   std::vector<std::size_t> held;
   const std::vector<int> dateInk = InkPerRow(image.get(), kDatesFrom, kDatesTo);
