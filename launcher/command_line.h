@@ -1,6 +1,6 @@
 #pragma once
 // The launcher's command line: record key, document type, side, and the
-// table that turns type and side into one of the four scan jobs.
+// table that turns type and side into one of the scan jobs.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,21 +10,22 @@ namespace launcher {
 struct LaunchArguments {
   bool anyGiven = false;     // at least one argument after the program name
   std::string recordKey;     // argument 1; a missing argument reads as empty
-  std::string documentType;  // argument 2: "0" identity card, "1" licence
+  std::string documentType;  // argument 2: "0" identity card, "1" licence, "3" card-format licence
   std::string side;          // argument 3: "0" front, anything else back
 };
 
-enum class ScanJob { IdCardFront, IdCardBack, LicenceFront, LicenceBack };
+enum class ScanJob { IdCardFront, IdCardBack, LicenceFront, LicenceBack, CardLicenceFront, CardLicenceBack };
 
 // Reads the three arguments from main's argument vector.
 LaunchArguments ReadLaunchArguments(int argc, const char* const* argv);
 
 // The dispatch table, comparing the texts exactly: nullopt for any document
-// type other than "0" and "1" (also an empty one or one with a blank).
+// type other than "0", "1" and "3" (also an empty one or one with a blank).
 std::optional<ScanJob> JobForArguments(std::string_view documentType, std::string_view side);
 
 bool IsFrontJob(ScanJob job);
 bool IsIdCardJob(ScanJob job);
+bool IsCardLicenceJob(ScanJob job);
 // "KİMLİK - ÖN" and its kin: the menu item that runs the job.
 std::u16string_view MenuTextOf(ScanJob job);
 

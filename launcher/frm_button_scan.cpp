@@ -39,6 +39,8 @@ TfrmButtonScan::TfrmButtonScan(const launcher::LaunchArguments& args, launcher::
   KimlikArka1 = AddJobItem(launcher::ScanJob::IdCardBack);
   EhliyetOn1 = AddJobItem(launcher::ScanJob::LicenceFront);
   EhliyetArka1 = AddJobItem(launcher::ScanJob::LicenceBack);
+  KartEhliyetOn1 = AddJobItem(launcher::ScanJob::CardLicenceFront);
+  KartEhliyetArka1 = AddJobItem(launcher::ScanJob::CardLicenceBack);
   if (const auto job = launcher::JobForArguments(args_.documentType, args_.side)) {
     ItemOf(*job)->setVisible(true);
     ItemOf(*job)->setEnabled(false);
@@ -81,6 +83,8 @@ QAction* TfrmButtonScan::ItemOf(launcher::ScanJob job) const {
     case launcher::ScanJob::IdCardBack: return KimlikArka1;
     case launcher::ScanJob::LicenceFront: return EhliyetOn1;
     case launcher::ScanJob::LicenceBack: return EhliyetArka1;
+    case launcher::ScanJob::CardLicenceFront: return KartEhliyetOn1;
+    case launcher::ScanJob::CardLicenceBack: return KartEhliyetArka1;
   }
   return nullptr;
 }

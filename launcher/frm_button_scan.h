@@ -46,5 +46,7 @@ class TfrmButtonScan : public QMainWindow {
   QAction* KimlikArka1 = nullptr;
   QAction* EhliyetOn1 = nullptr;
   QAction* EhliyetArka1 = nullptr;
+  QAction* KartEhliyetOn1 = nullptr;
+  QAction* KartEhliyetArka1 = nullptr;
   QAction* Cikis1 = nullptr;
 };

@@ -11,6 +11,8 @@ CardSide SideOf(ScanJob job) {
     case ScanJob::IdCardBack: return CardSide::kIdBack;
     case ScanJob::LicenceFront: return CardSide::kLicenceFront;
     case ScanJob::LicenceBack: return CardSide::kLicenceBack;
+    case ScanJob::CardLicenceFront: return CardSide::kCardLicenceFront;
+    case ScanJob::CardLicenceBack: return CardSide::kCardLicenceBack;
   }
   return CardSide::kIdFront;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The four label tables: for each job, the labels tried on every result line
+// The label tables: for each job, the labels tried on every result line
 // in this order, which is also the order of the hand-off file's lines.
 #include <span>
 #include <string_view>

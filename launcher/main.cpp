@@ -23,6 +23,7 @@
 
 #ifdef SCANDESK_WITH_READERS
 #include "readers/citizencard/citizen_card.h"
+#include "readers/cardlicence/card_licence.h"
 #include "readers/drivecard/drive_card.h"
 #endif
 
@@ -30,7 +31,7 @@ namespace {
 
 launcher::ReaderEntries LinkedReaders() {
 #ifdef SCANDESK_WITH_READERS
-  return {&fnCitizenCard, &fnDriveCard};
+  return {&fnCitizenCard, &fnDriveCard, &fnCardLicence};
 #else
   return {};  // this build has no readers: a job stops with an error
 #endif

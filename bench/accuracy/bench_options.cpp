@@ -28,6 +28,17 @@ bool ParseFamilies(const std::string& text, std::vector<cardgen::LayoutFamily>* 
   return !families->empty();
 }
 
+bool ParseKinds(const std::string& text, std::vector<cardgen::CardKind>* kinds) {
+  using cardgen::CardKind;
+  if (text == "identity") *kinds = {CardKind::IdentityCard};
+  else if (text == "licence") *kinds = {CardKind::Licence};
+  else if (text == "card-licence") *kinds = {CardKind::CardLicence};
+  else if (text == "both") *kinds = {CardKind::IdentityCard, CardKind::Licence};
+  else if (text == "all") *kinds = {CardKind::IdentityCard, CardKind::Licence, CardKind::CardLicence};
+  else return false;
+  return true;
+}
+
 std::string WithoutTrailingSlash(std::string folder) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;
@@ -36,7 +47,7 @@ std::string WithoutTrailingSlash(std::string folder) {
 const std::string& Usage() {
   static const std::string usage =
       "usage: accuracy [--per-set N] [--bin DIR] [--tesseract PROGRAM] [--no-anchor]\n"
-      "                [--examples N] [--failing-fields N] [--kind identity|licence|both]\n"
+      "                [--examples N] [--failing-fields N] [--kind identity|licence|card-licence|both|all]\n"
       "                [--seed N] [--family NAME|dev|kept-out|all]\n"
       "  --per-set N         scans per family, kind, side and level (1 to 500, default 20)\n"
       "  --bin DIR           build's bin folder with the readers and engines (default: beside accuracy)\n"
@@ -44,7 +55,8 @@ const std::string& Usage() {
       "  --no-anchor         skip the raw-OCR anchor\n"
       "  --examples N        misreadings shown per failing field (default 3)\n"
       "  --failing-fields N  failing fields listed per kind and level (default 5)\n"
-      "  --kind KIND         identity, licence or both (default both)\n"
+      "  --kind KIND         identity, licence, card-licence, both (identity and licence)\n"
+      "                      or all (default all)\n"
       "  --seed N            the run's seed, printed by every run (default: from the clock, fresh cards each\n"
       "                      run); 0 gives the fixed cards of the first benchmark\n"
       "  --family NAME       one layout family (" +
@@ -82,9 +94,7 @@ std::optional<BenchOptions> ParseOptions(int argc, char** argv, std::string* err
     else if (name == "--examples") good = ParseCount(value, 0, 100, &options.examples);
     else if (name == "--failing-fields") good = ParseCount(value, 0, 100, &options.failingFields);
     else if (name == "--kind") {
-      good = value == "identity" || value == "licence" || value == "both";
-      options.identity = value != "licence";
-      options.licence = value != "identity";
+      good = ParseKinds(value, &options.kinds);
     } else if (name == "--seed") {
       good = ParseSeed(value, &options.seed);
       options.seedGiven = true;
@@ -93,7 +103,8 @@ std::optional<BenchOptions> ParseOptions(int argc, char** argv, std::string* err
     } else if (name == "--bin") options.binFolder = WithoutTrailingSlash(value);
     else options.tesseract = value;
     if (!good) {
-      if (name == "--kind") *error = "option --kind takes identity, licence or both, not '" + value + "'";
+      if (name == "--kind")
+        *error = "option --kind takes identity, licence, card-licence, both or all, not '" + value + "'";
       else if (name == "--family")
         *error = "option --family takes " + cardgen::FamilyNames(", ") + ", dev, kept-out or all, not '" + value + "'";
       else *error = "option " + name + " takes a whole number in its range, not '" + value + "'";

@@ -19,10 +19,10 @@ constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitSomeEmpty = 4;
 
-constexpr char kUsage[] = R"(usage: cardread --id|--licence [OPTION]... INPUT...
+constexpr char kUsage[] = R"(usage: cardread --id|--licence|--card-licence [OPTION]... INPUT...
 
-Reads scans of Turkish identity cards (--id) or driving licences
-(--licence) and prints the fields each card shows, as "LABEL: value"
+Reads scans of Turkish identity cards (--id), driving licences (--licence)
+or card-format driving licences (--card-licence) and prints the fields each card shows, as "LABEL: value"
 lines (UTF-8), or as JSON.
 
 INPUT is an image file, a folder (its .png, .bmp, .tif, .tiff, .jpg and
@@ -100,7 +100,7 @@ std::string Parse(int argc, char** argv, CommandLine& line) {
       line.inputs.push_back(argument);
     }
   }
-  if (!line.kind) return "say which kind of card the images show (--id or --licence)";
+  if (!line.kind) return "say which kind of card the images show (--id, --licence or --card-licence)";
   if (line.inputs.empty()) return "give at least one image, folder or -";
   return {};
 }

@@ -1,5 +1,6 @@
 #include "readers/cardread/reader_kinds.h"
 
+#include "readers/cardlicence/card_licence.h"
 #include "readers/citizencard/citizen_card.h"
 #include "readers/drivecard/drive_card.h"
 
@@ -9,6 +10,8 @@ const std::vector<ReaderKind>& ReaderKinds() {
        CardSide::kIdBack},
       {"--licence", "licence", "driving licences (Ehliyet)", &fnDriveCard, u"DL4123.ini", CardSide::kLicenceFront,
        CardSide::kLicenceBack},
+      {"--card-licence", "card-licence", "card-format driving licences (since 2016)", &fnCardLicence, u"CL4123.ini",
+       CardSide::kCardLicenceFront, CardSide::kCardLicenceBack},
   };
   return kinds;
 }

@@ -59,6 +59,40 @@ constexpr std::array<FieldSpec, kBackFieldCount> kLicenceBack = {{
     {"id_number", u"TC Kimlik No", 0, K::kIdentityNumber},
 }};
 
+// Turkish and English as the licence's labels are printed, field by field.
+constexpr std::array<FieldSpec, kCardFrontFieldCount> kCardLicenceFront = {{
+    {"surname", u"SOYADI-SURNAME", 0, K::kName},
+    {"given_name", u"ADI-NAME", 0, K::kName},
+    {"date_of_birth", u"DOĞUM TARİHİ-DATE OF BIRTH", 0, K::kDate},
+    {"place_of_birth", u"DOĞUM YERİ-PLACE OF BIRTH", 0, K::kPlace},
+    {"date_of_issue", u"VERİLİŞ TARİHİ-DATE OF ISSUE", 0, K::kDate},
+    {"date_of_expiry", u"GEÇERLİLİK TARİHİ-DATE OF EXPIRY", 0, K::kDate},
+    {"issuing_authority", u"VEREN MAKAM-ISSUING AUTHORITY", 0, K::kPlace},
+    {"id_number", u"T.C. KİMLİK NO-IDENTITY NUMBER", 0, K::kIdentityNumber},
+    {"licence_number", u"BELGE NO-LICENCE NUMBER", 0, K::kNumber},
+    {"categories", u"SINIFLAR-CATEGORIES", 0, K::kLicenceCategories},
+}};
+
+constexpr std::array<FieldSpec, kCardBackFieldCount> kCardLicenceBack = {{
+    {"category_m", u"SINIF M-CATEGORY M", 0, K::kCategoryDates},
+    {"category_a1", u"SINIF A1-CATEGORY A1", 0, K::kCategoryDates},
+    {"category_a2", u"SINIF A2-CATEGORY A2", 0, K::kCategoryDates},
+    {"category_a", u"SINIF A-CATEGORY A", 0, K::kCategoryDates},
+    {"category_b1", u"SINIF B1-CATEGORY B1", 0, K::kCategoryDates},
+    {"category_b", u"SINIF B-CATEGORY B", 0, K::kCategoryDates},
+    {"category_be", u"SINIF BE-CATEGORY BE", 0, K::kCategoryDates},
+    {"category_c1", u"SINIF C1-CATEGORY C1", 0, K::kCategoryDates},
+    {"category_c1e", u"SINIF C1E-CATEGORY C1E", 0, K::kCategoryDates},
+    {"category_c", u"SINIF C-CATEGORY C", 0, K::kCategoryDates},
+    {"category_ce", u"SINIF CE-CATEGORY CE", 0, K::kCategoryDates},
+    {"category_d1", u"SINIF D1-CATEGORY D1", 0, K::kCategoryDates},
+    {"category_d1e", u"SINIF D1E-CATEGORY D1E", 0, K::kCategoryDates},
+    {"category_d", u"SINIF D-CATEGORY D", 0, K::kCategoryDates},
+    {"category_de", u"SINIF DE-CATEGORY DE", 0, K::kCategoryDates},
+    {"category_f", u"SINIF F-CATEGORY F", 0, K::kCategoryDates},
+    {"category_g", u"SINIF G-CATEGORY G", 0, K::kCategoryDates},
+}};
+
 // "SOYADI", "BABA ADI" and "ANA ADI" come before "ADI", which each of them
 // contains; "AİLE" comes before "SIRA NO" for the same reason.
 constexpr std::array<std::u16string_view, 9> kIdFrontHandOff = {
@@ -74,11 +108,25 @@ constexpr std::array<std::u16string_view, 5> kLicenceFrontHandOff = {u"ADI-NAME"
 constexpr std::array<std::u16string_view, 9> kLicenceBackHandOff = {
     u"İLÇE", u"MAHALLE", u"CİLT", u"SAYFA", u"KÜTÜK", u"BABA ADI", u"ANA ADI", u"DOĞUM YERİ", u"TC Kimlik"};
 
+// "SOYADI" before "ADI"; "DATE OF BIRTH" apart from "PLACE OF BIRTH".
+constexpr std::array<std::u16string_view, kCardFrontFieldCount> kCardLicenceFrontHandOff = {
+    u"SOYADI", u"ADI-NAME", u"DATE OF BIRTH", u"PLACE OF BIRTH", u"DATE OF ISSUE",
+    u"DATE OF EXPIRY", u"ISSUING AUTHORITY", u"IDENTITY NUMBER", u"LICENCE NUMBER", u"CATEGORIES"};
+
+// Each row ended by the separator's blank and slash: "CATEGORY B" alone
+// would also find "CATEGORY BE".
+constexpr std::array<std::u16string_view, kCardBackFieldCount> kCardLicenceBackHandOff = {
+    u"CATEGORY M /",   u"CATEGORY A1 /", u"CATEGORY A2 /", u"CATEGORY A /",  u"CATEGORY B1 /", u"CATEGORY B /",
+    u"CATEGORY BE /",  u"CATEGORY C1 /", u"CATEGORY C1E /", u"CATEGORY C /", u"CATEGORY CE /", u"CATEGORY D1 /",
+    u"CATEGORY D1E /", u"CATEGORY D /",  u"CATEGORY DE /", u"CATEGORY F /",  u"CATEGORY G /"};
+
 const SideSchema kSchemas[] = {
     {CardSide::kIdFront, "id-front", kIdFront, kIdFrontHandOff},
     {CardSide::kIdBack, "id-back", kIdBack, kIdBackHandOff},
     {CardSide::kLicenceFront, "licence-front", kLicenceFront, kLicenceFrontHandOff},
     {CardSide::kLicenceBack, "licence-back", kLicenceBack, kLicenceBackHandOff},
+    {CardSide::kCardLicenceFront, "card-licence-front", kCardLicenceFront, kCardLicenceFrontHandOff},
+    {CardSide::kCardLicenceBack, "card-licence-back", kCardLicenceBack, kCardLicenceBackHandOff},
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-enum class CardSide { kIdFront, kIdBack, kLicenceFront, kLicenceBack };
+enum class CardSide { kIdFront, kIdBack, kLicenceFront, kLicenceBack, kCardLicenceFront, kCardLicenceBack };
 
 enum IdFrontField {
   kIdFrontSerial,
@@ -66,6 +66,26 @@ enum LicenceBackField {
   kBackFieldCount,
 };
 
+// The card-format licence's front, in the order of its printed field
+// numbers; field 3 holds two values.
+enum CardLicenceFrontField {
+  kCardFrontSurname,         // 1.
+  kCardFrontGivenName,       // 2.
+  kCardFrontDateOfBirth,     // 3., its date
+  kCardFrontPlaceOfBirth,    // 3., its place
+  kCardFrontDateOfIssue,     // 4a.
+  kCardFrontDateOfExpiry,    // 4b.
+  kCardFrontAuthority,       // 4c.
+  kCardFrontIdNumber,        // 4d.
+  kCardFrontLicenceNumber,   // 5.
+  kCardFrontCategories,      // 9.
+  kCardFrontFieldCount,
+};
+
+// The card-format licence's back: one field per row of its table of
+// categories, in printed order (M, A1, ... G).
+inline constexpr std::size_t kCardBackFieldCount = 17;
+
 // What a value is, for the checks and spelling lists that apply to it.
 enum class ValueKind {
   kText,            // free text (devices)
@@ -82,6 +102,8 @@ enum class ValueKind {
   kIssueReason,
   kBloodGroup,
   kLicenceClass,
+  kLicenceCategories,  // licence categories separated by blanks ("B BE C1")
+  kCategoryDates,      // a category's row: first issue, expiry, restriction codes
 };
 
 struct FieldSpec {

@@ -6,6 +6,7 @@
 #include "readers/shared/char_classes.h"
 
 #include "readers/shared/identity_number.h"
+#include "readers/shared/licence_categories.h"
 #include "readers/shared/neighbourhood_list.h"
 #include "readers/shared/place_list.h"
 #include "readers/shared/text_helpers.h"
@@ -83,6 +84,8 @@ std::optional<bool> FieldCheck(ValueKind kind, std::u16string_view value) {
     case ValueKind::kNumber: return !CheckedNumber(value, 1, value.size()).empty();
     case ValueKind::kPlace: return IsListedPlace(value);
     case ValueKind::kNeighbourhood: return IsListedNeighbourhood(value);
+    case ValueKind::kLicenceCategories: return IsCategoryList(value);
+    case ValueKind::kCategoryDates: return IsCategoryRow(value);
     default: return std::nullopt;
   }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Whether a value read for a field is a value of its kind: check digits for
 // the identity number, a calendar date, digits only, a listed place or
-// neighbourhood, a member of its closed set. cardread reports the answer per field; the
-// readers weigh values found in different ways by it.
+// neighbourhood, a member of its closed set, a licence's categories and their
+// rows. cardread reports the answer per field; the readers weigh values found
+// in different ways by it.
 #include <optional>
 #include <string_view>
 

@@ -223,6 +223,9 @@ std::span<const CardLabel> LabelsOf(CardSide side) {
     case CardSide::kIdBack: return kIdBackLabels;
     case CardSide::kLicenceFront: return kLicenceFrontLabels;
     case CardSide::kLicenceBack: return kLicenceBackLabels;
+    // read by their field numbers and table rows (readers/cardlicence)
+    case CardSide::kCardLicenceFront:
+    case CardSide::kCardLicenceBack: return {};
   }
   return {};
 }

@@ -12,7 +12,9 @@
 
 namespace {
 
-bool IsFront(CardSide side) { return side == CardSide::kIdFront || side == CardSide::kLicenceFront; }
+bool IsFront(CardSide side) {
+  return side == CardSide::kIdFront || side == CardSide::kLicenceFront || side == CardSide::kCardLicenceFront;
+}
 
 // A sibling of a temporary file in its private folder.
 std::u16string SecondName(const std::u16string& path) {

@@ -1,4 +1,4 @@
-// The six printed card faces, each painted upright at 300 dpi on a
+// The eight printed card faces, each painted upright at 300 dpi on a
 // transparent image of the card's size.
 #pragma once
 
@@ -32,5 +32,13 @@ QImage PaintChipIdFront(const CardHolder& holder, const CardStyle& style, Random
 /// Chip identity card back: parents' names and the issuing office above,
 /// the machine-readable zone in OCR-B along the lower edge.
 QImage PaintChipIdBack(const CardHolder& holder, const CardStyle& style, RandomSource& random);
+
+/// Card-format driving licence, landscape 85.6 x 54 mm: country sign and
+/// photo on the left, the numbered fields (1. to 5., 9.) to the right.
+QImage PaintCardLicenceFront(const CardHolder& holder, const CardStyle& style, RandomSource& random);
+
+/// Card-format licence back: the table of categories with their dates of
+/// first issue and expiry and their restriction codes.
+QImage PaintCardLicenceBack(const CardHolder& holder, const CardStyle& style, RandomSource& random);
 
 }  // namespace cardgen

@@ -33,6 +33,8 @@ QImage PaintFace(const CardRequest& request, const CardHolder& holder, const Car
     return front ? PaintIdFront(holder, style, random) : PaintIdBack(holder, style, random);
   if (request.kind == CardKind::ChipIdentityCard)
     return front ? PaintChipIdFront(holder, style, random) : PaintChipIdBack(holder, style, random);
+  if (request.kind == CardKind::CardLicence)
+    return front ? PaintCardLicenceFront(holder, style, random) : PaintCardLicenceBack(holder, style, random);
   return front ? PaintLicenceFront(holder, style, random) : PaintLicenceBack(holder, style, random);
 }
 
@@ -40,6 +42,7 @@ std::vector<TruthField> Truth(const CardRequest& request, const CardHolder& hold
   const bool front = request.side == CardSide::Front;
   if (request.kind == CardKind::IdentityCard) return front ? IdFrontTruth(holder) : IdBackTruth(holder);
   if (request.kind == CardKind::ChipIdentityCard) return front ? ChipIdFrontTruth(holder) : ChipIdBackTruth(holder);
+  if (request.kind == CardKind::CardLicence) return front ? CardLicenceFrontTruth(holder) : CardLicenceBackTruth(holder);
   return front ? LicenceFrontTruth(holder) : LicenceBackTruth(holder);
 }
 

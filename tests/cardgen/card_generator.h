@@ -14,7 +14,7 @@
 
 namespace cardgen {
 
-enum class CardKind { IdentityCard, Licence, ChipIdentityCard };
+enum class CardKind { IdentityCard, Licence, ChipIdentityCard, CardLicence };
 enum class CardSide { Front, Back };
 enum class ScanLevel { Clean, Hard };
 
@@ -29,7 +29,7 @@ struct CardRequest {
 
 struct GeneratedScan {
   QImage image;                   // RGB32, 300 dpi, card on a dark scanner ground
-  std::vector<TruthField> truth;  // result-file lines in order: 9, 12, 7, 11, 8 or 6
+  std::vector<TruthField> truth;  // result-file lines in order: 9, 12, 7, 11, 8, 6, 10 or 17
   char colourLetter = 0;          // identity cards: 'W' pink, 'M' blue; other cards: 0
 };
 

@@ -1,5 +1,6 @@
 #include "tests/cardgen/card_holder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/cardgen/identity_number.h"
@@ -147,7 +148,59 @@ void AddChipCardData(CardHolder& holder, uint64_t seed) {
                               holder.chipExpiryDate, holder.surname, holder.givenName});
 }
 
+QString YearsLater(const QString& date, int years) {
+  return date.left(6) + QString::number(date.right(4).toInt() + years);
+}
+
+// Restriction codes of column 12: none on most rows, else one or two.
+QString RestrictionCodes(RandomSource& random) {
+  static const Names codes = {"01", "01", "02", "10", "15", "40", "44", "78", "96", "97"};
+  if (random.Chance(0.7)) return "";
+  const QString first = random.Pick(codes);
+  const QString second = random.Pick(codes);
+  if (!random.Chance(0.3) || second == first) return first;
+  return first < second ? first + " " + second : second + " " + first;
+}
+
+bool IsHeavyVehicleCategory(const QString& name) { return name.startsWith('C') || name.startsWith('D'); }
+
+// Drawn from a stream of its own (no other stream of a card seed is 8), so
+// that the older cards of a seed stay as they were. Each category was first
+// issued on or before the card; lorries and buses are renewed every five
+// years, the rest with the card every ten.
+void AddCardLicenceData(CardHolder& holder, uint64_t seed) {
+  RandomSource random(MixSeed(seed, 8));
+  holder.cardLicenceIssueDate = Date(random, 2016, 2025);
+  holder.cardLicenceExpiryDate = YearsLater(holder.cardLicenceIssueDate, 10);
+  const Province& office = random.Pick(Provinces());
+  holder.cardLicenceAuthority = office.name + "/" + random.Pick(office.districts);
+  holder.cardLicenceNumber = Digits(random, 6, true);
+
+  static const std::vector<QStringList> held = {
+      {"B"},        {"B"},      {"B"},      {"B", "BE"},       {"A2", "B"},      {"M", "B"},
+      {"A", "B"},   {"B", "C1"}, {"B", "C", "CE"}, {"B", "D"}, {"B", "F"},       {"A1", "B", "F", "G"},
+      {"B1", "F"},  {"M", "A1", "B"}, {"B", "BE", "C1", "C1E"}, {"M", "B", "D1", "D1E"}};
+  const QStringList& mine = random.Pick(held);
+  const int cardYear = holder.cardLicenceIssueDate.right(4).toInt();
+  const int firstYear = std::min(cardYear, std::max(1985, holder.birthDate.right(4).toInt() + 18));
+  for (const QString& name : CardLicenceCategoryNames()) {
+    if (!mine.contains(name)) continue;
+    CardHolder::Category category{name, Date(random, firstYear, cardYear), "", RestrictionCodes(random)};
+    if (category.issueDate.right(4).toInt() == cardYear) category.issueDate = holder.cardLicenceIssueDate;
+    category.expiryDate = IsHeavyVehicleCategory(name) ? YearsLater(holder.cardLicenceIssueDate, 5)
+                                                       : holder.cardLicenceExpiryDate;
+    holder.cardLicenceCategories.push_back(category);
+  }
+}
+
 }  // namespace
+
+const QStringList& CardLicenceCategoryNames() {
+  // the Turkish table: mopeds under M at its head, no AM
+  static const QStringList names = {"M", "A1", "A2", "A", "B1", "B", "BE", "C1", "C1E",
+                                    "C", "CE", "D1", "D1E", "D", "DE", "F", "G"};
+  return names;
+}
 
 CardHolder MakeCardHolder(uint64_t seed) {
   RandomSource random(MixSeed(seed, 1));
@@ -202,6 +255,7 @@ CardHolder MakeCardHolder(uint64_t seed) {
   holder.licenceHome = holder.province + (random.Chance(0.5) ? " - " : " ") + holder.district;
   holder.licenceBirth = holder.birthPlace + (random.Chance(0.5) ? " - " : "-") + holder.birthDate;
   AddChipCardData(holder, seed);
+  AddCardLicenceData(holder, seed);
   return holder;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace cardgen {
 
@@ -54,7 +55,23 @@ struct CardHolder {
   QString chipNationality;  // as printed: "T.C./TUR"
   QString chipIssuedBy;
   QStringList chipZone;  // the three lines of the machine-readable zone
+
+  // card-format driving licence, with the names, numbers and birth data above
+  QString cardLicenceIssueDate;   // 4a.
+  QString cardLicenceExpiryDate;  // 4b.
+  QString cardLicenceAuthority;   // 4c., province and district as printed
+  QString cardLicenceNumber;      // 5.
+  struct Category {
+    QString name;       // "B", "C1E", ...
+    QString issueDate;  // 10.
+    QString expiryDate; // 11.
+    QString codes;      // 12., restriction codes joined by blanks; may be empty
+  };
+  std::vector<Category> cardLicenceCategories;  // the held ones, in the card's table order
 };
+
+/// Every category of the card-format licence's table, in printed order.
+const QStringList& CardLicenceCategoryNames();
 
 /// The holder of the card with this seed; both sides of one seed show the
 /// same person.

@@ -1,6 +1,6 @@
 // cardgen: writes one synthetic card scan and its ground truth.
 //
-//   cardgen --kind id|licence|chip-id --side front|back --seed N --level clean|hard
+//   cardgen --kind id|licence|chip-id|card-licence --side front|back --seed N --level clean|hard
 //           [--turn 0|90|180|270] [--family NAME] --out DIR/STEM.bmp
 //
 // Writes DIR/STEM.bmp (24-bit, 300 dpi) and DIR/STEM.truth (UTF-8, one
@@ -17,7 +17,7 @@
 namespace {
 
 std::string Usage() {
-  return "usage: cardgen --kind id|licence|chip-id --side front|back --seed N --level clean|hard\n"
+  return "usage: cardgen --kind id|licence|chip-id|card-licence --side front|back --seed N --level clean|hard\n"
          "               [--turn 0|90|180|270] [--family NAME] --out DIR/STEM.bmp\n"
          "  --family NAME  layout family, default classic: " +
          cardgen::FamilyNames(", ") + "\n";
@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
   if (kind == "id") request.kind = cardgen::CardKind::IdentityCard;
   else if (kind == "licence") request.kind = cardgen::CardKind::Licence;
   else if (kind == "chip-id") request.kind = cardgen::CardKind::ChipIdentityCard;
-  else return Refuse("--kind must be id, licence or chip-id, not '" + kind + "'");
+  else if (kind == "card-licence") request.kind = cardgen::CardKind::CardLicence;
+  else return Refuse("--kind must be id, licence, chip-id or card-licence, not '" + kind + "'");
 
   const std::string& side = options["--side"];
   if (side == "front") request.side = cardgen::CardSide::Front;

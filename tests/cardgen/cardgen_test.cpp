@@ -152,6 +152,33 @@ TEST(Td1ZoneTest, ZoneCarriesTheFrontsValuesWithRightCheckDigits) {
   EXPECT_EQ(back.colourLetter, 0);
 }
 
+// The card-format licence: its front's categories are the back's filled
+// rows, every date a calendar date in the right order, over many holders.
+TEST(CardLicenceTest, FrontCategoriesAreTheBacksFilledRowsWithOrderedDates) {
+  const std::regex row(R"((\d\d)\.(\d\d)\.(\d{4}) (\d\d)\.(\d\d)\.(\d{4})( \d\d)*)");
+  const auto yearFirst = [](const std::string& date) { return date.substr(6) + date.substr(3, 2) + date.substr(0, 2); };
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    const auto front = cardgen::GenerateScan({CardKind::CardLicence, CardSide::Front, seed, ScanLevel::Clean, 0});
+    const auto back = cardgen::GenerateScan({CardKind::CardLicence, CardSide::Back, seed, ScanLevel::Clean, 0});
+    ASSERT_EQ(front.truth.size(), 10u);
+    ASSERT_EQ(back.truth.size(), 17u);
+    EXPECT_TRUE(cardgen::IsValidIdentityNumber(ValueOf(front.truth, "T.C. KİMLİK NO-IDENTITY NUMBER / ")));
+    const std::string issue = ValueOf(front.truth, "VERİLİŞ TARİHİ-DATE OF ISSUE / ");
+    EXPECT_LT(yearFirst(issue), yearFirst(ValueOf(front.truth, "GEÇERLİLİK TARİHİ-DATE OF EXPIRY / ")));
+    std::string filled;
+    for (const cardgen::TruthField& field : back.truth) {
+      if (field.value.empty()) continue;
+      const std::string name = field.label.substr(6, field.label.find('-') - 6);
+      filled += (filled.empty() ? "" : " ") + name;
+      EXPECT_TRUE(std::regex_match(field.value, row)) << field.Line();
+      EXPECT_LE(yearFirst(field.value.substr(0, 10)), yearFirst(issue)) << "first issued after the card";
+      EXPECT_LT(yearFirst(field.value.substr(0, 10)), yearFirst(field.value.substr(11, 10))) << field.Line();
+    }
+    EXPECT_EQ(filled, ValueOf(front.truth, "SINIFLAR-CATEGORIES / ")) << "seed " << seed;
+    EXPECT_EQ(front.colourLetter, 0);
+  }
+}
+
 struct TruthCase {
   const char* kind;
   const char* side;
@@ -217,7 +244,8 @@ struct SizeCase {
 
 TEST_F(CardgenTest, ScanIsA24BitBmpAt300DpiWithTheCardOnADarkGround) {
   const std::vector<SizeCase> cases = {{"id", "0", true},       {"id", "90", false},      {"id", "180", true},
-                                       {"licence", "0", false}, {"licence", "270", true}, {"chip-id", "0", false}};
+                                       {"licence", "0", false}, {"licence", "270", true}, {"chip-id", "0", false},
+                                       {"card-licence", "90", true}};
   for (const SizeCase& c : cases) {
     const std::string bmp = folder_.Join(std::string(c.kind) + c.turn + ".bmp");
     ASSERT_EQ(RunCardgen({"--kind", c.kind, "--side", "front", "--seed", "3", "--level", "hard", "--turn", c.turn,
@@ -316,7 +344,8 @@ TEST_F(CardgenTest, ClassicFamilyDrawsTheCardsItAlwaysDrew) {
 TEST_F(CardgenTest, EveryFamilyDrawsEverySideWithTheClassicTruth) {
   for (const cardgen::FamilyInfo& family : cardgen::AllFamilies()) {
     if (family.family == cardgen::LayoutFamily::Classic) continue;
-    for (CardKind kind : {CardKind::IdentityCard, CardKind::Licence, CardKind::ChipIdentityCard}) {
+    for (CardKind kind :
+         {CardKind::IdentityCard, CardKind::Licence, CardKind::ChipIdentityCard, CardKind::CardLicence}) {
       for (CardSide side : {CardSide::Front, CardSide::Back}) {
         const CardRequest classic{kind, side, 77, ScanLevel::Hard, 90};
         CardRequest request = classic;

@@ -93,4 +93,33 @@ std::vector<TruthField> ChipIdBackTruth(const CardHolder& h) {
   return truth;
 }
 
+std::vector<TruthField> CardLicenceFrontTruth(const CardHolder& h) {
+  QStringList held;
+  for (const CardHolder::Category& category : h.cardLicenceCategories) held << category.name;
+  return {Field("SOYADI-SURNAME / ", h.surname),
+          Field("ADI-NAME / ", h.givenName),
+          Field("DOĞUM TARİHİ-DATE OF BIRTH / ", h.birthDate),
+          Field("DOĞUM YERİ-PLACE OF BIRTH / ", h.birthPlace),
+          Field("VERİLİŞ TARİHİ-DATE OF ISSUE / ", h.cardLicenceIssueDate),
+          Field("GEÇERLİLİK TARİHİ-DATE OF EXPIRY / ", h.cardLicenceExpiryDate),
+          Field("VEREN MAKAM-ISSUING AUTHORITY / ", h.cardLicenceAuthority),
+          Field("T.C. KİMLİK NO-IDENTITY NUMBER / ", h.identityNumber),
+          Field("BELGE NO-LICENCE NUMBER / ", h.cardLicenceNumber),
+          Field("SINIFLAR-CATEGORIES / ", held.join(' '))};
+}
+
+std::vector<TruthField> CardLicenceBackTruth(const CardHolder& h) {
+  std::vector<TruthField> truth;
+  for (const QString& name : CardLicenceCategoryNames()) {
+    QString value;
+    for (const CardHolder::Category& category : h.cardLicenceCategories) {
+      if (category.name != name) continue;
+      value = category.issueDate + " " + category.expiryDate;
+      if (!category.codes.isEmpty()) value += " " + category.codes;
+    }
+    truth.push_back({"SINIF " + name.toStdString() + "-CATEGORY " + name.toStdString() + " / ", value.toStdString()});
+  }
+  return truth;
+}
+
 }  // namespace cardgen

@@ -25,6 +25,13 @@ std::vector<TruthField> ChipIdFrontTruth(const CardHolder& holder);
 /// The back's fields, then the machine-readable zone's lines as printed.
 std::vector<TruthField> ChipIdBackTruth(const CardHolder& holder);
 
+/// The card-format licence's front fields, by their printed numbers: field 3
+/// gives two lines (date, then place), field 9 the held categories.
+std::vector<TruthField> CardLicenceFrontTruth(const CardHolder& holder);
+/// One line per category of the back's table, in printed order: first issue,
+/// expiry and restriction codes joined by blanks; empty for one not held.
+std::vector<TruthField> CardLicenceBackTruth(const CardHolder& holder);
+
 /// Letters only, in order (the reader keeps letters of one-word values).
 QString LettersOnly(const QString& value);
 /// Every blank removed.

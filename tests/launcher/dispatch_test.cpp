@@ -25,6 +25,7 @@ TEST(DispatchTable, ComparesTypeAndSideExactly) {
       {"1", "", ScanJob::LicenceBack},  {"1", "00", ScanJob::LicenceBack}, {"2", "0", std::nullopt},
       {"0 ", "0", std::nullopt},        {" 0", "0", std::nullopt},         {"", "", std::nullopt},
       {"00", "0", std::nullopt},        {"1 ", "1", std::nullopt},
+      {"3", "0", ScanJob::CardLicenceFront}, {"3", "1", ScanJob::CardLicenceBack}, {"3 ", "0", std::nullopt},
   };
   for (const DispatchCase& c : cases) {
     EXPECT_EQ(launcher::JobForArguments(c.type, c.side), c.job) << "type '" << c.type << "' side '" << c.side << "'";

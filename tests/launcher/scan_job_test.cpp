@@ -39,7 +39,9 @@ class ScanJobs : public ::testing::Test {
     return launcher::ScanJobRunner(Folder(), readers,
                                    [scanFile] { return std::make_unique<launcher::FileScanSource>(scanFile); });
   }
-  launcher::ScanJobRunner Runner() { return Runner({&StandInReader::Entry, &StandInReader::Entry}); }
+  launcher::ScanJobRunner Runner() {
+    return Runner({&StandInReader::Entry, &StandInReader::Entry, &StandInReader::Entry});
+  }
   std::string Folder() const { return folder_.path() + "/"; }
   void ReaderAnswers(const std::string& resultFile, const std::string& bytes) {
     reader_.resultFilePath = platform::FromUtf8(folder_.Join(resultFile));
@@ -95,6 +97,28 @@ TEST_F(ScanJobs, LicenceBackUsesTheBackScanAndTheLicenceIni) {
   EXPECT_EQ(reader_.iniPath, platform::FromUtf8(Folder() + "DL4123.ini"));
   EXPECT_EQ(test_support::ReadBytes(Folder() + "Selvorin.txt"), "\r\n\r\n\r\n-\r\n99\r\n\r\n\r\n\r\n\r\n");
   EXPECT_TRUE(test_support::FileExists(Folder() + "Images/9.jpg"));
+}
+
+// The card-format licence: its own reader and settings, its rows handed
+// over by the category names ("CATEGORY B" apart from "CATEGORY BE").
+TEST_F(ScanJobs, CardLicenceBackUsesItsOwnReaderAndIniAndHandsOverByCategory) {
+  ReaderAnswers("20080808B.txt", launcher_test::ReaderResultFile({{u"SINIF B-CATEGORY B / ", u"01.02.2016 01.02.2026"},
+                                                                  {u"SINIF BE-CATEGORY BE / ", u""}}));
+  int cardLicenceCalls = 0;
+  static int* calls = nullptr;
+  calls = &cardLicenceCalls;
+  launcher::ScanJobRunner runner = Runner({nullptr, nullptr, [](const char16_t* image, const char16_t* ini,
+                                                                char16_t* result, uint32_t count) {
+                                             ++*calls;
+                                             return StandInReader::Entry(image, ini, result, count);
+                                           }});
+  ASSERT_EQ(runner.Run(ScanJob::CardLicenceBack, "9"), JobOutcome::Done) << ErrorShown();
+  EXPECT_EQ(cardLicenceCalls, 1);
+  EXPECT_EQ(reader_.iniPath, platform::FromUtf8(Folder() + "CL4123.ini"));
+  std::string emptyLines;
+  for (int line = 0; line < 10; ++line) emptyLines += "\r\n";
+  EXPECT_EQ(test_support::ReadBytes(Folder() + "Selvorin.txt"),
+            "\r\n\r\n\r\n\r\n\r\n01.02.2016 01.02.2026\r\n-\r\n" + emptyLines);
 }
 
 TEST_F(ScanJobs, ReaderWithoutResultStopsTheJobWithAnError) {
@@ -253,7 +277,7 @@ TEST_F(ScanJobs, RunOnceGivesTheExitCodes) {
   launcher::ScanJobRunner runner = Runner();
   const char* good[] = {"scandesk", "1", "0", "0"};
   EXPECT_EQ(launcher::RunLauncherOnce(launcher::ReadLaunchArguments(4, good), runner), launcher::kExitDone);
-  const char* badType[] = {"scandesk", "1", "3", "0"};
+  const char* badType[] = {"scandesk", "1", "7", "0"};
   EXPECT_EQ(launcher::RunLauncherOnce(launcher::ReadLaunchArguments(4, badType), runner),
             launcher::kExitBadCommandLine);
   ReaderAnswers("20080808F.txt", launcher_test::ReaderResultFile({}));

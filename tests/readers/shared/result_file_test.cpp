@@ -68,7 +68,8 @@ TEST(ResultFileTest, WithoutTheMarkOrTheFileThereIsNoResult) {
 }
 
 TEST(CardSidesTest, EverySideHasUniqueKeysAndLabelsAndHandOffMatchesItsLabels) {
-  for (CardSide side : {CardSide::kIdFront, CardSide::kIdBack, CardSide::kLicenceFront, CardSide::kLicenceBack}) {
+  for (CardSide side : {CardSide::kIdFront, CardSide::kIdBack, CardSide::kLicenceFront, CardSide::kLicenceBack,
+                        CardSide::kCardLicenceFront, CardSide::kCardLicenceBack}) {
     const SideSchema& schema = SchemaOf(side);
     SCOPED_TRACE(std::string(schema.name));
     EXPECT_EQ(schema.side, side);
@@ -91,6 +92,8 @@ TEST(CardSidesTest, EverySideHasUniqueKeysAndLabelsAndHandOffMatchesItsLabels) {
   EXPECT_EQ(SchemaOf(CardSide::kIdBack).fields.size(), std::size_t{kIdBackFieldCount});
   EXPECT_EQ(SchemaOf(CardSide::kLicenceFront).fields.size(), std::size_t{kFrontFieldCount} + 1);
   EXPECT_EQ(SchemaOf(CardSide::kLicenceBack).fields.size(), std::size_t{kBackFieldCount});
+  EXPECT_EQ(SchemaOf(CardSide::kCardLicenceFront).fields.size(), std::size_t{kCardFrontFieldCount});
+  EXPECT_EQ(SchemaOf(CardSide::kCardLicenceBack).fields.size(), kCardBackFieldCount);
 }
 
 }  // namespace
