@@ -106,6 +106,8 @@ std::vector<TextPass> PageTextPasses(CardSide side, std::vector<std::optional<La
        [](std::u16string& t) { std::replace(t.begin(), t.end(), u'\f', u'\n'); }},
       {"collapse-blank-runs", PassOrigin::kAdded, [](std::u16string& t) { CollapseBlankRuns(t); }},
       {"rejoin-split-years", PassOrigin::kAdded, [](std::u16string& t) { RejoinSplitYears(t); }},
+      {"mend-look-alike-digits-in-dates", PassOrigin::kAdded,
+       [](std::u16string& t) { MendLookAlikeDigitsInDates(t); }},
       {"mend-date-marks", PassOrigin::kAdded, [](std::u16string& t) { MendDateMarks(t); }},
       NoteValuesBesideLabelsPass(side, labelled),
       // Labels in dark ink, or on their value's line, outlive colour removal.

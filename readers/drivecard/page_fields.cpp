@@ -105,6 +105,8 @@ std::size_t RunPageTextPasses(std::u16string& text, std::vector<TextPass> passes
   passes.push_back(
       {"drop-blanks-at-line-starts", PassOrigin::kAdded, [](std::u16string& t) { DropBlanksAtLineStarts(t); }});
   passes.push_back({"rejoin-split-years", PassOrigin::kAdded, [](std::u16string& t) { RejoinSplitYears(t); }});
+  passes.push_back({"mend-look-alike-digits-in-dates", PassOrigin::kAdded,
+                    [](std::u16string& t) { MendLookAlikeDigitsInDates(t); }});
   passes.push_back({"mend-date-marks", PassOrigin::kAdded, [](std::u16string& t) { MendDateMarks(t); }});
   passes.push_back(NoteValuesBesideLabelsPass(side, labelled));
   // Labels in dark ink, or on their value's line, outlive colour removal.

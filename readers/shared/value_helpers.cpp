@@ -155,6 +155,54 @@ std::u16string& MendDateMarks(std::u16string& text) {
   return text;
 }
 
+namespace {
+
+char16_t DigitLookAlike(char16_t c) {
+  switch (c) {
+    case u'O': case u'Ö': case u'o': case u'D': case u'Q': return u'0';
+    case u'I': case u'l': case u'|': return u'1';
+    default: return c;
+  }
+}
+
+bool IsRealDate(std::u16string_view date) {
+  constexpr std::size_t kDay = 0, kMonth = 3, kYear = 6;
+  if (date.size() != kDateLength || date[2] != u'.' || date[5] != u'.') return false;
+  for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u}) {
+    if (!IsDigit(date[i])) return false;
+  }
+  const auto number = [&](std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) value = value * 10 + (date[i] - u'0');
+    return value;
+  };
+  return number(kDay, 2) >= 1 && number(kDay, 2) <= 31 && number(kMonth, 2) >= 1 && number(kMonth, 2) <= 12 &&
+         number(kYear, 4) >= 1900;
+}
+
+std::u16string DateOfLookAlikes(std::u16string_view word) {
+  constexpr std::ptrdiff_t kFewestDigits = 6;
+  if (std::count(word.begin(), word.end(), u'.') != 2 ||
+      std::count_if(word.begin(), word.end(), IsDigit) < kFewestDigits)
+    return {};
+  std::u16string mended;
+  for (char16_t c : word) mended.push_back(c == u'.' ? c : DigitLookAlike(c));
+  return IsRealDate(mended) ? mended : std::u16string();
+}
+
+}  // namespace
+
+std::u16string& MendLookAlikeDigitsInDates(std::u16string& text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find_first_of(u" \r\n", start), text.size());
+    const std::u16string_view word = std::u16string_view(text).substr(start, end - start);
+    if (std::u16string date = DateOfLookAlikes(word); !date.empty() && date != word) text.replace(start, end - start, date);
+    start = end + 1;
+  }
+  return text;
+}
+
 std::u16string& RejoinSplitYears(std::u16string& text) {
   std::size_t lineEnd = 0;
   while ((lineEnd = text.find(u'\n', lineEnd)) != std::u16string::npos) {

@@ -53,6 +53,13 @@ std::size_t FindDate(std::u16string_view line);
 // dash that joins a date to its place stands before it ("- 20 07 1990").
 std::u16string& MendDateMarks(std::u16string& text);
 
+// A round or upright letter read for a date's digit ("Ö5.11.1949",
+// "1O.03.I972"): in a word of two full stops, six digits or more and
+// nothing else but O, Ö, o, D and Q (for 0) or I, l and | (for 1), the
+// letters become those digits when the word then reads "dd.mm.yyyy" with
+// day 01 to 31, month 01 to 12 and a year from 1900 on. Other words stay.
+std::u16string& MendLookAlikeDigitsInDates(std::u16string& text);
+
 // The engine sets a date's year on a line of its own now and then: a line
 // that ends in "dd.mm." gets the four digits of the next line, when they
 // are all that line holds, and that line goes. Returns `text`.

@@ -108,6 +108,24 @@ TEST(MendDateMarksTest, RewritesMisreadDatesInPlaceAndLeavesNumbersAlone) {
   }
 }
 
+TEST(MendLookAlikeDigitsInDatesTest, RoundAndUprightLettersInADateBecomeDigits) {
+  const struct {
+    std::u16string text;
+    std::u16string mended;
+  } cases[] = {
+      {u"Döğüm lerini Ö5.11.1949 ze", u"Döğüm lerini 05.11.1949 ze"},
+      {u"1O.03.I972\n", u"10.03.1972\n"},
+      {u"DENİZLİ-O1.02.1980", u"DENİZLİ-O1.02.1980"},  // a place before it: no date word
+      {u"O5.13.1949", u"O5.13.1949"},                  // no month 13
+      {u"A5.11.1949", u"A5.11.1949"},                  // no look-alike
+      {u"OO.OO.I9", u"OO.OO.I9"},                      // too few digits to be a date
+  };
+  for (const auto& c : cases) {
+    std::u16string text = c.text;
+    EXPECT_EQ(MendLookAlikeDigitsInDates(text), c.mended) << std::string(c.text.begin(), c.text.end());
+  }
+}
+
 TEST(RejoinSplitYearsTest, AYearAloneOnTheNextLineJoinsItsDayAndMonth) {
   struct Case {
     std::u16string text;
