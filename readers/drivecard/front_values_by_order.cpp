@@ -26,13 +26,19 @@ std::u16string Tail(const FieldList& words, Fits fits) {
   return JoinWords(words.begin() + static_cast<std::ptrdiff_t>(first), words.end());
 }
 
+bool IsQuoteOrStop(char16_t c) { return std::u16string_view(u"\"'`”“’‘.,:;").find(c) != std::u16string_view::npos; }
+
 // The listed place at the end of a line: its last word, or its last two
-// words ("RİZE PAZAR"), spelled as the place list spells them.
+// words ("RİZE PAZAR"), spelled as the place list spells them; a speck's
+// mark at a word's end ("AĞRI” DOĞUBAYAZIT") is no part of it.
 std::optional<std::u16string> PlaceAtEnd(const FieldList& words) {
   for (std::size_t count : {2u, 1u}) {
     if (words.size() < count) continue;
-    const std::u16string value =
-        SpelledValueOfKind(JoinWords(words.end() - static_cast<std::ptrdiff_t>(count), words.end()), ValueKind::kPlace);
+    FieldList tail(words.end() - static_cast<std::ptrdiff_t>(count), words.end());
+    for (std::u16string& word : tail) {
+      while (word.size() > 1 && IsQuoteOrStop(word.back())) word.pop_back();
+    }
+    const std::u16string value = SpelledValueOfKind(JoinWords(tail.begin(), tail.end()), ValueKind::kPlace);
     if (FitsKind(ValueKind::kPlace, value)) return value;
   }
   return std::nullopt;

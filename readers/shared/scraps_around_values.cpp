@@ -63,13 +63,20 @@ std::optional<std::u16string> ListedValueWithoutScraps(std::u16string_view value
                                                        const std::function<bool(std::u16string_view)>& droppable) {
   if (listed(value)) return std::nullopt;
   const FieldList words = WordsOf(value);
+  // A name of capitals after a listed value may be a place's own older name
+  // ("İSTANBUL EYÜP"): only scraps go from the end, words of small letters or
+  // marks ("Mk") or of a letter or two.
+  const auto droppableAtEnd = [&](const std::u16string& word) {
+    constexpr std::size_t kLongestScrap = 2;
+    return droppable(word) && (!IsCapitalWord(word) || word.size() <= kLongestScrap);
+  };
   // Fewest words dropped first, those at the front before those at the end.
   for (std::size_t dropped = 1; dropped < words.size(); ++dropped) {
     for (std::size_t first = dropped + 1; first-- > 0;) {
       const std::size_t end = words.size() - (dropped - first);
       const auto begin = words.begin() + static_cast<std::ptrdiff_t>(first);
       const auto stop = words.begin() + static_cast<std::ptrdiff_t>(end);
-      if (!std::all_of(words.begin(), begin, droppable) || !std::all_of(stop, words.end(), droppable)) continue;
+      if (!std::all_of(words.begin(), begin, droppable) || !std::all_of(stop, words.end(), droppableAtEnd)) continue;
       const std::u16string kept = JoinWords(begin, stop);
       if (listed(kept)) return kept;
     }

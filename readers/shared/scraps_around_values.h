@@ -14,7 +14,9 @@
 
 /// The part of `value` that `listed` accepts, when `value` itself is not
 /// accepted: first by whole words dropped from either end (fewest first,
-/// those at the front before those at the end), then by a cut within the
+/// those at the front before those at the end; at the end only words of
+/// small letters or marks, or of a letter or two, since a capital name there
+/// may be a place's older name, "İSTANBUL EYÜP"), then by a cut within the
 /// first remaining word, but only where the part cut off holds something no
 /// capital-letter name holds (a small letter, a digit, a mark): "ESKİKALE"
 /// never becomes "KALE". A word `droppable` refuses is part of the value
