@@ -12,7 +12,7 @@
 #include "readers/shared/identity_number.h"
 #include "readers/shared/label_vocabulary.h"
 #include "readers/shared/labelled_values.h"
-#include "readers/shared/only_date.h"
+#include "readers/shared/only_values.h"
 #include "readers/shared/scraps_around_values.h"
 #include "readers/shared/reading_passes.h"
 #include "readers/shared/spelling_lexicon.h"
@@ -143,6 +143,7 @@ bool ReadBackFields(std::u16string& text, FieldList& fields) {
       DropMarksAroundNumbersPass(CardSide::kIdBack),
       {"separate-province-from-district", PassOrigin::kAdded, SeparateProvinceFromDistrict},
       TakeTheOnlyDatePass(CardSide::kIdBack, text),
+      TakeTheOnlyMembersPass(CardSide::kIdBack, text),
   };
   RunFieldPasses(passes, fields, trace);
   return found;

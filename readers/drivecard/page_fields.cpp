@@ -17,7 +17,7 @@
 #include "readers/shared/identity_number.h"
 #include "readers/shared/label_vocabulary.h"
 #include "readers/shared/labelled_values.h"
-#include "readers/shared/only_date.h"
+#include "readers/shared/only_values.h"
 #include "readers/shared/scraps_around_values.h"
 #include "readers/shared/reading_passes.h"
 #include "readers/shared/spelling_lexicon.h"
@@ -140,6 +140,7 @@ int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<T
       DropScrapsBeforeListedValuesPass(CardSide::kLicenceBack),
       DropMarksAroundNumbersPass(CardSide::kLicenceBack),
       {"mend-identity-number", PassOrigin::kAdded, [&text](FieldList& f) { MendIdentityNumber(text, f); }},
+      TakeTheOnlyMembersPass(CardSide::kLicenceBack, text),
       // The card prints the zero group with the digit ("0RH+").
       {"zero-group-as-printed", PassOrigin::kAdded,
        [](FieldList& f) {

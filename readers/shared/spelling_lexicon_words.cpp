@@ -413,7 +413,7 @@ constexpr std::u16string_view kReligions[] = {
 
 // The words of the reasons an identity card is issued for.
 constexpr std::u16string_view kIssueReasons[] = {
-    u"ÇOĞALTMA", u"KAYIP", u"ZAYİ", u"DEĞİŞİKLİK", u"DEĞİŞİKLİĞİ", u"YENİLEME", u"YENİ", u"DOĞUM", u"EVLENME",
+    u"ÇOĞALTMA", u"KAYIP", u"ZAYİ", u"DEĞİŞİKLİK", u"DEĞİŞİKLİĞİ", u"DEĞİŞTİRME", u"YENİLEME", u"YENİ", u"DOĞUM", u"EVLENME",
     u"BOŞANMA", u"İLK", u"DEFA", u"NÜFUS", u"CÜZDAN", u"CÜZDANI", u"TAHRİBAT", u"YIPRANMA", u"TASHİH",
     u"DÜZELTME", u"TESCİL", u"KAYIT", u"SOYADI",
 };

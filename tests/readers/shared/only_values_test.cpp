@@ -1,5 +1,5 @@
 // The one date a side prints stands in for a date the extractor misread.
-#include "readers/shared/only_date.h"
+#include "readers/shared/only_values.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(OnlyDateTest, TheOneDateOfThePageStandsInForAMisreadDate) {
+TEST(OnlyValuesTest, TheOneDateOfThePageStandsInForAMisreadDate) {
   const struct {
     CardSide side;
     std::u16string read;
@@ -31,6 +31,25 @@ TEST(OnlyDateTest, TheOneDateOfThePageStandsInForAMisreadDate) {
     TakeTheOnlyDate(c.text, c.side, fields);
     EXPECT_EQ(fields[date], c.kept) << platform::ToUtf8(c.text);
   }
+}
+
+TEST(OnlyValuesTest, TheOneMemberOfASetStandsInForAMisreadValue) {
+  FieldList fields(kIdBackFieldCount);
+  fields[kIdBackMaritalStatus] = u"WI";
+  fields[kIdBackReligion] = u"İSLAM";
+  fields[kIdBackReasonOfIssue] = u"920";
+  TakeTheOnlyMembers(u"Medeni Hai BEKAP Dini İSLAM\nVeriliş Nedeni YENİLEME Kayıt No\n", CardSide::kIdBack, fields);
+  EXPECT_EQ(fields[kIdBackMaritalStatus], u"BEKAR");  // spelled by the set's word list
+  EXPECT_EQ(fields[kIdBackReligion], u"İSLAM");
+  EXPECT_EQ(fields[kIdBackReasonOfIssue], u"920") << "its words are label words too";
+
+  FieldList two(kIdBackFieldCount);
+  TakeTheOnlyMembers(u"EVLİ BEKAR\n", CardSide::kIdBack, two);
+  EXPECT_EQ(two[kIdBackMaritalStatus], u"") << "two members: which?";
+
+  FieldList blood(kBackFieldCount);
+  TakeTheOnlyMembers(u"KIRŞEHİR-22.06.1992\nORH+ 0342\n", CardSide::kLicenceBack, blood);
+  EXPECT_EQ(blood[kBackBloodGroup], u"0RH+");
 }
 
 }  // namespace
