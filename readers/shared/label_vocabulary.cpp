@@ -134,6 +134,9 @@ namespace {
 
 bool WordMatches(std::u16string_view word, std::u16string_view label, bool phraseOfSeveral, std::vector<int>& row) {
   if (word == label) return true;
+  // Small print loses a label's last letter ("İl" for "İli").
+  constexpr std::size_t kShortestCut = 2;
+  if (word.size() >= kShortestCut && word.size() + 1 == label.size() && label.starts_with(word)) return true;
   const std::size_t forgivenFrom = phraseOfSeveral ? 4 : 6;
   return label.size() >= forgivenFrom && BoundedDistance(word, label, 1, row) <= 1;
 }

@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"LookAlikeDigit", CardSide::kIdBack, u"Kayıt N0 420759", u"420759"},
         LabelCase{"OneLetterWrong", CardSide::kIdBack, u"Verildigi Yer ÇİĞLİ Verilis Nedenl EVLENME", u"ÇİĞLİ EVLENME"},
         LabelCase{"GluedNo", CardSide::kIdBack, u"Cilt NO863", u"863"},
+        LabelCase{"LastLetterLost", CardSide::kIdBack, u"İl İZMİR İlçesi KARŞIYAKA", u"İZMİR KARŞIYAKA"},
         LabelCase{"WordsRunTogether", CardSide::kIdBack, u"SıraNo 116\nAileSıraNo: 1241", u"116\n1241"},
         // A line of labels alone goes whole; lines without labels stay as they were.
         LabelCase{"LabelLineGoes", CardSide::kIdBack, u"Medeni Hali   Dini\r\nEVLİ  İSLAM\r\n", u"EVLİ  İSLAM\r\n"},
