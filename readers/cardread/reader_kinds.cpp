@@ -1,5 +1,6 @@
 #include "readers/cardread/reader_kinds.h"
 
+#include "readers/chipcard/chip_card.h"
 #include "readers/citizencard/citizen_card.h"
 #include "readers/drivecard/drive_card.h"
 
@@ -9,6 +10,8 @@ const std::vector<ReaderKind>& ReaderKinds() {
        CardSide::kIdBack},
       {"--licence", "licence", "driving licences (Ehliyet)", &fnDriveCard, u"DL4123.ini", CardSide::kLicenceFront,
        CardSide::kLicenceBack},
+      {"--chip-id", "chip-id", "chip identity cards (Kimlik Kartı)", &fnChipCard, u"CC4123.ini", CardSide::kChipFront,
+       CardSide::kChipBack},
   };
   return kinds;
 }

@@ -59,6 +59,27 @@ constexpr std::array<FieldSpec, kBackFieldCount> kLicenceBack = {{
     {"id_number", u"TC Kimlik No", 0, K::kIdentityNumber},
 }};
 
+constexpr std::array<FieldSpec, kChipFrontFieldCount> kChipFront = {{
+    {"id_number", u"T.C. KİMLİK NO", 0, K::kIdentityNumber},
+    {"surname", u"SOYADI", 0, K::kName},
+    {"given_names", u"ADI", 0, K::kName},
+    {"date_of_birth", u"DOĞUM TARİHİ", 0, K::kDate},
+    {"sex", u"CİNSİYET", 0, K::kSex},
+    {"document_number", u"SERİ NO", 0, K::kDocumentNumber},
+    {"expiry_date", u"SON GEÇERLİLİK", 0, K::kDate},
+    {"nationality", u"UYRUĞU", 0, K::kNationality},
+}};
+
+constexpr std::array<FieldSpec, kChipBackFieldCount> kChipBack = {{
+    {"mother_name", u"ANNE ADI", 0, K::kName},
+    {"father_name", u"BABA ADI", 0, K::kName},
+    {"issued_by", u"VEREN MAKAM", 0, K::kPlace},
+    {"zone_line_1", u"MRZ 1", 0, K::kZoneLine},
+    {"zone_line_2", u"MRZ 2", 0, K::kZoneLine},
+    {"zone_line_3", u"MRZ 3", 0, K::kZoneLine},
+    {"zone_status", u"MRZ DURUMU", 0, K::kZoneStatus},
+}};
+
 // "SOYADI", "BABA ADI" and "ANA ADI" come before "ADI", which each of them
 // contains; "AİLE" comes before "SIRA NO" for the same reason.
 constexpr std::array<std::u16string_view, 9> kIdFrontHandOff = {
@@ -74,11 +95,19 @@ constexpr std::array<std::u16string_view, 5> kLicenceFrontHandOff = {u"ADI-NAME"
 constexpr std::array<std::u16string_view, 9> kLicenceBackHandOff = {
     u"İLÇE", u"MAHALLE", u"CİLT", u"SAYFA", u"KÜTÜK", u"BABA ADI", u"ANA ADI", u"DOĞUM YERİ", u"TC Kimlik"};
 
+constexpr std::array<std::u16string_view, 8> kChipFrontHandOff = {
+    u"KİMLİK NO", u"SOYADI", u"ADI", u"DOĞUM TARİHİ", u"CİNSİYET", u"SERİ NO", u"GEÇERLİLİK", u"UYRUĞU"};
+
+constexpr std::array<std::u16string_view, 7> kChipBackHandOff = {u"ANNE ADI", u"BABA ADI", u"VEREN MAKAM", u"MRZ 1",
+                                                                 u"MRZ 2",    u"MRZ 3",    u"MRZ DURUMU"};
+
 const SideSchema kSchemas[] = {
     {CardSide::kIdFront, "id-front", kIdFront, kIdFrontHandOff},
     {CardSide::kIdBack, "id-back", kIdBack, kIdBackHandOff},
     {CardSide::kLicenceFront, "licence-front", kLicenceFront, kLicenceFrontHandOff},
     {CardSide::kLicenceBack, "licence-back", kLicenceBack, kLicenceBackHandOff},
+    {CardSide::kChipFront, "chip-id-front", kChipFront, kChipFrontHandOff},
+    {CardSide::kChipBack, "chip-id-back", kChipBack, kChipBackHandOff},
 };
 
 }  // namespace

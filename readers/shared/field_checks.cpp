@@ -4,6 +4,7 @@
 #include <string>
 
 #include "readers/shared/char_classes.h"
+#include "readers/shared/chip_card_values.h"
 
 #include "readers/shared/identity_number.h"
 #include "readers/shared/place_list.h"
@@ -69,6 +70,11 @@ std::optional<bool> FieldCheck(ValueKind kind, std::u16string_view value) {
     case ValueKind::kPlaceAndDate: return FindCheckedDate(value).has_value();
     case ValueKind::kNumber: return !CheckedNumber(value, 1, value.size()).empty();
     case ValueKind::kPlace: return IsListedPlace(value);
+    case ValueKind::kSex: return IsPrintedSex(value);
+    case ValueKind::kDocumentNumber: return IsDocumentNumber(value);
+    case ValueKind::kNationality: return IsPrintedNationality(value);
+    case ValueKind::kZoneLine: return IsZoneLine(value);
+    case ValueKind::kZoneStatus: return IsZoneStatus(value);
     default: return std::nullopt;
   }
 }

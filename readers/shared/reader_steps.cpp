@@ -9,7 +9,9 @@
 
 namespace {
 
-bool IsFront(CardSide side) { return side == CardSide::kIdFront || side == CardSide::kLicenceFront; }
+bool IsFront(CardSide side) {
+  return side == CardSide::kIdFront || side == CardSide::kLicenceFront || side == CardSide::kChipFront;
+}
 
 // A sibling of a temporary file in its private folder.
 std::u16string SecondName(const std::u16string& path) {

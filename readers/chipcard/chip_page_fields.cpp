@@ -1,0 +1,219 @@
+#include "readers/chipcard/chip_page_fields.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "readers/shared/char_classes.h"
+#include "readers/shared/field_checks.h"
+#include "readers/shared/identity_number.h"
+#include "readers/shared/label_vocabulary.h"
+#include "readers/shared/reading_passes.h"
+#include "readers/shared/spelling_lexicon.h"
+#include "readers/shared/text_helpers.h"
+#include "readers/shared/value_checks.h"
+#include "readers/shared/value_helpers.h"
+
+namespace {
+
+// Marks a label's colon or a speck leaves at a value's ends.
+bool IsEndMark(char16_t c) { return std::u16string_view(u":;.,|_'\"`“”‘’").find(c) != std::u16string_view::npos; }
+
+std::u16string TrimmedOfMarks(std::u16string value) {
+  while (!value.empty() && (IsEndMark(value.back()) || value.back() == u' ')) value.pop_back();
+  std::size_t lead = 0;
+  while (lead < value.size() && (IsEndMark(value[lead]) || value[lead] == u' ')) ++lead;
+  return value.substr(lead);
+}
+
+std::u16string WithoutBlanks(std::u16string_view value) {
+  std::u16string out;
+  std::copy_if(value.begin(), value.end(), std::back_inserter(out), [](char16_t c) { return c != u' '; });
+  return out;
+}
+
+// Codes and numbers are printed without blanks; the engine sets some
+// inside them ("E / M", "P42N 77353").
+std::u16string CleanedValue(std::u16string_view read, ValueKind kind) {
+  std::u16string value = TrimmedOfMarks(std::u16string(read));
+  switch (kind) {
+    case ValueKind::kIdentityNumber: {
+      value = WithoutBlanks(value);
+      if (IsValidIdentityNumber(value)) return value;
+      const std::u16string mended = RepairedIdentityNumber(value);
+      return mended.empty() ? value : mended;
+    }
+    case ValueKind::kDate: {
+      const std::u16string date = CheckedDate(value);
+      return date.empty() ? value : date;
+    }
+    case ValueKind::kSex:
+    case ValueKind::kDocumentNumber:
+    case ValueKind::kNationality: return WithoutBlanks(value);
+    default: return SpelledValueOfKind(value, kind);
+  }
+}
+
+// A word of a text line and the column it starts at: the page text lays
+// words out in columns with blanks, so a value below a label starts about
+// where the label starts.
+struct PlacedWord {
+  std::u16string text;
+  std::size_t column;
+};
+
+struct LabelledLine {
+  std::vector<PlacedWord> words;  // as LabelFinder split them
+  std::vector<LabelRun> labels;
+  bool IsLabelWord(std::size_t word) const {
+    return std::any_of(labels.begin(), labels.end(),
+                       [&](const LabelRun& run) { return word >= run.first && word < run.end; });
+  }
+};
+
+LabelledLine PlaceLabels(std::u16string_view line, const LabelFinder& finder) {
+  LabelledWords found = finder.Find(line);
+  LabelledLine placed{{}, std::move(found.labels)};
+  std::size_t cursor = 0;
+  for (std::u16string& word : found.words) {
+    const std::size_t at = line.find(word, cursor);
+    const std::size_t column = at == std::u16string_view::npos ? cursor : at;
+    cursor = column + word.size();
+    placed.words.push_back({std::move(word), column});
+  }
+  return placed;
+}
+
+std::vector<LabelledLine> LabelledLines(std::u16string_view text, CardSide side) {
+  const LabelFinder finder(side);
+  FieldList textLines;
+  SplitTokens(text, text.size(), u"\r\n", textLines);
+  std::vector<LabelledLine> lines;
+  for (const std::u16string& line : textLines) {
+    LabelledLine labelled = PlaceLabels(line, finder);
+    if (!labelled.words.empty()) lines.push_back(std::move(labelled));
+  }
+  return lines;
+}
+
+ValueKind KindOf(CardSide side, int field) { return SchemaOf(side).fields[static_cast<std::size_t>(field)].kind; }
+
+std::u16string Joined(const std::vector<PlacedWord>& words, std::size_t first, std::size_t end) {
+  std::u16string joined;
+  for (std::size_t i = first; i < end; ++i) joined += (joined.empty() ? u"" : u" ") + words[i].text;
+  return joined;
+}
+
+// Kinds of a fixed shape are one to three words among others (a speck read
+// beside an identity number, a label's remains beside a date): the first
+// run of words that makes a value of the kind. Other kinds take every word.
+std::u16string ValueOfKind(const std::vector<PlacedWord>& words, ValueKind kind) {
+  const bool shaped = kind != ValueKind::kName && kind != ValueKind::kPlace && kind != ValueKind::kText;
+  if (shaped) {
+    for (std::size_t first = 0; first < words.size(); ++first) {
+      for (std::size_t end = first + 1; end <= std::min(words.size(), first + 3); ++end) {
+        std::u16string value = CleanedValue(Joined(words, first, end), kind);
+        if (FitsKind(kind, value)) return value;
+      }
+    }
+  }
+  return CleanedValue(Joined(words, 0, words.size()), kind);
+}
+
+// The label of `line` whose start column lies nearest to `column`.
+std::size_t NearestLabel(const LabelledLine& line, std::size_t column) {
+  std::size_t nearest = 0;
+  const auto distance = [&](std::size_t label) {
+    const std::size_t start = line.words[line.labels[label].first].column;
+    return start > column ? start - column : column - start;
+  };
+  for (std::size_t label = 1; label < line.labels.size(); ++label)
+    if (distance(label) < distance(nearest)) nearest = label;
+  return nearest;
+}
+
+// The words of `below` that stand under label `label` of `line`: nearer its
+// start than any other label's of that line. Label words are left out.
+std::vector<PlacedWord> WordsUnder(const LabelledLine& line, std::size_t label, const LabelledLine& below) {
+  std::vector<PlacedWord> words;
+  for (std::size_t i = 0; i < below.words.size(); ++i) {
+    if (!below.IsLabelWord(i) && NearestLabel(line, below.words[i].column) == label) words.push_back(below.words[i]);
+  }
+  return words;
+}
+
+// True when `below` holds a label of a field that `row` does not: the next
+// row of labels, where the values of `row` end. The rest of a label of
+// `row` broken onto a line of its own does not end them.
+bool HoldsOtherLabels(const LabelledLine& below, const LabelledLine& row) {
+  return std::any_of(below.labels.begin(), below.labels.end(), [&](const LabelRun& run) {
+    return std::none_of(row.labels.begin(), row.labels.end(), [&](const LabelRun& own) { return own.field == run.field; });
+  });
+}
+
+// Lines below a label that may still hold its value: the English half of a
+// label broken onto a line of its own ("/ Valid Until") may stand between.
+constexpr std::size_t kLinesBelowALabel = 3;
+
+// The value of label `label` of line `at`: beside it up to the next label
+// when that fits its kind, else below it, on the first line under it whose
+// words there fit, up to the next line of labels. A value that fits nowhere
+// is the first one found below, else the one beside: words beside a label
+// that do not fit are more often the remains of another label.
+std::optional<std::u16string> LabelValue(const std::vector<LabelledLine>& lines, std::size_t at, std::size_t label,
+                                         ValueKind kind) {
+  const LabelledLine& here = lines[at];
+  const std::size_t end = label + 1 < here.labels.size() ? here.labels[label + 1].first : here.words.size();
+  const std::vector<PlacedWord> beside(here.words.begin() + here.labels[label].end, here.words.begin() + end);
+  std::u16string besideValue = ValueOfKind(beside, kind);
+  if (FitsKind(kind, besideValue)) return besideValue;
+  std::optional<std::u16string> firstBelow;
+  for (std::size_t below = at + 1; below < lines.size() && below <= at + kLinesBelowALabel; ++below) {
+    if (HoldsOtherLabels(lines[below], here)) break;
+    const std::vector<PlacedWord> under = WordsUnder(here, label, lines[below]);
+    if (under.empty()) continue;
+    std::u16string value = ValueOfKind(under, kind);
+    if (FitsKind(kind, value)) return value;
+    if (!firstBelow && !TrimmedOfMarks(value).empty()) firstBelow = std::move(value);
+  }
+  if (firstBelow) return firstBelow;
+  if (!TrimmedOfMarks(besideValue).empty()) return besideValue;
+  return std::nullopt;
+}
+
+// The engine's page text as the labels want it: page breaks end lines,
+// dates have their marks. Blank runs stay: they tell the columns.
+std::u16string PreparedText(std::u16string_view engineText, CardSide side) {
+  PassTrace trace(SchemaOf(side));
+  trace.EngineText(engineText);
+  std::u16string text(engineText);
+  const TextPass passes[] = {
+      {"page-breaks-end-lines", PassOrigin::kAdded,
+       [](std::u16string& t) { std::replace(t.begin(), t.end(), u'\f', u'\n'); }},
+      {"rejoin-split-years", PassOrigin::kAdded, [](std::u16string& t) { RejoinSplitYears(t); }},
+      {"mend-date-marks", PassOrigin::kAdded, [](std::u16string& t) { MendDateMarks(t); }},
+  };
+  RunTextPasses(passes, text, trace);
+  return text;
+}
+
+}  // namespace
+
+FieldList ChipPageFields(std::u16string_view engineText, CardSide side) {
+  const SideSchema& schema = SchemaOf(side);
+  const std::u16string text = PreparedText(engineText, side);
+  const std::vector<LabelledLine> lines = LabelledLines(text, side);
+  FieldList fields(schema.fields.size());
+  std::vector<bool> fitting(fields.size(), false);
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    for (std::size_t label = 0; label < lines[line].labels.size(); ++label) {
+      const int field = lines[line].labels[label].field;
+      if (field == kNoField || fitting[field]) continue;
+      const ValueKind kind = KindOf(side, field);
+      std::optional<std::u16string> value = LabelValue(lines, line, label, kind);
+      if (!value || (!fields[field].empty() && !FitsKind(kind, *value))) continue;
+      fitting[field] = FitsKind(kind, *value);
+      fields[field] = std::move(*value);
+    }
+  }
+  return fields;
+}

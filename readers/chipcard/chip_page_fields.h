@@ -1,0 +1,18 @@
+#pragma once
+// From the OCR engine's page text to the field list of one chip-card side.
+// The chip card prints every value below (or beside) its Turkish/English
+// label, two fields side by side on some rows: values are found by their
+// labels, a value below a label being the words that start nearer that
+// label's start than any other label's of its row.
+#include <string>
+#include <string_view>
+
+#include "readers/shared/card_sides.h"
+#include "readers/shared/field_list.h"
+
+/// The side's values found below or beside their labels in `text` (the
+/// engine's page text), cleaned and spelled by their kind; a field whose
+/// label is not found, or whose value does not fit its kind, stays empty.
+/// The list has one entry per field of the side's schema; the back's zone
+/// fields stay empty here (chip_zone_fields.h fills them).
+FieldList ChipPageFields(std::u16string_view text, CardSide side);
