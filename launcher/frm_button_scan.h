@@ -46,5 +46,7 @@ class TfrmButtonScan : public QMainWindow {
   QAction* KimlikArka1 = nullptr;
   QAction* EhliyetOn1 = nullptr;
   QAction* EhliyetArka1 = nullptr;
+  QAction* KimlikKartiOn1 = nullptr;
+  QAction* KimlikKartiArka1 = nullptr;
   QAction* Cikis1 = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "platform/modules.h"
 
 #ifdef SCANDESK_WITH_READERS
+#include "readers/chipcard/chip_card.h"
 #include "readers/citizencard/citizen_card.h"
 #include "readers/drivecard/drive_card.h"
 #endif
@@ -30,7 +31,7 @@ namespace {
 
 launcher::ReaderEntries LinkedReaders() {
 #ifdef SCANDESK_WITH_READERS
-  return {&fnCitizenCard, &fnDriveCard};
+  return {&fnCitizenCard, &fnDriveCard, &fnChipCard};
 #else
   return {};  // this build has no readers: a job stops with an error
 #endif

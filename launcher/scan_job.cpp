@@ -64,12 +64,15 @@ bool ScanJobRunner::FolderFitsTheReader() const {
 }
 
 bool ScanJobRunner::CallReader(ScanJob job, const std::string& scanPath, std::string& resultPath, int32_t& code) {
-  const ReaderEntry reader = IsIdCardJob(job) ? readers_.citizenCard : readers_.driveCard;
+  const ReaderEntry reader = IsIdCardJob(job) ? readers_.citizenCard
+                             : IsChipIdJob(job) ? readers_.chipCard
+                                                : readers_.driveCard;
   if (!reader) {
     Stop(std::string(kNoReaderText));
     return false;
   }
-  const std::string iniPath = folder_ + std::string(IsIdCardJob(job) ? kIdCardIniFile : kLicenceIniFile);
+  const std::string iniPath =
+      folder_ + std::string(IsIdCardJob(job) ? kIdCardIniFile : IsChipIdJob(job) ? kChipIdIniFile : kLicenceIniFile);
   // Zero-filled, as the reader expects; freed when the call is over.
   auto imageBuffer = std::make_unique<ReaderBuffer>();
   auto iniBuffer = std::make_unique<ReaderBuffer>();
