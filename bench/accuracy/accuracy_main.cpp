@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <system_error>
 
@@ -42,10 +43,7 @@ void RequestStop(int) { g_stopRequested = 1; }
 
 struct RunSetup {
   BenchOptions options;
-  ReaderSetup identityReader;
-  ReaderSetup licenceReader;
-  bool identityReady = false;
-  bool licenceReady = false;
+  std::map<cardgen::CardKind, ReaderSetup> readers;  // the kinds measured whose reader is there
   std::string tesseract;
 };
 
@@ -62,8 +60,7 @@ ScanScore MeasureScan(const RunSetup& run, const PlannedScan& scan, const std::s
     return score;
   }
 
-  const bool identity = scan.request.kind == cardgen::CardKind::IdentityCard;
-  score.reader = RunReader(identity ? run.identityReader : run.licenceReader, image, folder + "/worker.report");
+  score.reader = RunReader(run.readers.at(scan.request.kind), image, folder + "/worker.report");
   std::vector<std::string> lines;
   if (score.reader.called && !score.reader.resultPath.empty()) {
     if (auto read = ReadResultFileAsUtf8(score.reader.resultPath)) lines = std::move(*read);
@@ -156,10 +153,11 @@ int main(int argc, char** argv) {
   if (!RegisterEnginesInRoot(bin, root, &error)) return Refuse(error);
 
   // A kind left out by --kind is neither measured nor needed in the bin folder.
-  run.identityReady =
-      run.options.identity && PrepareReader(cardgen::CardKind::IdentityCard, bin, root, &run.identityReader);
-  run.licenceReady = run.options.licence && PrepareReader(cardgen::CardKind::Licence, bin, root, &run.licenceReader);
-  if (!run.identityReady && !run.licenceReady) return Refuse("no reader to measure in " + bin);
+  for (const cardgen::CardKind kind : run.options.kinds) {
+    ReaderSetup setup;
+    if (PrepareReader(kind, bin, root, &setup)) run.readers[kind] = setup;
+  }
+  if (run.readers.empty()) return Refuse("no reader to measure in " + bin);
   if (run.options.anchor) {
     run.tesseract = run.options.tesseract.empty() ? FindTesseract() : run.options.tesseract;
     if (run.tesseract.empty()) return Refuse("no tesseract in PATH; give --tesseract or --no-anchor");
@@ -172,8 +170,7 @@ int main(int argc, char** argv) {
   std::vector<PlannedScan> plan;
   if (!run.options.seedGiven) run.options.seed = SeedFromClock();
   for (const PlannedScan& scan : PlanScans(run.options.perSet, run.options.families, run.options.seed)) {
-    const bool identity = scan.request.kind == cardgen::CardKind::IdentityCard;
-    if (identity ? run.identityReady : run.licenceReady) plan.push_back(scan);
+    if (run.readers.count(scan.request.kind)) plan.push_back(scan);
   }
   std::printf("accuracy: %zu scans (%d per family, kind, side and level), readers from %s\n", plan.size(),
               run.options.perSet, bin.c_str());
@@ -189,7 +186,7 @@ int main(int argc, char** argv) {
         "found when its value appears in the text, blanks ignored\n",
         run.tesseract.c_str());
   std::printf(
-      "a scan named in the figures is made again by: cardgen --kind id|licence --side front|back "
+      "a scan named in the figures is made again by: cardgen --kind id|licence|chip-id --side front|back "
       "--level clean|hard --seed SEED --turn TURN --family FAMILY --out STEM.bmp\n");
   std::printf("load average at the start: %s\n", LoadAverage().c_str());
   std::fflush(stdout);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cardgen/card_generator.h"
 #include "tests/cardgen/layout_family.h"
 
 namespace accuracy {
@@ -16,8 +17,7 @@ struct BenchOptions {
   bool anchor = true;                           // run the raw-OCR anchor
   int examples = 3;                             // misreadings shown per failing field
   int failingFields = 5;                        // failing fields listed per kind and level
-  bool identity = true;                         // measure identity cards (--kind identity or both)
-  bool licence = true;                          // measure licences (--kind licence or both)
+  std::vector<cardgen::CardKind> kinds;         // the kinds measured (--kind), in the order of MeasuredKinds
   bool seedGiven = false;                       // --seed given; otherwise the run's seed comes from the clock
   uint64_t seed = 0;                            // the run's seed: 0 gives the fixed seeds of the first benchmark
   std::vector<cardgen::LayoutFamily> families;  // in the order of AllFamilies
@@ -33,6 +33,7 @@ std::optional<BenchOptions> ParseOptions(int argc, char** argv, std::string* err
 bool ParseCount(const std::string& text, int low, int high, int* value);
 bool ParseSeed(const std::string& text, uint64_t* value);
 bool ParseFamilies(const std::string& text, std::vector<cardgen::LayoutFamily>* families);
+bool ParseKinds(const std::string& text, std::vector<cardgen::CardKind>* kinds);
 std::string WithoutTrailingSlash(std::string folder);
 
 /// The usage text.

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <initializer_list>
+#include <vector>
 #include <map>
 #include <sstream>
 
@@ -43,26 +43,42 @@ std::string DescribeEnd(const platform::WaitResult& waited) {
   return "the worker could not be waited for";
 }
 
+// A kind's reader library, its entry, INI argument and side settings files.
+struct ReaderFiles {
+  const char* library;
+  const char* entry;
+  const char* ini;
+  std::vector<const char*> sideFiles;
+};
+
+const ReaderFiles& ReaderFilesOf(cardgen::CardKind kind) {
+  static const ReaderFiles kIdentity{
+      "libCitizenCardU.so", "fnCitizenCard", "ID4123.ini", {"ID4123WF.ini", "ID4123WB.ini", "ID4123MF.ini", "ID4123MB.ini"}};
+  static const ReaderFiles kLicence{"libDriveCardU.so", "fnDriveCard", "DL4123.ini", {"DL4123F.ini", "DL4123B.ini"}};
+  static const ReaderFiles kChipId{"libChipCardU.so", "fnChipCard", "CC4123.ini", {"CC4123F.ini", "CC4123B.ini"}};
+  switch (kind) {
+    case cardgen::CardKind::IdentityCard: return kIdentity;
+    case cardgen::CardKind::Licence: return kLicence;
+    case cardgen::CardKind::ChipIdentityCard: return kChipId;
+  }
+  return kIdentity;
+}
+
 }  // namespace
 
 bool PrepareReader(cardgen::CardKind kind, const std::string& binFolder, const std::string& machineRoot,
                    ReaderSetup* setup) {
-  const bool identity = kind == cardgen::CardKind::IdentityCard;
-  const std::string library = identity ? "libCitizenCardU.so" : "libDriveCardU.so";
-  const std::initializer_list<const char*> identitySideFiles = {"ID4123WF.ini", "ID4123WB.ini", "ID4123MF.ini",
-                                                                "ID4123MB.ini"};
-  const std::initializer_list<const char*> licenceSideFiles = {"DL4123F.ini", "DL4123B.ini"};
+  const ReaderFiles& files = ReaderFilesOf(kind);
+  const std::string library = files.library;
   bool ready = platform::IsReadableFile(binFolder + "/" + library);
-  for (const char* file : identity ? identitySideFiles : licenceSideFiles)
-    ready = ready && platform::IsReadableFile(binFolder + "/" + file);
+  for (const char* file : files.sideFiles) ready = ready && platform::IsReadableFile(binFolder + "/" + file);
   if (!ready) {
     std::printf("%s or its settings files are missing in %s: its cards are not measured\n", library.c_str(),
                 binFolder.c_str());
     return false;
   }
-  *setup =
-      ReaderSetup{binFolder + "/accuracy_worker", binFolder + "/" + library, identity ? "fnCitizenCard" : "fnDriveCard",
-                  binFolder + "/" + (identity ? "ID4123.ini" : "DL4123.ini"), machineRoot};
+  *setup = ReaderSetup{binFolder + "/accuracy_worker", binFolder + "/" + library, files.entry,
+                       binFolder + "/" + files.ini, machineRoot};
   return true;
 }
 

@@ -3,8 +3,8 @@
 //
 //   accuracy_worker LIBRARY ENTRY IMAGE INI REPORT
 //
-// LIBRARY is the reader's absolute path, ENTRY its export (fnCitizenCard or
-// fnDriveCard). The report holds "name=value" lines: code, seconds (the call
+// LIBRARY is the reader's absolute path, ENTRY its export (fnCitizenCard,
+// fnDriveCard or fnChipCard). The report holds "name=value" lines: code, seconds (the call
 // alone, without process start and library loading), cpu_seconds (processor
 // time of the call in this process and the engines), reader_peak_kb (this
 // process's ru_maxrss, the reader running in it), engine_peak_kb (the
@@ -22,14 +22,16 @@
 #include "platform/files.h"
 #include "platform/modules.h"
 #include "platform/text.h"
+#include "readers/chipcard/chip_card.h"
 #include "readers/citizencard/citizen_card.h"
 #include "readers/drivecard/drive_card.h"
 
 namespace {
 
-// Both entries share one signature; the static_assert keeps it so.
+// Every entry shares one signature; the static_asserts keep it so.
 using ReaderEntry = decltype(&fnCitizenCard);
 static_assert(std::is_same_v<ReaderEntry, decltype(&fnDriveCard)>);
+static_assert(std::is_same_v<ReaderEntry, decltype(&fnChipCard)>);
 
 constexpr uint32_t kResultUnits = 200;  // what the launcher hands over
 
@@ -72,7 +74,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string entryName = argv[2];
-  if (entryName != "fnCitizenCard" && entryName != "fnDriveCard") return Fail("unknown entry " + entryName);
+  if (entryName != "fnCitizenCard" && entryName != "fnDriveCard" && entryName != "fnChipCard")
+    return Fail("unknown entry " + entryName);
 
   platform::LoadedLibrary library(argv[1]);
   if (!library.loaded()) return Fail("cannot load " + std::string(argv[1]) + ": " + library.error());

@@ -20,7 +20,19 @@ int TurnForIndex(int index) {
   return kTurns[index % 8];
 }
 
-const char* KindName(CardKind kind) { return kind == CardKind::IdentityCard ? "identity" : "licence"; }
+const std::vector<CardKind>& MeasuredKinds() {
+  static const std::vector<CardKind> kinds = {CardKind::IdentityCard, CardKind::Licence, CardKind::ChipIdentityCard};
+  return kinds;
+}
+
+const char* KindName(CardKind kind) {
+  switch (kind) {
+    case CardKind::IdentityCard: return "identity";
+    case CardKind::Licence: return "licence";
+    case CardKind::ChipIdentityCard: return "chip-id";
+  }
+  return "identity";
+}
 const char* LevelName(ScanLevel level) { return level == ScanLevel::Clean ? "clean" : "hard"; }
 const char* SideName(CardSide side) { return side == CardSide::Front ? "front" : "back"; }
 
@@ -29,7 +41,8 @@ namespace {
 // Seeds apart per kind and level, so that no two sets show the same people.
 // Run seed 0 keeps the first benchmark's seeds in every family.
 uint64_t FirstSeed(CardKind kind, ScanLevel level, LayoutFamily family, uint64_t runSeed) {
-  const uint64_t set = (kind == CardKind::IdentityCard ? 100000 : 200000) + (level == ScanLevel::Clean ? 0 : 50000);
+  const uint64_t kindSet = kind == CardKind::IdentityCard ? 100000 : kind == CardKind::Licence ? 200000 : 300000;
+  const uint64_t set = kindSet + (level == ScanLevel::Clean ? 0 : 50000);
   if (runSeed == 0) return set + 1;
   return cardgen::MixSeed(runSeed, set + 1000 * static_cast<uint64_t>(family));
 }
@@ -45,7 +58,8 @@ int Turn(LayoutFamily family, const cardgen::CardRequest& request, int card) {
 std::string Stem(CardKind kind, LayoutFamily family, ScanLevel level, int card, CardSide side) {
   const std::string familyPart = family == LayoutFamily::Classic ? "" : std::string(cardgen::FamilyName(family)) + "_";
   char stem[96];
-  std::snprintf(stem, sizeof stem, "%s_%s%s_%03d%c", kind == CardKind::IdentityCard ? "id" : "dl", familyPart.c_str(),
+  const char* kindPart = kind == CardKind::IdentityCard ? "id" : kind == CardKind::Licence ? "dl" : "cid";
+  std::snprintf(stem, sizeof stem, "%s_%s%s_%03d%c", kindPart, familyPart.c_str(),
                 LevelName(level), card, side == CardSide::Front ? 'F' : 'B');
   return stem;
 }
@@ -64,7 +78,7 @@ void StartCardDrawing(const std::string& workFolder) {
 std::vector<PlannedScan> PlanScans(int perSet, const std::vector<LayoutFamily>& families, uint64_t runSeed) {
   std::vector<PlannedScan> plan;
   for (LayoutFamily family : families) {
-    for (CardKind kind : {CardKind::IdentityCard, CardKind::Licence}) {
+    for (CardKind kind : MeasuredKinds()) {
       for (ScanLevel level : {ScanLevel::Clean, ScanLevel::Hard}) {
         const uint64_t firstSeed = FirstSeed(kind, level, family, runSeed);
         for (int card = 0; card < perSet; ++card) {
