@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "readers/chipcard/chip_values_by_order.h"
 #include "readers/shared/char_classes.h"
 #include "readers/shared/field_checks.h"
 #include "readers/shared/identity_number.h"
@@ -25,15 +26,19 @@ std::u16string TrimmedOfMarks(std::u16string value) {
   return value.substr(lead);
 }
 
+// The chip card of a Turkish citizen prints its nationality in one form.
+constexpr std::u16string_view kTurkishCode = u"TUR";
+constexpr std::u16string_view kTurkishNationality = u"T.C./TUR";
+
 std::u16string WithoutBlanks(std::u16string_view value) {
   std::u16string out;
   std::copy_if(value.begin(), value.end(), std::back_inserter(out), [](char16_t c) { return c != u' '; });
   return out;
 }
 
-// Codes and numbers are printed without blanks; the engine sets some
-// inside them ("E / M", "P42N 77353").
-std::u16string CleanedValue(std::u16string_view read, ValueKind kind) {
+}  // namespace
+
+std::u16string ChipValueOfKind(std::u16string_view read, ValueKind kind) {
   std::u16string value = TrimmedOfMarks(std::u16string(read));
   switch (kind) {
     case ValueKind::kIdentityNumber: {
@@ -46,12 +51,23 @@ std::u16string CleanedValue(std::u16string_view read, ValueKind kind) {
       const std::u16string date = CheckedDate(value);
       return date.empty() ? value : date;
     }
+    case ValueKind::kNationality: {
+      value = WithoutBlanks(value);
+      return value.ends_with(kTurkishCode) ? std::u16string(kTurkishNationality) : value;
+    }
     case ValueKind::kSex:
-    case ValueKind::kDocumentNumber:
-    case ValueKind::kNationality: return WithoutBlanks(value);
+    case ValueKind::kDocumentNumber: return WithoutBlanks(value);
     default: return SpelledValueOfKind(value, kind);
   }
 }
+
+bool FitsChipValue(ValueKind kind, std::u16string_view value) {
+  const bool capitalsOnly = kind != ValueKind::kName && kind != ValueKind::kPlace ||
+                            std::none_of(value.begin(), value.end(), IsSmallLetter);
+  return capitalsOnly && FitsKind(kind, value);
+}
+
+namespace {
 
 // A word of a text line and the column it starts at: the page text lays
 // words out in columns with blanks, so a value below a label starts about
@@ -111,12 +127,12 @@ std::u16string ValueOfKind(const std::vector<PlacedWord>& words, ValueKind kind)
   if (shaped) {
     for (std::size_t first = 0; first < words.size(); ++first) {
       for (std::size_t end = first + 1; end <= std::min(words.size(), first + 3); ++end) {
-        std::u16string value = CleanedValue(Joined(words, first, end), kind);
-        if (FitsKind(kind, value)) return value;
+        std::u16string value = ChipValueOfKind(Joined(words, first, end), kind);
+        if (FitsChipValue(kind, value)) return value;
       }
     }
   }
-  return CleanedValue(Joined(words, 0, words.size()), kind);
+  return ChipValueOfKind(Joined(words, 0, words.size()), kind);
 }
 
 // The label of `line` whose start column lies nearest to `column`.
@@ -165,14 +181,14 @@ std::optional<std::u16string> LabelValue(const std::vector<LabelledLine>& lines,
   const std::size_t end = label + 1 < here.labels.size() ? here.labels[label + 1].first : here.words.size();
   const std::vector<PlacedWord> beside(here.words.begin() + here.labels[label].end, here.words.begin() + end);
   std::u16string besideValue = ValueOfKind(beside, kind);
-  if (FitsKind(kind, besideValue)) return besideValue;
+  if (FitsChipValue(kind, besideValue)) return besideValue;
   std::optional<std::u16string> firstBelow;
   for (std::size_t below = at + 1; below < lines.size() && below <= at + kLinesBelowALabel; ++below) {
     if (HoldsOtherLabels(lines[below], here)) break;
     const std::vector<PlacedWord> under = WordsUnder(here, label, lines[below]);
     if (under.empty()) continue;
     std::u16string value = ValueOfKind(under, kind);
-    if (FitsKind(kind, value)) return value;
+    if (FitsChipValue(kind, value)) return value;
     if (!firstBelow && !TrimmedOfMarks(value).empty()) firstBelow = std::move(value);
   }
   if (firstBelow) return firstBelow;
@@ -210,10 +226,12 @@ FieldList ChipPageFields(std::u16string_view engineText, CardSide side) {
       if (field == kNoField || fitting[field]) continue;
       const ValueKind kind = KindOf(side, field);
       std::optional<std::u16string> value = LabelValue(lines, line, label, kind);
-      if (!value || (!fields[field].empty() && !FitsKind(kind, *value))) continue;
-      fitting[field] = FitsKind(kind, *value);
+      if (!value || (!fields[field].empty() && !FitsChipValue(kind, *value))) continue;
+      fitting[field] = FitsChipValue(kind, *value);
       fields[field] = std::move(*value);
     }
   }
+  if (side == CardSide::kChipFront) FillChipFrontByOrder(text, fields);
+  else FillChipBackByOrder(text, fields);
   return fields;
 }

@@ -16,3 +16,13 @@
 /// The list has one entry per field of the side's schema; the back's zone
 /// fields stay empty here (chip_zone_fields.h fills them).
 FieldList ChipPageFields(std::u16string_view text, CardSide side);
+
+/// FitsKind, and for names and places capitals only: the card prints its
+/// values in capitals, its labels in small letters.
+bool FitsChipValue(ValueKind kind, std::u16string_view value);
+
+/// The value as the chip card prints a value of `kind`: numbers and codes
+/// without the blanks the engine set in them, an identity number mended by
+/// its check digits, a date in its marks, the nationality of a Turkish card
+/// ("T.C./TUR", the one form it has), names and places spelled.
+std::u16string ChipValueOfKind(std::u16string_view read, ValueKind kind);
