@@ -1,19 +1,17 @@
 #include "readers/chipcard/card_turn.h"
 
-#include "plumbline/image_special_calc.h"
+#include <leptonica/allheaders.h>
 
-namespace {
+#include "platform/pix_ptr.h"
+#include "platform/text.h"
 
-bool TurnAndSave(const std::u16string& path, bool onlyWhenPortrait, int degrees) {
-  CImageSpecialCalc image;
-  if (!image.LoadImageW(path.c_str())) return false;
-  if (onlyWhenPortrait && image.GetWidth() >= image.GetHeight()) return true;
-  image.Rotate(degrees);
-  return image.SaveToFile(path.c_str(), u"bmp") != 0;
+bool LayCardLandscape(const std::u16string& path) {
+  const std::string file = platform::ToUtf8(path);
+  const platform::PixPtr card(pixRead(file.c_str()));
+  if (!card) return false;
+  if (pixGetWidth(card.get()) >= pixGetHeight(card.get())) return true;
+  const platform::PixPtr turned(pixRotateOrth(card.get(), 1));
+  return turned && pixWrite(file.c_str(), turned.get(), IFF_BMP) == 0;
 }
 
-}  // namespace
-
-bool LayCardLandscape(const std::u16string& path) { return TurnAndSave(path, true, 90); }
-
-bool TurnCardOver(const std::u16string& path) { return TurnAndSave(path, false, 180); }
+Pix* CardTurnedOver(Pix* card) { return pixRotate180(nullptr, card); }

@@ -59,19 +59,17 @@ PageReading ReadPage(const WorkFiles& files, CardSide side) {
   return reading;
 }
 
-MachineReadableZone ZoneOfImage(const std::u16string& path) {
-  const platform::PixPtr card(pixRead(Utf8(path).c_str()));
-  if (!card) return {};
-  return ReadZoneFromCardBack(card.get()).zone;
-}
-
 // The zone of the landscape card: along its lower edge as it lies, or, when
 // no valid zone is there, along the upper one (the card lay upside down).
 MachineReadableZone ZoneOfCard(const std::u16string& trimmed) {
-  MachineReadableZone zone = ZoneOfImage(trimmed);
-  if (zone.valid || !TurnCardOver(trimmed)) return zone;
-  MachineReadableZone turned = ZoneOfImage(trimmed);
-  return turned.valid || (turned.wellFormed && !zone.wellFormed) ? turned : zone;
+  const platform::PixPtr card(pixRead(Utf8(trimmed).c_str()));
+  if (!card) return {};
+  MachineReadableZone zone = ReadZoneFromCardBack(card.get()).zone;
+  if (zone.valid) return zone;
+  const platform::PixPtr turned(CardTurnedOver(card.get()));
+  if (!turned) return zone;
+  MachineReadableZone turnedZone = ReadZoneFromCardBack(turned.get()).zone;
+  return turnedZone.valid || (turnedZone.wellFormed && !zone.wellFormed) ? turnedZone : zone;
 }
 
 constexpr ReaderEntryCodes kCodes{kReaderPathTooLong, kReaderFailed};

@@ -55,7 +55,12 @@ std::u16string ChipValueOfKind(std::u16string_view read, ValueKind kind) {
       value = WithoutBlanks(value);
       return value.ends_with(kTurkishCode) ? std::u16string(kTurkishNationality) : value;
     }
-    case ValueKind::kSex:
+    case ValueKind::kSex: {
+      // Of the two forms, the slash alone may be lost ("KF").
+      value = WithoutBlanks(value);
+      if (value == u"KF" || value == u"EM") value.insert(1, u"/");
+      return value;
+    }
     case ValueKind::kDocumentNumber: return WithoutBlanks(value);
     default: return SpelledValueOfKind(value, kind);
   }
@@ -99,6 +104,41 @@ LabelledLine PlaceLabels(std::u16string_view line, const LabelFinder& finder) {
   return placed;
 }
 
+// The zone's lines, read into the back's page text too, are no printed
+// value: a word with its filler "<" is left out of every value.
+bool IsZoneWord(std::u16string_view word) { return word.find(u'<') != std::u16string_view::npos; }
+
+// The card prints names and places in capitals: a word with small letters
+// beside them is label print ("Sumame SÖNMEZ").
+bool IsLabelPrintBeside(ValueKind kind, std::u16string_view word) {
+  return (kind == ValueKind::kName || kind == ValueKind::kPlace) &&
+         std::any_of(word.begin(), word.end(), IsSmallLetter);
+}
+
+// Letter-spaced print ("N E S Rİ N"): three words or more, all but one of
+// one or two letters.
+bool IsLetterSpaced(const std::vector<PlacedWord>& words) {
+  const auto longer = std::count_if(words.begin(), words.end(), [](const PlacedWord& w) { return w.text.size() > 2; });
+  return words.size() >= 3 && longer <= 1;
+}
+
+// A letter-spaced name or place as the one word it is, of its capitals: a
+// small letter there is a capital read twice ("Ss").
+std::vector<PlacedWord> JoinedLetters(const std::vector<PlacedWord>& words) {
+  std::u16string joined;
+  for (const PlacedWord& word : words)
+    std::copy_if(word.text.begin(), word.text.end(), std::back_inserter(joined), IsCapitalLetter);
+  return {{joined, words.front().column}};
+}
+
+std::vector<PlacedWord> ValueWords(std::vector<PlacedWord> words, ValueKind kind) {
+  std::erase_if(words, [](const PlacedWord& w) { return IsZoneWord(w.text); });
+  const bool namedKind = kind == ValueKind::kName || kind == ValueKind::kPlace;
+  if (namedKind && IsLetterSpaced(words)) return JoinedLetters(words);
+  std::erase_if(words, [&](const PlacedWord& w) { return IsLabelPrintBeside(kind, w.text); });
+  return words;
+}
+
 std::vector<LabelledLine> LabelledLines(std::u16string_view text, CardSide side) {
   const LabelFinder finder(side);
   FieldList textLines;
@@ -122,7 +162,8 @@ std::u16string Joined(const std::vector<PlacedWord>& words, std::size_t first, s
 // Kinds of a fixed shape are one to three words among others (a speck read
 // beside an identity number, a label's remains beside a date): the first
 // run of words that makes a value of the kind. Other kinds take every word.
-std::u16string ValueOfKind(const std::vector<PlacedWord>& words, ValueKind kind) {
+std::u16string ValueOfKind(const std::vector<PlacedWord>& read, ValueKind kind) {
+  const std::vector<PlacedWord> words = ValueWords(read, kind);
   const bool shaped = kind != ValueKind::kName && kind != ValueKind::kPlace && kind != ValueKind::kText;
   if (shaped) {
     for (std::size_t first = 0; first < words.size(); ++first) {
