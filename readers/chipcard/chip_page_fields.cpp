@@ -56,9 +56,12 @@ std::u16string ChipValueOfKind(std::u16string_view read, ValueKind kind) {
       return value.ends_with(kTurkishCode) ? std::u16string(kTurkishNationality) : value;
     }
     case ValueKind::kSex: {
-      // Of the two forms, the slash alone may be lost ("KF").
+      // Of the two forms, the slash alone may be lost or misread ("KF", "KIF").
       value = WithoutBlanks(value);
-      if (value == u"KF" || value == u"EM") value.insert(1, u"/");
+      if (value.size() == 2 || value.size() == 3) {
+        const std::u16string ends{value.front(), value.back()};
+        if (ends == u"KF" || ends == u"EM") return ends.substr(0, 1) + u"/" + ends.substr(1);
+      }
       return value;
     }
     case ValueKind::kDocumentNumber: return WithoutBlanks(value);
@@ -105,7 +108,8 @@ LabelledLine PlaceLabels(std::u16string_view line, const LabelFinder& finder) {
 }
 
 // The zone's lines, read into the back's page text too, are no printed
-// value: a word with its filler "<" is left out of every value.
+// value: a line with a word holding its filler "<" is left out, and such a word
+// of every value.
 bool IsZoneWord(std::u16string_view word) { return word.find(u'<') != std::u16string_view::npos; }
 
 // The card prints names and places in capitals: a word with small letters
@@ -139,6 +143,7 @@ std::vector<PlacedWord> ValueWords(std::vector<PlacedWord> words, ValueKind kind
   return words;
 }
 
+
 std::vector<LabelledLine> LabelledLines(std::u16string_view text, CardSide side) {
   const LabelFinder finder(side);
   FieldList textLines;
@@ -146,7 +151,9 @@ std::vector<LabelledLine> LabelledLines(std::u16string_view text, CardSide side)
   std::vector<LabelledLine> lines;
   for (const std::u16string& line : textLines) {
     LabelledLine labelled = PlaceLabels(line, finder);
-    if (!labelled.words.empty()) lines.push_back(std::move(labelled));
+    const bool zoneLine = std::any_of(labelled.words.begin(), labelled.words.end(),
+                                      [](const PlacedWord& w) { return IsZoneWord(w.text); });
+    if (!labelled.words.empty() && !zoneLine) lines.push_back(std::move(labelled));
   }
   return lines;
 }
@@ -159,12 +166,13 @@ std::u16string Joined(const std::vector<PlacedWord>& words, std::size_t first, s
   return joined;
 }
 
-// Kinds of a fixed shape are one to three words among others (a speck read
-// beside an identity number, a label's remains beside a date): the first
-// run of words that makes a value of the kind. Other kinds take every word.
+// Kinds of a fixed shape or a list are one to three words among others (a
+// speck read beside an identity number, a label's remains beside a date or
+// a place): the first run of words that makes a value of the kind. Names
+// take every word.
 std::u16string ValueOfKind(const std::vector<PlacedWord>& read, ValueKind kind) {
   const std::vector<PlacedWord> words = ValueWords(read, kind);
-  const bool shaped = kind != ValueKind::kName && kind != ValueKind::kPlace && kind != ValueKind::kText;
+  const bool shaped = kind != ValueKind::kName && kind != ValueKind::kText;
   if (shaped) {
     for (std::size_t first = 0; first < words.size(); ++first) {
       for (std::size_t end = first + 1; end <= std::min(words.size(), first + 3); ++end) {
