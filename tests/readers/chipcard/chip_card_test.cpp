@@ -79,7 +79,7 @@ TEST_F(ChipCardTest, RefusedInputsLeaveTheBufferUntouched) {
   EXPECT_TRUE(BufferUntouched());
   const std::string image = work_.Join("20080808F.BMP");
   test_support::WriteBytes(image, "not read");
-  EXPECT_EQ(Read(image, ShippedSettingsWith("e=300\n")), kReaderBadSettings);
+  EXPECT_EQ(Read(image, ShippedSettingsChanging("e=130", "e=300")), kReaderBadSettings);
   EXPECT_TRUE(BufferUntouched());
   EXPECT_EQ(Read(image, ShippedSettingsWith("")), kReaderUndecodableScan) << "no image";
   EXPECT_TRUE(BufferUntouched());
