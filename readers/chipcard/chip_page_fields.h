@@ -11,10 +11,12 @@
 #include "readers/shared/field_list.h"
 
 /// The side's values found below or beside their labels in `text` (the
-/// engine's page text), cleaned and spelled by their kind; a field whose
-/// label is not found, or whose value does not fit its kind, stays empty.
-/// The list has one entry per field of the side's schema; the back's zone
-/// fields stay empty here (chip_zone_fields.h fills them).
+/// engine's page text), cleaned and spelled by their kind; fields still
+/// empty or misfit then by shape and printed order (chip_values_by_order.h).
+/// A value that fits its kind nowhere is kept as read; a field without a
+/// label or a sure place stays empty. The list has one entry per field of
+/// the side's schema; the back's zone fields stay empty here
+/// (chip_zone_fields.h fills them).
 FieldList ChipPageFields(std::u16string_view text, CardSide side);
 
 /// FitsKind, and for names and places capitals only: the card prints its
