@@ -112,11 +112,36 @@ LabelledLine PlaceLabels(std::u16string_view line, const LabelFinder& finder) {
 // of every value.
 bool IsZoneWord(std::u16string_view word) { return word.find(u'<') != std::u16string_view::npos; }
 
-// The card prints names and places in capitals: a word with small letters
-// beside them is label print ("Sumame SÖNMEZ").
+// The card prints names and places in capitals, its labels in small
+// letters after a capital: a word of more small letters than capitals
+// beside a value is label print ("Sumame SÖNMEZ").
 bool IsLabelPrintBeside(ValueKind kind, std::u16string_view word) {
-  return (kind == ValueKind::kName || kind == ValueKind::kPlace) &&
-         std::any_of(word.begin(), word.end(), IsSmallLetter);
+  const auto small = std::count_if(word.begin(), word.end(), IsSmallLetter);
+  const auto capitals = std::count_if(word.begin(), word.end(), IsCapitalLetter);
+  return (kind == ValueKind::kName || kind == ValueKind::kPlace) && small > capitals;
+}
+
+// The Turkish capital of a small letter ("i" İ, "ı" I, "ü" Ü); other
+// characters as they are.
+char16_t TurkishCapital(char16_t c) {
+  if (c == u'i') return u'İ';
+  if (c == u'ı') return u'I';
+  if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - u'a' + u'A');
+  switch (c) {
+    case u'ç': return u'Ç';
+    case u'ğ': return u'Ğ';
+    case u'ö': return u'Ö';
+    case u'ş': return u'Ş';
+    case u'ü': return u'Ü';
+    default: return c;
+  }
+}
+
+// A value word of capitals with a small letter among them is a capital
+// the engine read small ("AKGüL").
+std::u16string InCapitals(std::u16string word) {
+  std::transform(word.begin(), word.end(), word.begin(), TurkishCapital);
+  return word;
 }
 
 // Letter-spaced print ("N E S Rİ N"): three words or more, all but one of
@@ -140,6 +165,8 @@ std::vector<PlacedWord> ValueWords(std::vector<PlacedWord> words, ValueKind kind
   const bool namedKind = kind == ValueKind::kName || kind == ValueKind::kPlace;
   if (namedKind && IsLetterSpaced(words)) return JoinedLetters(words);
   std::erase_if(words, [&](const PlacedWord& w) { return IsLabelPrintBeside(kind, w.text); });
+  if (namedKind)
+    for (PlacedWord& word : words) word.text = InCapitals(std::move(word.text));
   return words;
 }
 

@@ -47,10 +47,11 @@ TEST(ChipPageFields, FrontValuesBelowTheirLabelsInTwoColumns) {
 
 TEST(ChipPageFields, FrontValuesBesideTheirLabels) {
   // Labels in capitals on their values' lines, two of them on one line;
-  // label print read in small letters beside a name is no part of it.
+  // label print read in small letters beside a name is no part of it, a
+  // capital read small in the name is its capital.
   constexpr char kInline[] =
       "T.C. KİMLİK NO / TR IDENTITY NO 43739961518\n"
-      "SOYADI / SURNAME Sumame ERDOĞAN\n"
+      "SOYADI / SURNAME Sumame ERDoĞAN\n"
       "ADI / GIVEN NAME(S) NESRİN\n"
       "DOĞUM TARİHİ / DATE OF BIRTH 20.12.1996   CİNSİYET / GENDER K F\n"
       "SERİ NO / DOCUMENT NO A27P27916\n"
