@@ -5,6 +5,7 @@
 
 #include "readers/chipcard/chip_values_by_order.h"
 #include "readers/shared/char_classes.h"
+#include "readers/shared/chip_card_values.h"
 #include "readers/shared/field_checks.h"
 #include "readers/shared/identity_number.h"
 #include "readers/shared/label_vocabulary.h"
@@ -36,6 +37,26 @@ std::u16string WithoutBlanks(std::u16string_view value) {
   return out;
 }
 
+bool IsListedWord(const std::u16string& word, Lexicon lexicon) {
+  const std::vector<std::u16string_view> entries = LexiconEntries(lexicon);
+  return std::find(entries.begin(), entries.end(), word) != entries.end();
+}
+
+// Two words the engine split where the card prints one ("ERT UĞRUL"): joined
+// when together they are a listed word and neither is alone.
+std::u16string JoinSplitWords(const std::u16string& value, Lexicon lexicon) {
+  FieldList words = WordsOf(value);
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+    const std::u16string joined = SpelledWord(words[i] + words[i + 1], lexicon);
+    if (IsListedWord(joined, lexicon) && !IsListedWord(SpelledWord(words[i], lexicon), lexicon) &&
+        !IsListedWord(SpelledWord(words[i + 1], lexicon), lexicon)) {
+      words[i] = joined;
+      words.erase(words.begin() + static_cast<std::ptrdiff_t>(i + 1));
+    }
+  }
+  return JoinWords(words.begin(), words.end());
+}
+
 }  // namespace
 
 std::u16string ChipValueOfKind(std::u16string_view read, ValueKind kind) {
@@ -62,10 +83,15 @@ std::u16string ChipValueOfKind(std::u16string_view read, ValueKind kind) {
         const std::u16string ends{value.front(), value.back()};
         if (ends == u"KF" || ends == u"EM") return ends.substr(0, 1) + u"/" + ends.substr(1);
       }
+      // One stray character read after it ("K/FE").
+      if (value.size() == 4 && IsPrintedSex(value.substr(0, 3))) return value.substr(0, 3);
       return value;
     }
     case ValueKind::kDocumentNumber: return WithoutBlanks(value);
-    default: return SpelledValueOfKind(value, kind);
+    default: {
+      if (const std::optional<Lexicon> lexicon = LexiconOf(kind)) value = JoinSplitWords(value, *lexicon);
+      return SpelledValueOfKind(value, kind);
+    }
   }
 }
 

@@ -107,6 +107,7 @@ TEST(ChipValueOfKind, PrintsEachKindAsTheCardDoes) {
       {ValueKind::kSex, "E / M", "E/M", true},
       {ValueKind::kSex, "KF", "K/F", true},
       {ValueKind::kSex, "KIF", "K/F", true},
+      {ValueKind::kSex, "K/FE", "K/F", true},
       {ValueKind::kSex, "K/M", "K/M", false},
       {ValueKind::kDocumentNumber, "A27P 27916", "A27P27916", true},
       {ValueKind::kDocumentNumber, "PA42N717353", "PA42N717353", false},
@@ -116,6 +117,8 @@ TEST(ChipValueOfKind, PrintsEachKindAsTheCardDoes) {
       {ValueKind::kDate, "02.12,1994", "02.12.1994", true},
       {ValueKind::kName, "Sirnâne", "Sirnâne", false},
       {ValueKind::kPlace, "HARRAN", "HARRAN", true},
+      {ValueKind::kName, "ERT UĞRUL", "ERTUĞRUL", true},
+      {ValueKind::kName, "ALİ RIZA", "ALİ RIZA", true},
   };
   for (const ValueCase& c : cases) {
     const std::u16string value = ChipValueOfKind(FromUtf8(c.read), c.kind);
