@@ -255,11 +255,10 @@ void Figures::PrintFamilyTable(std::FILE* out, bool anchor) const {
         }
         std::fprintf(out, "\n");
       };
-      for (CardKind kind : {CardKind::IdentityCard, CardKind::Licence, CardKind::CardLicence})
+      for (CardKind kind : MeasuredKinds())
         for (CardSide side : {CardSide::Front, CardSide::Back})
           row(std::string(KindName(kind)) + " " + SideName(side), {kind}, {side});
-      row("all sides", {CardKind::IdentityCard, CardKind::Licence, CardKind::CardLicence},
-          {CardSide::Front, CardSide::Back});
+      row("all sides", MeasuredKinds(), {CardSide::Front, CardSide::Back});
     }
   }
 }
