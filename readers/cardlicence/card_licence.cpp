@@ -16,7 +16,7 @@
 #include "readers/shared/card_paths.h"
 #include "readers/shared/card_sides.h"
 #include "readers/shared/reader_steps.h"
-#include "readers/shared/result_file.h"
+#include "readers/shared/side_result_writer.h"
 #include "readers/shared/side_settings.h"
 
 namespace {
@@ -42,18 +42,13 @@ struct WorkFiles {
   }
 };
 
-int32_t WriteResult(const std::u16string& path, CardSide side, const FieldList& fields) {
-  if (fields.size() < SchemaOf(side).fields.size()) return 0;
-  return platform::WriteFileAlways(Utf8(path), EncodeResultFile(SchemaOf(side), fields)) ? 1 : -1;
-}
-
 constexpr ReaderEntryCodes kCodes{kReaderPathTooLong, kReaderFailed};
 constexpr ResultWriters kWriters{
     [](const std::u16string& path, const FieldList& fields) {
-      return WriteResult(path, CardSide::kCardLicenceFront, fields);
+      return WriteSideResultFile(path, CardSide::kCardLicenceFront, fields);
     },
     [](const std::u16string& path, const FieldList& fields) {
-      return WriteResult(path, CardSide::kCardLicenceBack, fields);
+      return WriteSideResultFile(path, CardSide::kCardLicenceBack, fields);
     }};
 
 // The side read as the card lies after LayWorkingImage and, when too few
