@@ -16,6 +16,7 @@
 #include "readers/shared/card_paths.h"
 #include "readers/shared/card_sides.h"
 #include "readers/shared/reader_steps.h"
+#include "readers/shared/reader_work_files.h"
 #include "readers/shared/side_result_writer.h"
 #include "readers/shared/side_settings.h"
 
@@ -29,18 +30,6 @@ std::string Utf8(std::u16string_view path) { return platform::ToUtf8(path); }
 // itself, so a front cut as if upright still gives the values left of the
 // cut, and only the values lost show the wrong turn.
 int UprightAtLeast(bool front) { return front ? 8 : 1; }
-
-struct WorkFiles {
-  platform::PrivateTempDir folder;
-  std::u16string trimmed, working, pdf;
-
-  bool Draw() {
-    trimmed = NextTempName(folder, u".bmp");
-    working = NextTempName(folder, u".tif");
-    pdf = NextTempName(folder, u".pdf");
-    return !trimmed.empty() && !working.empty() && !pdf.empty();
-  }
-};
 
 constexpr ReaderEntryCodes kCodes{kReaderPathTooLong, kReaderFailed};
 constexpr ResultWriters kWriters{
@@ -78,7 +67,7 @@ int32_t RecogniseEitherWayUp(SideRecognition& side, bool front, FieldList& field
 int32_t ReadCardLicence(std::u16string_view imagePath, const char16_t* iniPath, char16_t* resultPath,
                         uint32_t resultCount) {
   const bool front = IsFrontImage(imagePath);
-  WorkFiles files;
+  ReaderWorkFiles files;
   if (!files.Draw()) return kReaderNoTempFolder;
   const std::u16string settings = SideSettingsPath(platform::WideView(iniPath), front ? u"F" : u"B");
   if (!FitsReaderPath(settings)) return kReaderPathTooLong;

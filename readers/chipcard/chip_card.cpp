@@ -21,6 +21,7 @@
 #include "readers/shared/card_sides.h"
 #include "readers/shared/machine_readable_zone_reading.h"
 #include "readers/shared/reader_steps.h"
+#include "readers/shared/reader_work_files.h"
 #include "readers/shared/side_result_writer.h"
 #include "readers/shared/side_settings.h"
 
@@ -32,18 +33,6 @@ std::string Utf8(std::u16string_view path) { return platform::ToUtf8(path); }
 // result file when "OFN" is set, as in the other readers.
 std::u16string g_lastChipIdNumber;
 
-struct WorkFiles {
-  platform::PrivateTempDir folder;
-  std::u16string trimmed, working, pdf;
-
-  bool Draw() {
-    trimmed = NextTempName(folder, u".bmp");
-    working = NextTempName(folder, u".tif");
-    pdf = NextTempName(folder, u".pdf");
-    return !trimmed.empty() && !working.empty() && !pdf.empty();
-  }
-};
-
 // One recognition of the working page into the side's fields. The engine
 // reads the page in whichever of its turns the text stands.
 struct PageReading {
@@ -51,7 +40,7 @@ struct PageReading {
   FieldList fields;
 };
 
-PageReading ReadPage(const WorkFiles& files, CardSide side) {
+PageReading ReadPage(const ReaderWorkFiles& files, CardSide side) {
   PageReading reading;
   reading.code = RecognisePage(files.working, files.pdf, [&] {
     reading.fields = ChipPageFields(ReadPdfText(files.pdf.c_str()), side);
@@ -85,7 +74,7 @@ int32_t ReadChipCardSide(std::u16string_view imagePath, const char16_t* iniPath,
                          uint32_t resultCount) {
   const bool front = IsFrontImage(imagePath);
   const CardSide side = front ? CardSide::kChipFront : CardSide::kChipBack;
-  WorkFiles files;
+  ReaderWorkFiles files;
   if (!files.Draw()) return kReaderNoTempFolder;
   const std::u16string settingsPath = SideSettingsPath(platform::WideView(iniPath), front ? u"F" : u"B");
   if (!FitsReaderPath(settingsPath)) return kReaderPathTooLong;
