@@ -14,7 +14,7 @@ set(SCANDESK_INSTALL_DIR lib/scandesk)
 
 set(scandesk_installed_targets
   scandesk cardread scandesk-register-engines sprint ReadIris
-  CitizenCardU DriveCardU CardLicenceU TEXTMILL Plumblineu scandesk_platform
+  CitizenCardU DriveCardU CardLicenceU ChipCardU TEXTMILL Plumblineu scandesk_platform
   KrvImageU PageTextU krvImageAnalysis ZoneProbeU)
 foreach(target ${scandesk_installed_targets})
   if(TARGET ${target})
@@ -24,7 +24,7 @@ foreach(target ${scandesk_installed_targets})
   endif()
 endforeach()
 
-install(DIRECTORY readers/citizencard/settings/ readers/drivecard/settings/ readers/cardlicence/settings/
+install(DIRECTORY readers/citizencard/settings/ readers/drivecard/settings/ readers/cardlicence/settings/ readers/chipcard/settings/
   DESTINATION ${SCANDESK_INSTALL_DIR} FILES_MATCHING PATTERN "*.ini")
 
 # The programs find their folder through /proc/self/exe, which names the

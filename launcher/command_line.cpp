@@ -18,15 +18,21 @@ std::optional<ScanJob> JobForArguments(std::string_view documentType, std::strin
   const bool front = side == "0";
   if (documentType == "0") return front ? ScanJob::IdCardFront : ScanJob::IdCardBack;
   if (documentType == "1") return front ? ScanJob::LicenceFront : ScanJob::LicenceBack;
+  if (documentType == "2") return front ? ScanJob::ChipIdFront : ScanJob::ChipIdBack;
   if (documentType == "3") return front ? ScanJob::CardLicenceFront : ScanJob::CardLicenceBack;
   return std::nullopt;
 }
 
 bool IsFrontJob(ScanJob job) {
-  return job == ScanJob::IdCardFront || job == ScanJob::LicenceFront || job == ScanJob::CardLicenceFront;
+  return job == ScanJob::IdCardFront || job == ScanJob::LicenceFront || job == ScanJob::ChipIdFront ||
+         job == ScanJob::CardLicenceFront;
 }
 
 bool IsIdCardJob(ScanJob job) { return job == ScanJob::IdCardFront || job == ScanJob::IdCardBack; }
+
+bool IsLicenceJob(ScanJob job) { return job == ScanJob::LicenceFront || job == ScanJob::LicenceBack; }
+
+bool IsChipIdJob(ScanJob job) { return job == ScanJob::ChipIdFront || job == ScanJob::ChipIdBack; }
 
 bool IsCardLicenceJob(ScanJob job) { return job == ScanJob::CardLicenceFront || job == ScanJob::CardLicenceBack; }
 
@@ -36,6 +42,8 @@ std::u16string_view MenuTextOf(ScanJob job) {
     case ScanJob::IdCardBack: return kMenuIdBack;
     case ScanJob::LicenceFront: return kMenuLicenceFront;
     case ScanJob::LicenceBack: return kMenuLicenceBack;
+    case ScanJob::ChipIdFront: return kMenuChipIdFront;
+    case ScanJob::ChipIdBack: return kMenuChipIdBack;
     case ScanJob::CardLicenceFront: return kMenuCardLicenceFront;
     case ScanJob::CardLicenceBack: return kMenuCardLicenceBack;
   }

@@ -39,6 +39,8 @@ TfrmButtonScan::TfrmButtonScan(const launcher::LaunchArguments& args, launcher::
   KimlikArka1 = AddJobItem(launcher::ScanJob::IdCardBack);
   EhliyetOn1 = AddJobItem(launcher::ScanJob::LicenceFront);
   EhliyetArka1 = AddJobItem(launcher::ScanJob::LicenceBack);
+  KimlikKartiOn1 = AddJobItem(launcher::ScanJob::ChipIdFront);
+  KimlikKartiArka1 = AddJobItem(launcher::ScanJob::ChipIdBack);
   KartEhliyetOn1 = AddJobItem(launcher::ScanJob::CardLicenceFront);
   KartEhliyetArka1 = AddJobItem(launcher::ScanJob::CardLicenceBack);
   if (const auto job = launcher::JobForArguments(args_.documentType, args_.side)) {
@@ -60,7 +62,7 @@ TfrmButtonScan::TfrmButtonScan(const launcher::LaunchArguments& args, launcher::
 void TfrmButtonScan::CreateTrayIcon() {
   CoolTrayIcon1 = new QSystemTrayIcon(launcher::TrayPicture(), this);
   const auto job = launcher::JobForArguments(args_.documentType, args_.side);
-  const bool licence = job && !launcher::IsIdCardJob(*job);
+  const bool licence = job && (launcher::IsLicenceJob(*job) || launcher::IsCardLicenceJob(*job));
   CoolTrayIcon1->setToolTip(ToQString(licence ? launcher::kTrayHintLicence : launcher::kTrayHint));
   CoolTrayIcon1->setContextMenu(PopupMenu1);
   connect(CoolTrayIcon1, &QSystemTrayIcon::messageClicked, this, [this] {
@@ -83,6 +85,8 @@ QAction* TfrmButtonScan::ItemOf(launcher::ScanJob job) const {
     case launcher::ScanJob::IdCardBack: return KimlikArka1;
     case launcher::ScanJob::LicenceFront: return EhliyetOn1;
     case launcher::ScanJob::LicenceBack: return EhliyetArka1;
+    case launcher::ScanJob::ChipIdFront: return KimlikKartiOn1;
+    case launcher::ScanJob::ChipIdBack: return KimlikKartiArka1;
     case launcher::ScanJob::CardLicenceFront: return KartEhliyetOn1;
     case launcher::ScanJob::CardLicenceBack: return KartEhliyetArka1;
   }

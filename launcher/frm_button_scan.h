@@ -46,6 +46,8 @@ class TfrmButtonScan : public QMainWindow {
   QAction* KimlikArka1 = nullptr;
   QAction* EhliyetOn1 = nullptr;
   QAction* EhliyetArka1 = nullptr;
+  QAction* KimlikKartiOn1 = nullptr;
+  QAction* KimlikKartiArka1 = nullptr;
   QAction* KartEhliyetOn1 = nullptr;
   QAction* KartEhliyetArka1 = nullptr;
   QAction* Cikis1 = nullptr;

@@ -11,6 +11,8 @@ CardSide SideOf(ScanJob job) {
     case ScanJob::IdCardBack: return CardSide::kIdBack;
     case ScanJob::LicenceFront: return CardSide::kLicenceFront;
     case ScanJob::LicenceBack: return CardSide::kLicenceBack;
+    case ScanJob::ChipIdFront: return CardSide::kChipFront;
+    case ScanJob::ChipIdBack: return CardSide::kChipBack;
     case ScanJob::CardLicenceFront: return CardSide::kCardLicenceFront;
     case ScanJob::CardLicenceBack: return CardSide::kCardLicenceBack;
   }

@@ -15,6 +15,8 @@ inline constexpr std::u16string_view kMenuIdFront = u"KİMLİK - ÖN";
 inline constexpr std::u16string_view kMenuIdBack = u"KİMLİK - ARKA";
 inline constexpr std::u16string_view kMenuLicenceFront = u"EHLİYET - ÖN";
 inline constexpr std::u16string_view kMenuLicenceBack = u"EHLİYET - ARKA";
+inline constexpr std::u16string_view kMenuChipIdFront = u"KİMLİK KARTI - ÖN";
+inline constexpr std::u16string_view kMenuChipIdBack = u"KİMLİK KARTI - ARKA";
 inline constexpr std::u16string_view kMenuCardLicenceFront = u"KART EHLİYET - ÖN";
 inline constexpr std::u16string_view kMenuCardLicenceBack = u"KART EHLİYET - ARKA";
 // The one item the clerk can click in the tray menu: ends the job.
@@ -54,6 +56,7 @@ inline constexpr std::string_view kFrontScanFile = "20080808F.BMP";
 inline constexpr std::string_view kBackScanFile = "20080808B.BMP";
 inline constexpr std::string_view kIdCardIniFile = "ID4123.ini";
 inline constexpr std::string_view kLicenceIniFile = "DL4123.ini";
+inline constexpr std::string_view kChipIdIniFile = "CC4123.ini";
 inline constexpr std::string_view kCardLicenceIniFile = "CL4123.ini";
 inline constexpr std::string_view kImagesFolder = "Images";
 inline constexpr std::string_view kHandOffFile = "Selvorin.txt";

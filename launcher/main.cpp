@@ -22,8 +22,9 @@
 #include "platform/modules.h"
 
 #ifdef SCANDESK_WITH_READERS
-#include "readers/citizencard/citizen_card.h"
 #include "readers/cardlicence/card_licence.h"
+#include "readers/chipcard/chip_card.h"
+#include "readers/citizencard/citizen_card.h"
 #include "readers/drivecard/drive_card.h"
 #endif
 
@@ -31,7 +32,7 @@ namespace {
 
 launcher::ReaderEntries LinkedReaders() {
 #ifdef SCANDESK_WITH_READERS
-  return {&fnCitizenCard, &fnDriveCard, &fnCardLicence};
+  return {&fnCitizenCard, &fnDriveCard, &fnChipCard, &fnCardLicence};
 #else
   return {};  // this build has no readers: a job stops with an error
 #endif

@@ -65,6 +65,7 @@ bool ScanJobRunner::FolderFitsTheReader() const {
 
 bool ScanJobRunner::CallReader(ScanJob job, const std::string& scanPath, std::string& resultPath, int32_t& code) {
   const ReaderEntry reader = IsIdCardJob(job)        ? readers_.citizenCard
+                             : IsChipIdJob(job)      ? readers_.chipCard
                              : IsCardLicenceJob(job) ? readers_.cardLicence
                                                      : readers_.driveCard;
   if (!reader) {
@@ -72,6 +73,7 @@ bool ScanJobRunner::CallReader(ScanJob job, const std::string& scanPath, std::st
     return false;
   }
   const std::string iniPath = folder_ + std::string(IsIdCardJob(job)        ? kIdCardIniFile
+                                                    : IsChipIdJob(job)      ? kChipIdIniFile
                                                     : IsCardLicenceJob(job) ? kCardLicenceIniFile
                                                                             : kLicenceIniFile);
   // Zero-filled, as the reader expects; freed when the call is over.

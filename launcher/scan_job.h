@@ -23,6 +23,7 @@ using ReaderEntry = int32_t (*)(const char16_t*, const char16_t*, char16_t*, uin
 struct ReaderEntries {
   ReaderEntry citizenCard = nullptr;  // fnCitizenCard
   ReaderEntry driveCard = nullptr;    // fnDriveCard
+  ReaderEntry chipCard = nullptr;     // fnChipCard
   ReaderEntry cardLicence = nullptr;  // fnCardLicence
 };
 

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <system_error>
 
@@ -43,7 +44,7 @@ void RequestStop(int) { g_stopRequested = 1; }
 
 struct RunSetup {
   BenchOptions options;
-  std::map<cardgen::CardKind, ReaderSetup> readers;  // the kinds measured, each with its reader
+  std::map<cardgen::CardKind, ReaderSetup> readers;  // the kinds measured whose reader is there
   std::string tesseract;
 };
 
@@ -153,7 +154,7 @@ int main(int argc, char** argv) {
   if (!RegisterEnginesInRoot(bin, root, &error)) return Refuse(error);
 
   // A kind left out by --kind is neither measured nor needed in the bin folder.
-  for (cardgen::CardKind kind : run.options.kinds) {
+  for (const cardgen::CardKind kind : run.options.kinds) {
     ReaderSetup setup;
     if (PrepareReader(kind, bin, root, &setup)) run.readers[kind] = setup;
   }
@@ -186,7 +187,7 @@ int main(int argc, char** argv) {
         "found when its value appears in the text, blanks ignored\n",
         run.tesseract.c_str());
   std::printf(
-      "a scan named in the figures is made again by: cardgen --kind id|licence|card-licence --side front|back "
+      "a scan named in the figures is made again by: cardgen --kind id|licence|chip-id|card-licence --side front|back "
       "--level clean|hard --seed SEED --turn TURN --family FAMILY --out STEM.bmp\n");
   std::printf("load average at the start: %s\n", LoadAverage().c_str());
   std::fflush(stdout);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "bench/accuracy/scan_plan.h"
 #include "platform/modules.h"
 
 namespace accuracy {
@@ -29,16 +30,13 @@ bool ParseFamilies(const std::string& text, std::vector<cardgen::LayoutFamily>* 
 }
 
 bool ParseKinds(const std::string& text, std::vector<cardgen::CardKind>* kinds) {
-  using cardgen::CardKind;
-  if (text == "identity") *kinds = {CardKind::IdentityCard};
-  else if (text == "licence") *kinds = {CardKind::Licence};
-  else if (text == "card-licence") *kinds = {CardKind::CardLicence};
-  else if (text == "both") *kinds = {CardKind::IdentityCard, CardKind::Licence};
-  else if (text == "all") *kinds = {CardKind::IdentityCard, CardKind::Licence, CardKind::CardLicence};
-  else return false;
-  return true;
+  kinds->clear();
+  for (const cardgen::CardKind kind : MeasuredKinds()) {
+    const bool oldKind = kind == cardgen::CardKind::IdentityCard || kind == cardgen::CardKind::Licence;
+    if (text == "all" || text == KindName(kind) || (text == "both" && oldKind)) kinds->push_back(kind);
+  }
+  return !kinds->empty();
 }
-
 std::string WithoutTrailingSlash(std::string folder) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;
@@ -47,7 +45,7 @@ std::string WithoutTrailingSlash(std::string folder) {
 const std::string& Usage() {
   static const std::string usage =
       "usage: accuracy [--per-set N] [--bin DIR] [--tesseract PROGRAM] [--no-anchor]\n"
-      "                [--examples N] [--failing-fields N] [--kind identity|licence|card-licence|both|all]\n"
+      "                [--examples N] [--failing-fields N] [--kind KIND]\n"
       "                [--seed N] [--family NAME|dev|kept-out|all]\n"
       "  --per-set N         scans per family, kind, side and level (1 to 500, default 20)\n"
       "  --bin DIR           build's bin folder with the readers and engines (default: beside accuracy)\n"
@@ -55,8 +53,8 @@ const std::string& Usage() {
       "  --no-anchor         skip the raw-OCR anchor\n"
       "  --examples N        misreadings shown per failing field (default 3)\n"
       "  --failing-fields N  failing fields listed per kind and level (default 5)\n"
-      "  --kind KIND         identity, licence, card-licence, both (identity and licence)\n"
-      "                      or all (default all)\n"
+      "  --kind KIND         identity, licence, chip-id, card-licence, both (identity and\n"
+      "                      licence) or all (default all)\n"
       "  --seed N            the run's seed, printed by every run (default: from the clock, fresh cards each\n"
       "                      run); 0 gives the fixed cards of the first benchmark\n"
       "  --family NAME       one layout family (" +
@@ -104,7 +102,7 @@ std::optional<BenchOptions> ParseOptions(int argc, char** argv, std::string* err
     else options.tesseract = value;
     if (!good) {
       if (name == "--kind")
-        *error = "option --kind takes identity, licence, card-licence, both or all, not '" + value + "'";
+        *error = "option --kind takes identity, licence, chip-id, card-licence, both or all, not '" + value + "'";
       else if (name == "--family")
         *error = "option --family takes " + cardgen::FamilyNames(", ") + ", dev, kept-out or all, not '" + value + "'";
       else *error = "option " + name + " takes a whole number in its range, not '" + value + "'";
@@ -112,6 +110,7 @@ std::optional<BenchOptions> ParseOptions(int argc, char** argv, std::string* err
     }
   }
   if (options.families.empty()) ParseFamilies("all", &options.families);
+  if (options.kinds.empty()) ParseKinds("all", &options.kinds);
   if (options.binFolder.empty()) options.binFolder = WithoutTrailingSlash(platform::HostExecutableDir());
   if (options.binFolder.front() != '/') {
     *error = "--bin must be an absolute folder, not '" + options.binFolder + "'";

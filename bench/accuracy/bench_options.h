@@ -17,8 +17,7 @@ struct BenchOptions {
   bool anchor = true;                           // run the raw-OCR anchor
   int examples = 3;                             // misreadings shown per failing field
   int failingFields = 5;                        // failing fields listed per kind and level
-  std::vector<cardgen::CardKind> kinds = {      // the kinds measured (--kind)
-      cardgen::CardKind::IdentityCard, cardgen::CardKind::Licence, cardgen::CardKind::CardLicence};
+  std::vector<cardgen::CardKind> kinds;         // the kinds measured (--kind), in the order of MeasuredKinds
   bool seedGiven = false;                       // --seed given; otherwise the run's seed comes from the clock
   uint64_t seed = 0;                            // the run's seed: 0 gives the fixed seeds of the first benchmark
   std::vector<cardgen::LayoutFamily> families;  // in the order of AllFamilies

@@ -193,7 +193,7 @@ void Figures::Print(std::FILE* out, bool anchor, int failingFields, int examples
     std::vector<double> sides;
     for (const auto& [side, seconds] : group.seconds) sides.insert(sides.end(), seconds.begin(), seconds.end());
     const auto [median, slowest] = MedianAndMax(sides);
-    std::fprintf(out, "%-9s %-8s %-5s  reader %-18s", cardgen::FamilyName(family), KindName(kind), LevelName(level),
+    std::fprintf(out, "%-9s %-12s %-5s  reader %-18s", cardgen::FamilyName(family), KindName(kind), LevelName(level),
                  Ratio(group.reader.right, group.reader.total).c_str());
     if (anchor) std::fprintf(out, "  raw OCR %-18s", Ratio(group.anchor.right, group.anchor.total).c_str());
     std::fprintf(out, "  seconds per side median %.2f slowest %.2f%s\n", median, slowest,
@@ -214,7 +214,7 @@ void Figures::Print(std::FILE* out, bool anchor, int failingFields, int examples
 // levels side by side, the kept-out families in rows of their own below.
 void Figures::PrintFamilyTable(std::FILE* out, bool anchor) const {
   std::fprintf(out, "\n== per family and side: fields exact (reader) and found (raw OCR) ==\n");
-  std::fprintf(out, "%-20s %-16s %-20s %-20s", "family", "side", "reader clean", "reader hard");
+  std::fprintf(out, "%-20s %-18s %-20s %-20s", "family", "side", "reader clean", "reader hard");
   if (anchor) std::fprintf(out, " %-20s %-20s", "raw OCR clean", "raw OCR hard");
   std::fprintf(out, "\n");
   using cardgen::CardKind;
@@ -245,7 +245,7 @@ void Figures::PrintFamilyTable(std::FILE* out, bool anchor) const {
         const Count hard = sum(ScanLevel::Hard, false, kinds, sides);
         if (clean.total == 0 && hard.total == 0) return;
         const std::string family = std::string(info.name) + (keptOut ? " (kept out)" : "");
-        std::fprintf(out, "%-20s %-16s %-20s %-20s", family.c_str(), sideName.c_str(),
+        std::fprintf(out, "%-20s %-18s %-20s %-20s", family.c_str(), sideName.c_str(),
                      Ratio(clean.right, clean.total).c_str(), Ratio(hard.right, hard.total).c_str());
         if (anchor) {
           const Count anchorClean = sum(ScanLevel::Clean, true, kinds, sides);
@@ -255,11 +255,10 @@ void Figures::PrintFamilyTable(std::FILE* out, bool anchor) const {
         }
         std::fprintf(out, "\n");
       };
-      for (CardKind kind : {CardKind::IdentityCard, CardKind::Licence, CardKind::CardLicence})
+      for (CardKind kind : MeasuredKinds())
         for (CardSide side : {CardSide::Front, CardSide::Back})
           row(std::string(KindName(kind)) + " " + SideName(side), {kind}, {side});
-      row("all sides", {CardKind::IdentityCard, CardKind::Licence, CardKind::CardLicence},
-          {CardSide::Front, CardSide::Back});
+      row("all sides", MeasuredKinds(), {CardSide::Front, CardSide::Back});
     }
   }
 }

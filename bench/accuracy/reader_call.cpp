@@ -43,10 +43,7 @@ std::string DescribeEnd(const platform::WaitResult& waited) {
   return "the worker could not be waited for";
 }
 
-}  // namespace
-
-namespace {
-
+// A kind's reader library, its entry, INI argument and side settings files.
 struct ReaderFiles {
   const char* library;
   const char* entry;
@@ -54,22 +51,27 @@ struct ReaderFiles {
   std::vector<const char*> sideFiles;
 };
 
-ReaderFiles FilesOf(cardgen::CardKind kind) {
+const ReaderFiles& ReaderFilesOf(cardgen::CardKind kind) {
+  static const ReaderFiles kIdentity{
+      "libCitizenCardU.so", "fnCitizenCard", "ID4123.ini", {"ID4123WF.ini", "ID4123WB.ini", "ID4123MF.ini", "ID4123MB.ini"}};
+  static const ReaderFiles kLicence{"libDriveCardU.so", "fnDriveCard", "DL4123.ini", {"DL4123F.ini", "DL4123B.ini"}};
+  static const ReaderFiles kChipId{"libChipCardU.so", "fnChipCard", "CC4123.ini", {"CC4123F.ini", "CC4123B.ini"}};
+  static const ReaderFiles kCardLicence{
+      "libCardLicenceU.so", "fnCardLicence", "CL4123.ini", {"CL4123F.ini", "CL4123B.ini"}};
   switch (kind) {
-    case cardgen::CardKind::IdentityCard:
-      return {"libCitizenCardU.so", "fnCitizenCard", "ID4123.ini",
-              {"ID4123WF.ini", "ID4123WB.ini", "ID4123MF.ini", "ID4123MB.ini"}};
-    case cardgen::CardKind::CardLicence:
-      return {"libCardLicenceU.so", "fnCardLicence", "CL4123.ini", {"CL4123F.ini", "CL4123B.ini"}};
-    default: return {"libDriveCardU.so", "fnDriveCard", "DL4123.ini", {"DL4123F.ini", "DL4123B.ini"}};
+    case cardgen::CardKind::IdentityCard: return kIdentity;
+    case cardgen::CardKind::Licence: return kLicence;
+    case cardgen::CardKind::ChipIdentityCard: return kChipId;
+    case cardgen::CardKind::CardLicence: return kCardLicence;
   }
+  return kIdentity;
 }
 
 }  // namespace
 
 bool PrepareReader(cardgen::CardKind kind, const std::string& binFolder, const std::string& machineRoot,
                    ReaderSetup* setup) {
-  const ReaderFiles files = FilesOf(kind);
+  const ReaderFiles& files = ReaderFilesOf(kind);
   const std::string library = files.library;
   bool ready = platform::IsReadableFile(binFolder + "/" + library);
   for (const char* file : files.sideFiles) ready = ready && platform::IsReadableFile(binFolder + "/" + file);

@@ -9,9 +9,9 @@ namespace accuracy {
 
 struct ReaderSetup {
   std::string workerProgram;  // absolute path of accuracy_worker
-  std::string library;        // absolute path of libCitizenCardU.so or libDriveCardU.so
-  std::string entry;          // "fnCitizenCard" or "fnDriveCard"
-  std::string iniPath;        // "ID4123.ini" or "DL4123.ini" in the bin folder
+  std::string library;        // absolute path of the kind's reader library (libCitizenCardU.so, ...)
+  std::string entry;          // its entry ("fnCitizenCard", ...)
+  std::string iniPath;        // its INI argument ("ID4123.ini", ...) in the bin folder
   std::string machineRoot;    // SCANDESK_ROOT for the call
 };
 

@@ -4,9 +4,9 @@
 //   accuracy_worker LIBRARY ENTRY IMAGE INI REPORT
 //
 // LIBRARY is the reader's absolute path, ENTRY its export (fnCitizenCard,
-// fnDriveCard or fnCardLicence). The report holds "name=value" lines: code,
-// seconds (the call alone, without process start and library loading),
-// cpu_seconds (processor
+// fnDriveCard, fnChipCard or fnCardLicence). The report holds "name=value"
+// lines: code, seconds (the call alone, without process start and library
+// loading), cpu_seconds (processor
 // time of the call in this process and the engines), reader_peak_kb (this
 // process's ru_maxrss, the reader running in it), engine_peak_kb (the
 // largest ru_maxrss among the OCR engine processes the call started and
@@ -23,16 +23,18 @@
 #include "platform/files.h"
 #include "platform/modules.h"
 #include "platform/text.h"
+#include "readers/chipcard/chip_card.h"
 #include "readers/citizencard/citizen_card.h"
 #include "readers/cardlicence/card_licence.h"
 #include "readers/drivecard/drive_card.h"
 
 namespace {
 
-// The entries share one signature; the static_asserts keep it so.
+// Every entry shares one signature; the static_asserts keep it so.
 using ReaderEntry = decltype(&fnCitizenCard);
 static_assert(std::is_same_v<ReaderEntry, decltype(&fnDriveCard)>);
 static_assert(std::is_same_v<ReaderEntry, decltype(&fnCardLicence)>);
+static_assert(std::is_same_v<ReaderEntry, decltype(&fnChipCard)>);
 
 constexpr uint32_t kResultUnits = 200;  // what the launcher hands over
 
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string entryName = argv[2];
-  if (entryName != "fnCitizenCard" && entryName != "fnDriveCard" && entryName != "fnCardLicence")
+  if (entryName != "fnCitizenCard" && entryName != "fnDriveCard" && entryName != "fnChipCard" &&
+      entryName != "fnCardLicence")
     return Fail("unknown entry " + entryName);
 
   platform::LoadedLibrary library(argv[1]);

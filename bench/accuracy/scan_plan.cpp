@@ -20,6 +20,12 @@ int TurnForIndex(int index) {
   return kTurns[index % 8];
 }
 
+const std::vector<CardKind>& MeasuredKinds() {
+  static const std::vector<CardKind> kinds = {CardKind::IdentityCard, CardKind::Licence, CardKind::ChipIdentityCard,
+                                              CardKind::CardLicence};
+  return kinds;
+}
+
 const char* KindName(CardKind kind) {
   switch (kind) {
     case CardKind::IdentityCard: return "identity";
@@ -54,7 +60,10 @@ int Turn(LayoutFamily family, const cardgen::CardRequest& request, int card) {
 std::string Stem(CardKind kind, LayoutFamily family, ScanLevel level, int card, CardSide side) {
   const std::string familyPart = family == LayoutFamily::Classic ? "" : std::string(cardgen::FamilyName(family)) + "_";
   char stem[96];
-  const char* kindPart = kind == CardKind::IdentityCard ? "id" : kind == CardKind::Licence ? "dl" : "cl";
+  const char* kindPart = kind == CardKind::IdentityCard       ? "id"
+                         : kind == CardKind::Licence          ? "dl"
+                         : kind == CardKind::ChipIdentityCard ? "cid"
+                                                              : "cl";
   std::snprintf(stem, sizeof stem, "%s_%s%s_%03d%c", kindPart, familyPart.c_str(),
                 LevelName(level), card, side == CardSide::Front ? 'F' : 'B');
   return stem;
@@ -74,7 +83,7 @@ void StartCardDrawing(const std::string& workFolder) {
 std::vector<PlannedScan> PlanScans(int perSet, const std::vector<LayoutFamily>& families, uint64_t runSeed) {
   std::vector<PlannedScan> plan;
   for (LayoutFamily family : families) {
-    for (CardKind kind : {CardKind::IdentityCard, CardKind::Licence, CardKind::CardLicence}) {
+    for (CardKind kind : MeasuredKinds()) {
       for (ScanLevel level : {ScanLevel::Clean, ScanLevel::Hard}) {
         const uint64_t firstSeed = FirstSeed(kind, level, family, runSeed);
         for (int card = 0; card < perSet; ++card) {

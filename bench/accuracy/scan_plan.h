@@ -30,7 +30,10 @@ std::vector<PlannedScan> PlanScans(int perSet, const std::vector<cardgen::Layout
 /// the C form whatever locale Qt takes.
 void StartCardDrawing(const std::string& workFolder);
 
-/// "identity", "licence" or "card-licence"; "clean" or "hard"; "front" or "back".
+/// The card kinds the benchmark can measure, in the order of its figures.
+const std::vector<cardgen::CardKind>& MeasuredKinds();
+
+/// "identity", "licence", "chip-id" or "card-licence"; "clean" or "hard"; "front" or "back".
 const char* KindName(cardgen::CardKind kind);
 const char* LevelName(cardgen::ScanLevel level);
 const char* SideName(cardgen::CardSide side);

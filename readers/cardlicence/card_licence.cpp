@@ -16,7 +16,8 @@
 #include "readers/shared/card_paths.h"
 #include "readers/shared/card_sides.h"
 #include "readers/shared/reader_steps.h"
-#include "readers/shared/result_file.h"
+#include "readers/shared/reader_work_files.h"
+#include "readers/shared/side_result_writer.h"
 #include "readers/shared/side_settings.h"
 
 namespace {
@@ -30,30 +31,13 @@ std::string Utf8(std::u16string_view path) { return platform::ToUtf8(path); }
 // cut, and only the values lost show the wrong turn.
 int UprightAtLeast(bool front) { return front ? 8 : 1; }
 
-struct WorkFiles {
-  platform::PrivateTempDir folder;
-  std::u16string trimmed, working, pdf;
-
-  bool Draw() {
-    trimmed = NextTempName(folder, u".bmp");
-    working = NextTempName(folder, u".tif");
-    pdf = NextTempName(folder, u".pdf");
-    return !trimmed.empty() && !working.empty() && !pdf.empty();
-  }
-};
-
-int32_t WriteResult(const std::u16string& path, CardSide side, const FieldList& fields) {
-  if (fields.size() < SchemaOf(side).fields.size()) return 0;
-  return platform::WriteFileAlways(Utf8(path), EncodeResultFile(SchemaOf(side), fields)) ? 1 : -1;
-}
-
 constexpr ReaderEntryCodes kCodes{kReaderPathTooLong, kReaderFailed};
 constexpr ResultWriters kWriters{
     [](const std::u16string& path, const FieldList& fields) {
-      return WriteResult(path, CardSide::kCardLicenceFront, fields);
+      return WriteSideResultFile(path, CardSide::kCardLicenceFront, fields);
     },
     [](const std::u16string& path, const FieldList& fields) {
-      return WriteResult(path, CardSide::kCardLicenceBack, fields);
+      return WriteSideResultFile(path, CardSide::kCardLicenceBack, fields);
     }};
 
 // The side read as the card lies after LayWorkingImage and, when too few
@@ -83,7 +67,7 @@ int32_t RecogniseEitherWayUp(SideRecognition& side, bool front, FieldList& field
 int32_t ReadCardLicence(std::u16string_view imagePath, const char16_t* iniPath, char16_t* resultPath,
                         uint32_t resultCount) {
   const bool front = IsFrontImage(imagePath);
-  WorkFiles files;
+  ReaderWorkFiles files;
   if (!files.Draw()) return kReaderNoTempFolder;
   const std::u16string settings = SideSettingsPath(platform::WideView(iniPath), front ? u"F" : u"B");
   if (!FitsReaderPath(settings)) return kReaderPathTooLong;

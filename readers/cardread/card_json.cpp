@@ -29,12 +29,39 @@ const char* SideSourceName(SideSource source) {
   return "option";
 }
 
+const char* AgreementName(ZoneAgreement agreement) {
+  switch (agreement) {
+    case ZoneAgreement::Agrees: return "agrees";
+    case ZoneAgreement::Disagrees: return "disagrees";
+    case ZoneAgreement::NotInZone: return "not_in_zone";
+    case ZoneAgreement::ZoneNotRead: return "zone_not_read";
+  }
+  return "zone_not_read";
+}
+
+// The zone's parsed fields; a zone that failed its checks hands over none.
+QJsonValue ZoneAsJson(const std::optional<MachineReadableZone>& zone) {
+  if (!zone) return QJsonValue();
+  QJsonObject object;
+  object.insert("valid", zone->valid);
+  if (!zone->valid) return object;
+  const std::pair<const char*, const std::u16string*> parts[] = {
+      {"document_code", &zone->documentCode}, {"issuing_state", &zone->issuingState},
+      {"document_number", &zone->documentNumber}, {"identity_number", &zone->identityNumber},
+      {"birth_date", &zone->birthDate},         {"sex", &zone->sex},
+      {"expiry_date", &zone->expiryDate},       {"nationality", &zone->nationality},
+      {"surname", &zone->surname},              {"given_names", &zone->givenNames}};
+  for (const auto& [name, value] : parts) object.insert(name, ToQString(*value));
+  return object;
+}
+
 QJsonObject FieldAsJson(const CardField& field) {
   QJsonObject object;
   object.insert("key", field.key.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(field.key)));
   object.insert("label", ToQString(field.label));
   object.insert("value", ToQString(field.value));
   object.insert("check", field.check ? QJsonValue(*field.check) : QJsonValue());
+  object.insert("zone", field.zone ? QJsonValue(AgreementName(*field.zone)) : QJsonValue());
   return object;
 }
 
@@ -51,6 +78,7 @@ QJsonObject ReportAsJsonObject(const CardReport& report) {
   object.insert("status", StatusName(report.status));
   object.insert("message", QString::fromStdString(report.message));
   object.insert("fields", fields);
+  object.insert("zone", ZoneAsJson(report.zone));
   return object;
 }
 

@@ -7,7 +7,7 @@
 
 #include "readers/cardread/card_report.h"
 
-inline constexpr int kCardJsonVersion = 1;
+inline constexpr int kCardJsonVersion = 2;
 
 /// One card as a single line of JSON (no line break), for --jsonl.
 std::string ReportAsJsonLine(const CardReport& report);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "readers/cardread/reader_kinds.h"
+#include "readers/shared/machine_readable_zone.h"
+#include "readers/shared/machine_readable_zone_cross_check.h"
 #include "readers/shared/result_file.h"
 
 // Where the side came from: the command line, the file name's last letter
@@ -25,6 +27,9 @@ struct CardField {
   std::u16string label;
   std::u16string value;
   std::optional<bool> check;  // FieldCheck of the value; none when none applies
+  // For the chip identity card: the value against the card's zone
+  // (zone_agreement.h); none for the zone's own fields and other kinds.
+  std::optional<ZoneAgreement> zone;
 };
 
 struct CardReport {
@@ -36,6 +41,9 @@ struct CardReport {
   ReadStatus status = ReadStatus::kFailed;
   std::string message;  // what went wrong, for a card not read
   std::vector<CardField> fields;
+  // A chip card back's zone as its result hands it over: set once marked
+  // (zone_agreement.h), with `valid` false when the reader found it failing.
+  std::optional<MachineReadableZone> zone;
 };
 
 struct ReadOptions {

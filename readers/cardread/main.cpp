@@ -11,6 +11,7 @@
 #include "readers/cardread/card_report.h"
 #include "readers/cardread/reader_kinds.h"
 #include "readers/cardread/scan_inputs.h"
+#include "readers/cardread/zone_agreement.h"
 
 namespace {
 
@@ -19,11 +20,15 @@ constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitSomeEmpty = 4;
 
-constexpr char kUsage[] = R"(usage: cardread --id|--licence|--card-licence [OPTION]... INPUT...
+constexpr char kUsage[] = R"(usage: cardread --id|--licence|--chip-id|--card-licence [OPTION]... INPUT...
 
-Reads scans of Turkish identity cards (--id), driving licences (--licence)
-or card-format driving licences (--card-licence) and prints the fields each card shows, as "LABEL: value"
-lines (UTF-8), or as JSON.
+Reads scans of Turkish identity cards (--id), driving licences (--licence),
+chip identity cards (--chip-id) or card-format driving licences
+(--card-licence) and prints the fields each card shows, as "LABEL: value"
+lines (UTF-8), or as JSON. For chip identity cards the JSON says per field
+whether it agrees with the machine-readable zone of the card's back (the
+back read earlier in the run whose file name differs only in its last
+letter, F or B).
 
 INPUT is an image file, a folder (its .png, .bmp, .tif, .tiff, .jpg and
 .jpeg files, in name order), or - for a list of paths on standard input,
@@ -43,7 +48,7 @@ one a line.
   --version        print the version and the JSON schema version
   --help           print this text
 
-The JSON is described in docs/cardread-json.md (schema version 1).
+The JSON is described in docs/cardread-json.md (schema version 2).
 Progress and a summary (read, empty, failed) go to standard error when more
 than one card is read.
 
@@ -100,7 +105,7 @@ std::string Parse(int argc, char** argv, CommandLine& line) {
       line.inputs.push_back(argument);
     }
   }
-  if (!line.kind) return "say which kind of card the images show (--id, --licence or --card-licence)";
+  if (!line.kind) return "say which kind of card the images show (--id, --licence, --chip-id or --card-licence)";
   if (line.inputs.empty()) return "give at least one image, folder or -";
   return {};
 }
@@ -141,11 +146,13 @@ int main(int argc, char** argv) {
   }
 
   std::vector<CardReport> reports;
+  ZoneBook zones;
   std::size_t read = 0, empty = 0, failed = 0;
   const bool batch = images.size() > 1;
   for (std::size_t i = 0; i < images.size(); ++i) {
     if (batch) std::fprintf(stderr, "cardread: [%zu/%zu] %s\n", i + 1, images.size(), images[i].c_str());
     CardReport report = ReadCardImage(*line.kind, images[i], line.read);
+    zones.Mark(report);
     switch (report.status) {
       case ReadStatus::kRead: ++read; break;
       case ReadStatus::kEmpty: ++empty; break;

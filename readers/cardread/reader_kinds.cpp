@@ -1,6 +1,7 @@
 #include "readers/cardread/reader_kinds.h"
 
 #include "readers/cardlicence/card_licence.h"
+#include "readers/chipcard/chip_card.h"
 #include "readers/citizencard/citizen_card.h"
 #include "readers/drivecard/drive_card.h"
 
@@ -10,6 +11,8 @@ const std::vector<ReaderKind>& ReaderKinds() {
        CardSide::kIdBack},
       {"--licence", "licence", "driving licences (Ehliyet)", &fnDriveCard, u"DL4123.ini", CardSide::kLicenceFront,
        CardSide::kLicenceBack},
+      {"--chip-id", "chip-id", "chip identity cards (Kimlik Kartı)", &fnChipCard, u"CC4123.ini", CardSide::kChipFront,
+       CardSide::kChipBack},
       {"--card-licence", "card-licence", "card-format driving licences (since 2016)", &fnCardLicence, u"CL4123.ini",
        CardSide::kCardLicenceFront, CardSide::kCardLicenceBack},
   };

@@ -22,6 +22,7 @@
 #include "readers/shared/card_paths.h"
 #include "readers/shared/card_sides.h"
 #include "readers/shared/reader_steps.h"
+#include "readers/shared/reader_work_files.h"
 #include "readers/shared/side_settings.h"
 
 namespace {
@@ -29,19 +30,6 @@ namespace {
 constexpr int32_t kFrontStripLeft = 50;  // the card's edge pattern on the left of the front
 
 std::string Utf8(std::u16string_view path) { return platform::ToUtf8(path); }
-
-// The three temporary files of one call, in a folder of their own.
-struct WorkFiles {
-  platform::PrivateTempDir folder;
-  std::u16string trimmed, working, pdf;
-
-  bool Draw() {
-    trimmed = NextTempName(folder, u".bmp");
-    working = NextTempName(folder, u".tif");
-    pdf = NextTempName(folder, u".pdf");
-    return !trimmed.empty() && !working.empty() && !pdf.empty();
-  }
-};
 
 // "W" for a card that is more red than blue (pink), "M" otherwise (blue).
 char16_t ColourLetter(const std::u16string& trimmed) {
@@ -102,7 +90,7 @@ constexpr ResultWriters kWriters{
 
 int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_t* resultPath, uint32_t resultCount) {
   const bool front = IsFrontImage(imagePath);
-  WorkFiles files;
+  ReaderWorkFiles files;
   if (!files.Draw()) return kReaderNoTempFolder;
 
   const std::u16string image(imagePath);

@@ -93,6 +93,27 @@ constexpr std::array<FieldSpec, kCardBackFieldCount> kCardLicenceBack = {{
     {"category_g", u"SINIF G-CATEGORY G", 0, K::kCategoryDates},
 }};
 
+constexpr std::array<FieldSpec, kChipFrontFieldCount> kChipFront = {{
+    {"id_number", u"T.C. KİMLİK NO", 0, K::kIdentityNumber},
+    {"surname", u"SOYADI", 0, K::kName},
+    {"given_names", u"ADI", 0, K::kName},
+    {"date_of_birth", u"DOĞUM TARİHİ", 0, K::kDate},
+    {"sex", u"CİNSİYET", 0, K::kSex},
+    {"document_number", u"SERİ NO", 0, K::kDocumentNumber},
+    {"expiry_date", u"SON GEÇERLİLİK", 0, K::kDate},
+    {"nationality", u"UYRUĞU", 0, K::kNationality},
+}};
+
+constexpr std::array<FieldSpec, kChipBackFieldCount> kChipBack = {{
+    {"mother_name", u"ANNE ADI", 0, K::kName},
+    {"father_name", u"BABA ADI", 0, K::kName},
+    {"issued_by", u"VEREN MAKAM", 0, K::kPlace},
+    {"zone_line_1", u"MRZ 1", 0, K::kZoneLine},
+    {"zone_line_2", u"MRZ 2", 0, K::kZoneLine},
+    {"zone_line_3", u"MRZ 3", 0, K::kZoneLine},
+    {"zone_status", u"MRZ DURUMU", 0, K::kZoneStatus},
+}};
+
 // "SOYADI", "BABA ADI" and "ANA ADI" come before "ADI", which each of them
 // contains; "AİLE" comes before "SIRA NO" for the same reason.
 constexpr std::array<std::u16string_view, 9> kIdFrontHandOff = {
@@ -120,6 +141,12 @@ constexpr std::array<std::u16string_view, kCardBackFieldCount> kCardLicenceBackH
     u"CATEGORY BE /",  u"CATEGORY C1 /", u"CATEGORY C1E /", u"CATEGORY C /", u"CATEGORY CE /", u"CATEGORY D1 /",
     u"CATEGORY D1E /", u"CATEGORY D /",  u"CATEGORY DE /", u"CATEGORY F /",  u"CATEGORY G /"};
 
+constexpr std::array<std::u16string_view, 8> kChipFrontHandOff = {
+    u"KİMLİK NO", u"SOYADI", u"ADI", u"DOĞUM TARİHİ", u"CİNSİYET", u"SERİ NO", u"GEÇERLİLİK", u"UYRUĞU"};
+
+constexpr std::array<std::u16string_view, 7> kChipBackHandOff = {u"ANNE ADI", u"BABA ADI", u"VEREN MAKAM", u"MRZ 1",
+                                                                 u"MRZ 2",    u"MRZ 3",    u"MRZ DURUMU"};
+
 const SideSchema kSchemas[] = {
     {CardSide::kIdFront, "id-front", kIdFront, kIdFrontHandOff},
     {CardSide::kIdBack, "id-back", kIdBack, kIdBackHandOff},
@@ -127,6 +154,8 @@ const SideSchema kSchemas[] = {
     {CardSide::kLicenceBack, "licence-back", kLicenceBack, kLicenceBackHandOff},
     {CardSide::kCardLicenceFront, "card-licence-front", kCardLicenceFront, kCardLicenceFrontHandOff},
     {CardSide::kCardLicenceBack, "card-licence-back", kCardLicenceBack, kCardLicenceBackHandOff},
+    {CardSide::kChipFront, "chip-id-front", kChipFront, kChipFrontHandOff},
+    {CardSide::kChipBack, "chip-id-back", kChipBack, kChipBackHandOff},
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-enum class CardSide { kIdFront, kIdBack, kLicenceFront, kLicenceBack, kCardLicenceFront, kCardLicenceBack };
+enum class CardSide { kIdFront, kIdBack, kLicenceFront, kLicenceBack, kCardLicenceFront, kCardLicenceBack, kChipFront, kChipBack };
 
 enum IdFrontField {
   kIdFrontSerial,
@@ -86,6 +86,32 @@ enum CardLicenceFrontField {
 // categories, in printed order (M, A1, ... G).
 inline constexpr std::size_t kCardBackFieldCount = 17;
 
+// The chip identity card (bank-card size, machine-readable zone on the back).
+enum ChipFrontField {
+  kChipFrontIdNumber,
+  kChipFrontSurname,
+  kChipFrontGivenNames,
+  kChipFrontDateOfBirth,
+  kChipFrontSex,
+  kChipFrontDocumentNumber,
+  kChipFrontExpiryDate,
+  kChipFrontNationality,
+  kChipFrontFieldCount,
+};
+
+// The zone's three lines are handed over only when every check digit holds;
+// its status says whether it was read, failed its checks or was not found.
+enum ChipBackField {
+  kChipBackMother,
+  kChipBackFather,
+  kChipBackIssuedBy,
+  kChipBackZoneLine1,
+  kChipBackZoneLine2,
+  kChipBackZoneLine3,
+  kChipBackZoneStatus,
+  kChipBackFieldCount,
+};
+
 // What a value is, for the checks and spelling lists that apply to it.
 enum class ValueKind {
   kText,            // free text (devices)
@@ -104,6 +130,11 @@ enum class ValueKind {
   kLicenceClass,
   kLicenceCategories,  // licence categories separated by blanks ("B BE C1")
   kCategoryDates,      // a category's row: first issue, expiry, restriction codes
+  kSex,             // "K/F" or "E/M", as the chip card prints it
+  kDocumentNumber,  // nine capital letters and digits
+  kNationality,     // "T.C./TUR": a country's short name and its three-letter code
+  kZoneLine,        // thirty characters of "A"-"Z", "0"-"9" and "<"
+  kZoneStatus,      // "GEÇERLİ" or "HATALI"
 };
 
 struct FieldSpec {

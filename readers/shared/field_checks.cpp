@@ -4,7 +4,7 @@
 #include <string>
 
 #include "readers/shared/char_classes.h"
-
+#include "readers/shared/chip_card_values.h"
 #include "readers/shared/identity_number.h"
 #include "readers/shared/licence_categories.h"
 #include "readers/shared/neighbourhood_list.h"
@@ -86,6 +86,11 @@ std::optional<bool> FieldCheck(ValueKind kind, std::u16string_view value) {
     case ValueKind::kNeighbourhood: return IsListedNeighbourhood(value);
     case ValueKind::kLicenceCategories: return IsCategoryList(value);
     case ValueKind::kCategoryDates: return IsCategoryRow(value);
+    case ValueKind::kSex: return IsPrintedSex(value);
+    case ValueKind::kDocumentNumber: return IsDocumentNumber(value);
+    case ValueKind::kNationality: return IsPrintedNationality(value);
+    case ValueKind::kZoneLine: return IsZoneLine(value);
+    case ValueKind::kZoneStatus: return IsZoneStatus(value);
     default: return std::nullopt;
   }
 }

@@ -89,6 +89,51 @@ constexpr CardLabel kLicenceBackLabels[] = {
     {u"Doğum Yeri-Tarihi", kBackBirthPlaceDate},
 };
 
+// The chip card prints every label in Turkish and English, one above its
+// value; either half may reach the text alone.
+constexpr CardLabel kChipFrontLabels[] = {
+    {u"T.C. Kimlik No / TR Identity No", kChipFrontIdNumber},
+    {u"T.C. Kimlik No", kChipFrontIdNumber},
+    {u"TC Kimlik No", kChipFrontIdNumber},
+    {u"TR Identity No", kChipFrontIdNumber},
+    {u"Soyadı / Surname", kChipFrontSurname},
+    {u"Soyadı", kChipFrontSurname},
+    {u"Surname", kChipFrontSurname},
+    {u"Adı / Given Name(s)", kChipFrontGivenNames},
+    {u"Given Name(s)", kChipFrontGivenNames},
+    {u"Adı", kChipFrontGivenNames},
+    {u"Doğum Tarihi / Date of Birth", kChipFrontDateOfBirth},
+    {u"Doğum Tarihi", kChipFrontDateOfBirth},
+    {u"Date of Birth", kChipFrontDateOfBirth},
+    {u"Cinsiyet / Gender", kChipFrontSex},
+    {u"Cinsiyet", kChipFrontSex},
+    {u"Gender", kChipFrontSex},
+    {u"Seri No / Document No", kChipFrontDocumentNumber},
+    {u"Seri No", kChipFrontDocumentNumber},
+    {u"Document No", kChipFrontDocumentNumber},
+    {u"Son Geçerlilik / Valid Until", kChipFrontExpiryDate},
+    {u"Son Geçerlilik", kChipFrontExpiryDate},
+    {u"Geçerlilik", kChipFrontExpiryDate},
+    {u"Valid Until", kChipFrontExpiryDate},
+    {u"Uyruğu / Nationality", kChipFrontNationality},
+    {u"Uyruğu", kChipFrontNationality},
+    {u"Nationality", kChipFrontNationality},
+    {u"Türkiye Cumhuriyeti Kimlik Kartı", kNone},
+    {u"Republic of Turkey Identity Card", kNone},
+};
+
+constexpr CardLabel kChipBackLabels[] = {
+    {u"Anne Adı / Mother's Name", kChipBackMother},
+    {u"Anne Adı", kChipBackMother},
+    {u"Mother's Name", kChipBackMother},
+    {u"Baba Adı / Father's Name", kChipBackFather},
+    {u"Baba Adı", kChipBackFather},
+    {u"Father's Name", kChipBackFather},
+    {u"Veren Makam / Issued By", kChipBackIssuedBy},
+    {u"Veren Makam", kChipBackIssuedBy},
+    {u"Issued By", kChipBackIssuedBy},
+};
+
 // A word's letters as labels are compared: folded, with a digit read for a
 // look-alike letter turned back ("N0" is "NO"), marks at its ends dropped,
 // and "RN" as "M", which small print often reads for it ("Surarne").
@@ -229,6 +274,8 @@ std::span<const CardLabel> LabelsOf(CardSide side) {
     // read by their field numbers and table rows (readers/cardlicence)
     case CardSide::kCardLicenceFront:
     case CardSide::kCardLicenceBack: return {};
+    case CardSide::kChipFront: return kChipFrontLabels;
+    case CardSide::kChipBack: return kChipBackLabels;
   }
   return {};
 }

@@ -13,7 +13,8 @@
 namespace {
 
 bool IsFront(CardSide side) {
-  return side == CardSide::kIdFront || side == CardSide::kLicenceFront || side == CardSide::kCardLicenceFront;
+  return side == CardSide::kIdFront || side == CardSide::kLicenceFront || side == CardSide::kCardLicenceFront ||
+         side == CardSide::kChipFront;
 }
 
 // A sibling of a temporary file in its private folder.

@@ -51,7 +51,8 @@ const std::vector<std::string> kChipFrontLabels = {"T.C. KİMLİK NO / ", "SOYAD
                                                    "DOĞUM TARİHİ / ",   "CİNSİYET / ", "SERİ NO / ",
                                                    "SON GEÇERLİLİK / ", "UYRUĞU / "};
 const std::vector<std::string> kChipBackLabels = {"ANNE ADI / ", "BABA ADI / ", "VEREN MAKAM / ",
-                                                  "MRZ 1 / ",    "MRZ 2 / ",    "MRZ 3 / "};
+                                                  "MRZ 1 / ",    "MRZ 2 / ",    "MRZ 3 / ",
+                                                  "MRZ DURUMU / "};
 
 struct RunResult {
   int code = -1;

@@ -90,6 +90,8 @@ std::vector<TruthField> ChipIdBackTruth(const CardHolder& h) {
                                    Field("VEREN MAKAM / ", h.chipIssuedBy)};
   for (int line = 0; line < h.chipZone.size(); ++line)
     truth.push_back({"MRZ " + std::to_string(line + 1) + " / ", h.chipZone[line].toStdString()});
+  // Every generated zone passes its checks.
+  truth.push_back(Field("MRZ DURUMU / ", "GEÇERLİ"));
   return truth;
 }
 

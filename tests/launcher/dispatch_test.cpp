@@ -22,7 +22,8 @@ TEST(DispatchTable, ComparesTypeAndSideExactly) {
   const std::vector<DispatchCase> cases = {
       {"0", "0", ScanJob::IdCardFront}, {"0", "1", ScanJob::IdCardBack},   {"0", "", ScanJob::IdCardBack},
       {"0", "0 ", ScanJob::IdCardBack}, {"0", "B", ScanJob::IdCardBack},   {"1", "0", ScanJob::LicenceFront},
-      {"1", "", ScanJob::LicenceBack},  {"1", "00", ScanJob::LicenceBack}, {"2", "0", std::nullopt},
+      {"1", "", ScanJob::LicenceBack},  {"1", "00", ScanJob::LicenceBack}, {"2", "0", ScanJob::ChipIdFront},
+      {"2", "1", ScanJob::ChipIdBack},  {"2 ", "0", std::nullopt},         {"9", "0", std::nullopt},
       {"0 ", "0", std::nullopt},        {" 0", "0", std::nullopt},         {"", "", std::nullopt},
       {"00", "0", std::nullopt},        {"1 ", "1", std::nullopt},
       {"3", "0", ScanJob::CardLicenceFront}, {"3", "1", ScanJob::CardLicenceBack}, {"3 ", "0", std::nullopt},
@@ -55,7 +56,8 @@ struct DialogCase {
 TEST(CommandLineDialogs, AppearInOrderAndDecideTheJob) {
   const std::vector<DialogCase> cases = {
       {{"scandesk"}, {u"Parametre bulunamadı!", u"Tarama tipi geçersiz!"}, std::nullopt},
-      {{"scandesk", "123", "2", "0"}, {u"Tarama tipi geçersiz!"}, std::nullopt},
+      {{"scandesk", "123", "9", "0"}, {u"Tarama tipi geçersiz!"}, std::nullopt},
+      {{"scandesk", "123", "2", "1"}, {}, ScanJob::ChipIdBack},
       {{"scandesk", "123", "0 ", "0"}, {u"Tarama tipi geçersiz!"}, std::nullopt},
       {{"scandesk", "123"}, {u"Tarama tipi geçersiz!"}, std::nullopt},
       {{"scandesk", "123", "1", "0"}, {}, ScanJob::LicenceFront},

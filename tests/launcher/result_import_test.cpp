@@ -49,6 +49,31 @@ TEST(ResultImport, IdCardFrontTakesNineLabelsInTableOrder) {
                                                              u"FATMA", u"AYŞE", u"İZMİR", u"01.02.1980"}));
 }
 
+TEST(ResultImport, ChipIdCardSidesKeepTheirOrderAndTheZoneAsRead) {
+  // "SOYADI" must not end up under "ADI", nor "ANNE ADI" under "BABA ADI".
+  const std::string front = ReaderResultFile({{u"T.C. KİMLİK NO / ", u"10000000146"},
+                                              {u"SOYADI / ", u"ÇELİK"},
+                                              {u"ADI / ", u"AYŞE"},
+                                              {u"DOĞUM TARİHİ / ", u"01.02.1980"},
+                                              {u"CİNSİYET / ", u"K/F"},
+                                              {u"SERİ NO / ", u"A01B23456"},
+                                              {u"SON GEÇERLİLİK / ", u"01.02.2030"},
+                                              {u"UYRUĞU / ", u"T.C./TUR"}});
+  EXPECT_EQ(HandOffFor(ScanJob::ChipIdFront, front),
+            HandOff({u"10000000146", u"ÇELİK", u"AYŞE", u"01.02.1980", u"K/F", u"A01B23456", u"01.02.2030",
+                     u"T.C./TUR"}));
+  const std::string back = ReaderResultFile({{u"ANNE ADI / ", u"FATMA"},
+                                             {u"BABA ADI / ", u"MEHMET"},
+                                             {u"VEREN MAKAM / ", u"ÇANKAYA"},
+                                             {u"MRZ 1 / ", u"I<TURA01B234561100000001464<<<"},
+                                             {u"MRZ 2 / ", u"8002014F3002019TUR<<<<<<<<<<<4"},
+                                             {u"MRZ 3 / ", u"CELIK<<AYSE<<<<<<<<<<<<<<<<<<<"},
+                                             {u"MRZ DURUMU / ", u"GEÇERLİ"}});
+  EXPECT_EQ(HandOffFor(ScanJob::ChipIdBack, back),
+            HandOff({u"FATMA", u"MEHMET", u"ÇANKAYA", u"I<TURA01B234561100000001464<<<",
+                     u"8002014F3002019TUR<<<<<<<<<<<4", u"CELIK<<AYSE<<<<<<<<<<<<<<<<<<<", u"GEÇERLİ"}));
+}
+
 TEST(ResultImport, IdCardBackKeepsFamilyOrderNumberApartFromOrderNumber) {
   const std::string file = ReaderResultFile({{u"MEDENİ / ", u"EVLİ"},
                                              {u"DİNİ / ", u"İSLAM"},

@@ -40,7 +40,7 @@ class ScanJobs : public ::testing::Test {
                                    [scanFile] { return std::make_unique<launcher::FileScanSource>(scanFile); });
   }
   launcher::ScanJobRunner Runner() {
-    return Runner({&StandInReader::Entry, &StandInReader::Entry, &StandInReader::Entry});
+    return Runner({&StandInReader::Entry, &StandInReader::Entry, &StandInReader::Entry, &StandInReader::Entry});
   }
   std::string Folder() const { return folder_.path() + "/"; }
   void ReaderAnswers(const std::string& resultFile, const std::string& bytes) {
@@ -107,11 +107,11 @@ TEST_F(ScanJobs, CardLicenceBackUsesItsOwnReaderAndIniAndHandsOverByCategory) {
   int cardLicenceCalls = 0;
   static int* calls = nullptr;
   calls = &cardLicenceCalls;
-  launcher::ScanJobRunner runner = Runner({nullptr, nullptr, [](const char16_t* image, const char16_t* ini,
-                                                                char16_t* result, uint32_t count) {
-                                             ++*calls;
-                                             return StandInReader::Entry(image, ini, result, count);
-                                           }});
+  launcher::ScanJobRunner runner =
+      Runner({.cardLicence = [](const char16_t* image, const char16_t* ini, char16_t* result, uint32_t count) {
+        ++*calls;
+        return StandInReader::Entry(image, ini, result, count);
+      }});
   ASSERT_EQ(runner.Run(ScanJob::CardLicenceBack, "9"), JobOutcome::Done) << ErrorShown();
   EXPECT_EQ(cardLicenceCalls, 1);
   EXPECT_EQ(reader_.iniPath, platform::FromUtf8(Folder() + "CL4123.ini"));

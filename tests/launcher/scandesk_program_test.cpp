@@ -314,7 +314,8 @@ class ScandeskEndToEnd : public ScandeskProgram {
     ScandeskProgram::SetUp();
     ASSERT_TRUE(RunTool("scandesk-register-engines", {test_support::BinPath("")}, {"SCANDESK_ROOT=" + root_.path()}));
     for (const char* settings :
-         {"ID4123WF.ini", "ID4123WB.ini", "ID4123MF.ini", "ID4123MB.ini", "DL4123F.ini", "DL4123B.ini"})
+         {"ID4123WF.ini", "ID4123WB.ini", "ID4123MF.ini", "ID4123MB.ini", "DL4123F.ini", "DL4123B.ini", "CC4123F.ini",
+          "CC4123B.ini"})
       if (test_support::FileExists(test_support::BinPath(settings)))
         std::filesystem::copy_file(test_support::BinPath(settings), InFolder(settings));
   }
@@ -346,6 +347,14 @@ TEST_F(ScandeskEndToEnd, ReadsAGeneratedIdCardFront) {
   const ProgramRun run = Run({"123", "0", "0"}, JobSettings(card));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(test_support::FileExists(InFolder("Images/123.jpg")));
+  EXPECT_EQ(test_support::ReadBytes(InFolder("Selvorin.txt")), expected);
+}
+
+TEST_F(ScandeskEndToEnd, ReadsAGeneratedChipIdCardFrontAsDocumentTypeTwo) {
+  std::string expected;
+  const std::string card = Card("chip-id", 3, launcher::ScanJob::ChipIdFront, expected);
+  const ProgramRun run = Run({"124", "2", "0"}, JobSettings(card));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_EQ(test_support::ReadBytes(InFolder("Selvorin.txt")), expected);
 }
 

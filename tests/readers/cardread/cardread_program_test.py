@@ -82,6 +82,28 @@ class CardreadProgramTest(unittest.TestCase):
         self.assertEqual((card["kind"], card["side"], card["side_from"]), ("licence", "front", "option"))
         self.assertEqual(card["fields"][-1]["key"], "licence_class")
 
+    def test_chip_card_fields_are_held_against_the_zone_of_the_cards_back(self):
+        cards_folder = os.path.join(self.folder, "chip")
+        os.mkdir(cards_folder)
+        for side, letter in (("front", "F"), ("back", "B")):
+            subprocess.run([os.path.join(BIN, "cardgen"), "--kind", "chip-id", "--side", side, "--seed", "7",
+                            "--level", "clean", "--out", os.path.join(cards_folder, f"card{letter}.bmp")],
+                           env=self.env, check=True, capture_output=True)
+        run = self.cardread("--chip-id", "--json", cards_folder)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        cards = json.loads(run.stdout)
+        jsonschema.validate(cards, self.schema)
+        back, front = cards  # a folder lists the back first
+        self.assertEqual((back["side"], front["side"]), ("back", "front"))
+        self.assertTrue(back["zone"]["valid"])
+        with open(os.path.join(cards_folder, "cardF.truth"), encoding="utf-8") as f:
+            id_number = next(line.split(" / ")[1].strip() for line in f if line.startswith("T.C. KİMLİK NO"))
+        self.assertEqual(back["zone"]["identity_number"], id_number)
+        agreement = {f["key"]: f["zone"] for f in front["fields"]}
+        self.assertEqual(agreement["id_number"], "agrees")
+        self.assertEqual(agreement["date_of_birth"], "agrees")
+        self.assertEqual({f["key"]: f["zone"] for f in back["fields"]}["mother_name"], "not_in_zone")
+
     def test_nothing_appears_beside_the_inputs_without_out(self):
         front = self.sample("kimlik-F.png", "20080808F.png")
         stale = os.path.join(self.folder, "20080808F.txt")

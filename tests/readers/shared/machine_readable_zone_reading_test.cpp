@@ -3,6 +3,8 @@
 #include "readers/shared/machine_readable_zone_reading.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
 #include <leptonica/allheaders.h>
 
 #include "platform/pix_ptr.h"
@@ -26,7 +28,9 @@ class ZoneReadingTest : public ::testing::Test {
     const std::string trimmed = folder_.Join("trimmed" + std::to_string(seed) + ".bmp");
     for (const cardgen::TruthField& field :
          card_scans::WriteCard({CardKind::ChipIdentityCard, CardSide::Back, seed, level}, scan))
-      if (field.label.rfind("MRZ", 0) == 0) zoneLines += platform::FromUtf8(field.value) + u"\n";
+      // "MRZ 1" to "MRZ 3"; the zone's status line follows them.
+      if (field.label.rfind("MRZ ", 0) == 0 && std::isdigit(static_cast<unsigned char>(field.label[4])))
+        zoneLines += platform::FromUtf8(field.value) + u"\n";
     TrimScanToCard(platform::FromUtf8(scan).c_str(), platform::FromUtf8(trimmed).c_str());
     return platform::PixPtr(pixRead(trimmed.c_str()));
   }
