@@ -64,7 +64,9 @@ TEST_F(PageFields, FrontPdfGivesSixValuesAndTheLicenceNumber) {
   EXPECT_EQ(ExtractPageFields(pdf.c_str(), fields, true), 1);
   // The page font has no Turkish letters; the word lists put them back.
   EXPECT_EQ(fields, (FieldList{u"MEHMET ALİ", u"DEMİRCİ", u"KADIKÖY", u"584213 14.06.2003", u"14.06.2003", u"YOK"}));
-  EXPECT_EQ(g_szLastLicenceNumber, u"584213 14.O6.2003");
+  // The letter O in the date's month is mended in the page text before the
+  // extractor takes the number's line as read.
+  EXPECT_EQ(g_szLastLicenceNumber, u"584213 14.06.2003");
 }
 
 TEST_F(PageFields, BackPdfKeepsItsLastLinesAndLeavesTheLicenceNumber) {

@@ -24,9 +24,9 @@ TEST(OnlyValuesTest, TheOneDateOfThePageStandsInForAMisreadDate) {
   };
   for (const auto& c : cases) {
     FieldList fields(SchemaOf(c.side).fields.size());
-    const std::size_t date = c.side == CardSide::kIdFront  ? kIdFrontDateOfBirth
-                             : c.side == CardSide::kIdBack ? kIdBackDateOfIssue
-                                                           : kFrontDateOfIssue;
+    const std::size_t date = c.side == CardSide::kIdFront  ? std::size_t{kIdFrontDateOfBirth}
+                             : c.side == CardSide::kIdBack ? std::size_t{kIdBackDateOfIssue}
+                                                           : std::size_t{kFrontDateOfIssue};
     fields[date] = c.read;
     TakeTheOnlyDate(c.text, c.side, fields);
     EXPECT_EQ(fields[date], c.kept) << platform::ToUtf8(c.text);
