@@ -234,6 +234,11 @@ int LevelFromMeasuredInk(const CkrvImage& image, int sharePercent, int fallback)
   return measured.ink + (measured.paper - measured.ink) * sharePercent / 100;
 }
 
+bool IsValueInkFaded(const CkrvImage& image, int level) {
+  const MeasuredInk measured = MeasureValueInk(image);
+  return measured.found && measured.ink >= level;
+}
+
 bool ClearLongStraightLines(CkrvImage& image) {
   Pix* pix = image.GetPix();
   if (!pix || pixGetDepth(pix) != 1) return false;

@@ -39,6 +39,11 @@ MeasuredInk MeasureValueInk(const CkrvImage& image);
 /// faint values, not for telling them from labels.
 int LevelFromMeasuredInk(const CkrvImage& image, int sharePercent, int fallback);
 
+/// True when the card's value ink measured on the grey image is no darker
+/// than the side's threshold `level`: a cut there would drop at least half
+/// of every value's ink (faded values). False when nothing was measured.
+bool IsValueInkFaded(const CkrvImage& image, int level);
+
 /// On a two-level image (ink = 1), whitens straight runs of ink, upright or
 /// level, longer than the tallest letter of a value (an eighth of the
 /// image's short side; see CountLetterSizedMarks): the streaks a dirty
