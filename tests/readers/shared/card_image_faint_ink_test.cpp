@@ -134,6 +134,11 @@ TEST(FaintInkTest, ValueInkIsFadedWhenTheSideLevelWouldCutIt) {
     PaintGrey(image, [&](int x, int y) { return OnStroke(x, y) ? c.ink : kPaper; });
     EXPECT_EQ(IsValueInkFaded(image, c.level), c.faded) << c.ink << " at " << c.level;
   }
+  // Blurred black print: a dark middle, most of each stroke grey.
+  CkrvImage blurred;
+  PaintGrey(blurred, [](int x, int y) { return OnStroke(x, y) ? (x % 20 == 2 ? 30 : 130) : kPaper; });
+  ASSERT_GE(MeasureValueInk(blurred).ink, 110) << "most of the ink is lighter than the level";
+  EXPECT_FALSE(IsValueInkFaded(blurred, 110)) << "a dark core is no faded ink";
   CkrvImage blank;
   PaintGrey(blank, [](int, int) { return kPaper; });
   EXPECT_FALSE(IsValueInkFaded(blank, 110)) << "nothing measured";
