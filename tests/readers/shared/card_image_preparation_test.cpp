@@ -416,6 +416,43 @@ TEST_F(CardImagePreparationTest, KeepingFaintInkKeepsFadedStrokesUnderGlare) {
   for (const int number : {13, 8}) EXPECT_TRUE(test_support::FileExists(Debug(number))) << number;
 }
 
+// "w" on the side's own page: the faded card of the test above keeps its
+// strokes, under the glare too; a card with black values is prepared
+// exactly as without the key.
+TEST_F(CardImagePreparationTest, FadedInkShareActsOnFadedCardsOnly) {
+  auto stroke = [](int x, int y) { return y % 60 >= 20 && y % 60 < 50 && x % 24 < 5 && x > 20 && x < 380; };
+  auto glared = [](int x, int level) { return x >= 200 && x < 290 ? level + (255 - level) / 2 : level; };
+  const std::string plainSettings = "[cfg]\nz=1\nd=1\ne=110\n", fadedSettings = plainSettings + "w=30\n";
+
+  WriteColourCard(400, 240, [&](int x, int y) {
+    const l_int32 level = glared(x, stroke(x, y) ? 30 : 235);
+    return Rgb{level, level, level};
+  });
+  Pix* plain = Prepare(plainSettings);
+  Pix* dark = Prepare(fadedSettings);
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(dark, nullptr);
+  l_int32 same = 0;
+  pixEqual(plain, dark, &same);
+  EXPECT_TRUE(same) << "black values: the side's own page";
+  EXPECT_FALSE(test_support::FileExists(Debug(13)));
+  pixDestroy(&plain);
+  pixDestroy(&dark);
+
+  WriteColourCard(400, 240, [&](int x, int y) {
+    const l_int32 level = glared(x, stroke(x, y) ? 125 : 235);
+    return Rgb{level, level, level};
+  });
+  Pix* faded = Prepare(fadedSettings);
+  ASSERT_NE(faded, nullptr);
+  for (const int x : {48, 120, 240, 264}) {
+    EXPECT_TRUE(IsInk(faded, x + 2, 35)) << "stroke at " << x << (x >= 200 ? " under the glare" : "");
+    EXPECT_FALSE(IsInk(faded, x + 12, 35)) << "paper beside " << x;
+  }
+  EXPECT_TRUE(test_support::FileExists(Debug(13))) << "glare and stains evened out";
+  pixDestroy(&faded);
+}
+
 TEST_F(CardImagePreparationTest, ATrimmedImageThatDoesNotLoadLeavesNoTiff) {
   test_support::WriteBytes(trimmed_, "not an image");
   Pix* pix = Prepare("[cfg]\nz=1\n");
