@@ -382,16 +382,19 @@ TEST_F(CardImagePreparationTest, ShippedFrontSettingsKeepThinStrokesAndDropLabel
   }
 }
 
+// The worn card of the tests below: upright strokes in three rows, and a
+// glare band at x 200..290 lifting everything half way to white.
+bool OnWornStroke(int x, int y) { return y % 60 >= 20 && y % 60 < 50 && x % 24 < 5 && x > 20 && x < 380; }
+l_int32 UnderWornGlare(int x, l_int32 level) { return x >= 200 && x < 290 ? level + (255 - level) / 2 : level; }
+
 // A worn card: strokes of faded grey ink (125) on paper (235), some of
 // them under a glare band that lifts everything half way to white. The
 // side's own settings lose them; the preparation keeping faint ink keeps
 // every stroke, runs its named steps (images 13 and 8) and still
 // leaves the paper white.
 TEST_F(CardImagePreparationTest, KeepingFaintInkKeepsFadedStrokesUnderGlare) {
-  auto stroke = [](int x, int y) { return y % 60 >= 20 && y % 60 < 50 && x % 24 < 5 && x > 20 && x < 380; };
-  auto glared = [](int x, int level) { return x >= 200 && x < 290 ? level + (255 - level) / 2 : level; };
   WriteColourCard(400, 240, [&](int x, int y) {
-    const l_int32 level = glared(x, stroke(x, y) ? 125 : 235);
+    const l_int32 level = UnderWornGlare(x, OnWornStroke(x, y) ? 125 : 235);
     return Rgb{level, level, level};
   });
   const std::string settings = "[cfg]\nz=1\nd=1\ne=110\n";
@@ -420,12 +423,10 @@ TEST_F(CardImagePreparationTest, KeepingFaintInkKeepsFadedStrokesUnderGlare) {
 // strokes, under the glare too; a card with black values is prepared
 // exactly as without the key.
 TEST_F(CardImagePreparationTest, FadedInkShareActsOnFadedCardsOnly) {
-  auto stroke = [](int x, int y) { return y % 60 >= 20 && y % 60 < 50 && x % 24 < 5 && x > 20 && x < 380; };
-  auto glared = [](int x, int level) { return x >= 200 && x < 290 ? level + (255 - level) / 2 : level; };
   const std::string plainSettings = "[cfg]\nz=1\nd=1\ne=110\n", fadedSettings = plainSettings + "w=30\n";
 
   WriteColourCard(400, 240, [&](int x, int y) {
-    const l_int32 level = glared(x, stroke(x, y) ? 30 : 235);
+    const l_int32 level = UnderWornGlare(x, OnWornStroke(x, y) ? 30 : 235);
     return Rgb{level, level, level};
   });
   Pix* plain = Prepare(plainSettings);
@@ -440,7 +441,7 @@ TEST_F(CardImagePreparationTest, FadedInkShareActsOnFadedCardsOnly) {
   pixDestroy(&dark);
 
   WriteColourCard(400, 240, [&](int x, int y) {
-    const l_int32 level = glared(x, stroke(x, y) ? 125 : 235);
+    const l_int32 level = UnderWornGlare(x, OnWornStroke(x, y) ? 125 : 235);
     return Rgb{level, level, level};
   });
   Pix* faded = Prepare(fadedSettings);
