@@ -33,6 +33,7 @@ constexpr l_int32 kRemovedPrint = 255;  // what colour removal leaves
 constexpr l_int32 kEdgeConnectivity = 8;
 constexpr l_int32 kTallestLetterShare = 8;  // as CountLetterSizedMarks
 constexpr l_int32 kHistogramSampling = 2;
+constexpr l_float32 kInkCoreRank = 0.1;  // the darkest tenth of the ink
 
 // Grey (8 bits, no colormap) copy of pix: colour turned grey by luminance.
 Pix* GreyCopy(Pix* pix) {
@@ -118,11 +119,13 @@ Pix* TypicalPaper(Pix* map, l_int32 median) {
   return typical;
 }
 
-l_int32 MedianLevel(Pix* grey, Pix* mask) {
+l_int32 RankLevel(Pix* grey, Pix* mask, l_float32 rank) {
   l_float32 value = 0;
-  if (pixGetRankValueMasked(grey, mask, 0, 0, kHistogramSampling, 0.5, &value, nullptr) != 0) return -1;
+  if (pixGetRankValueMasked(grey, mask, 0, 0, kHistogramSampling, rank, &value, nullptr) != 0) return -1;
   return static_cast<l_int32>(std::lround(value));
 }
+
+l_int32 MedianLevel(Pix* grey, Pix* mask) { return RankLevel(grey, mask, 0.5); }
 
 // The level of `level` on paper at `paper` once that paper is evened out to
 // `typical`: under glare (lighter paper) darkness is multiplied, on a stain
@@ -220,6 +223,7 @@ MeasuredInk MeasureValueInk(const CkrvImage& image) {
   if (letters) pixCountPixels(letters, &count, nullptr);
   if (count > 0) {
     measured.ink = MedianLevel(pix, letters);
+    measured.core = RankLevel(pix, letters, kInkCoreRank);
     measured.paper = MedianLevel(pix, nullptr);
     measured.found = measured.ink >= 0 && measured.paper > measured.ink;
   }
@@ -232,6 +236,11 @@ int LevelFromMeasuredInk(const CkrvImage& image, int sharePercent, int fallback)
   const MeasuredInk measured = MeasureValueInk(image);
   if (!measured.found) return fallback;
   return measured.ink + (measured.paper - measured.ink) * sharePercent / 100;
+}
+
+bool IsValueInkFaded(const CkrvImage& image, int level) {
+  const MeasuredInk measured = MeasureValueInk(image);
+  return measured.found && measured.core >= level;
 }
 
 bool ClearLongStraightLines(CkrvImage& image) {

@@ -22,11 +22,14 @@ bool EvenOutGlareAndStains(CkrvImage& image, int highestGainPercent);
 /// image: the paper is the image's median level; the ink is the median
 /// level under the letter-sized marks (see CountLetterSizedMarks) of a
 /// first cut at the level that best splits the image's histogram into dark
-/// and light (Otsu). found is false when the image is empty, not grey, or
-/// shows no letter-sized mark darker than its paper.
+/// and light (Otsu), and the core the level of their darkest tenth (the
+/// middle of the strokes, which a blurred scan leaves dark when the ink
+/// is). found is false when the image is empty, not grey, or shows no
+/// letter-sized mark darker than its paper.
 struct MeasuredInk {
   bool found = false;
   int ink = 0;
+  int core = 0;
   int paper = 0;
 };
 MeasuredInk MeasureValueInk(const CkrvImage& image);
@@ -38,6 +41,12 @@ MeasuredInk MeasureValueInk(const CkrvImage& image);
 /// black values may come through with them: this is a level for reading
 /// faint values, not for telling them from labels.
 int LevelFromMeasuredInk(const CkrvImage& image, int sharePercent, int fallback);
+
+/// True when even the core of the card's value ink measured on the grey
+/// image is no darker than the side's threshold `level`: a cut there would
+/// leave little of any value (faded values). Print that is dark but blurred
+/// keeps a dark core and is not faded. False when nothing was measured.
+bool IsValueInkFaded(const CkrvImage& image, int level);
 
 /// On a two-level image (ink = 1), whitens straight runs of ink, upright or
 /// level, longer than the tallest letter of a value (an eighth of the

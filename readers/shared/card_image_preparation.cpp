@@ -1,5 +1,6 @@
 #include "readers/shared/card_image_preparation.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/files.h"
@@ -96,8 +97,14 @@ void RunConfiguredSteps(CImageSpecialCalc& image, const SideSettings& settings, 
   // and stains evened out (image 13) and the background flattened (image 8) before the
   // threshold, ink at the edges (image 9) and long straight lines (image
   // 14) cleared after it.
-  if (settings.glareAndStains > 100 && image.GetXImage() &&
-      EvenOutGlareAndStains(*image.GetXImage(), settings.glareAndStains))
+  // "w": a card whose value ink the side's threshold would cut away
+  // (faded values) has glare and stains evened out and its level raised
+  // from its own ink.
+  const bool fadedInk = settings.fadedInkShare != 0 && settings.measuredInkShare == 0 && image.GetXImage() &&
+                        IsValueInkFaded(*image.GetXImage(), settings.threshold);
+  const int glareGain =
+      settings.glareAndStains > 100 ? settings.glareAndStains : (fadedInk ? kFaintInkGlareAndStains : 0);
+  if (glareGain > 100 && image.GetXImage() && EvenOutGlareAndStains(*image.GetXImage(), glareGain))
     debug.Save(image, 13);
   if (settings.flattenBackground == 1 && image.GetXImage() && FlattenBackground(*image.GetXImage()))
     debug.Save(image, 8);
@@ -115,6 +122,8 @@ void RunConfiguredSteps(CImageSpecialCalc& image, const SideSettings& settings, 
   int level = settings.threshold;
   if (settings.measuredInkShare != 0 && image.GetXImage())
     level = LevelFromMeasuredInk(*image.GetXImage(), settings.measuredInkShare, level);
+  else if (fadedInk && image.GetXImage())
+    level = std::max(level, LevelFromMeasuredInk(*image.GetXImage(), settings.fadedInkShare, level));
   if (const int highest = settings.highestThreshold; highest > level && image.GetXImage())
     level = LevelKeepingLettersWhole(*image.GetXImage(), level, highest);
   image.Threshold(level);

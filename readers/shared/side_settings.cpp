@@ -34,6 +34,7 @@ constexpr SideSettingsKey kKeys[] = {
     {u"e2", &SideSettings::faintInkLevel, 0, kLevels},
     {u"e3", &SideSettings::highestThreshold, 0, kLevels},
     {u"v", &SideSettings::measuredInkShare, 0, 99},
+    {u"w", &SideSettings::fadedInkShare, 0, 99},
     {u"o", &SideSettings::clearEdgeInk, kAny, kAll},
     {u"l", &SideSettings::clearLongLines, kAny, kAll},
     {u"s", &SideSettings::smallPrintPercent, 0, 99},

@@ -19,12 +19,17 @@
 // h5   darkInkLevel          0        0..255         not 0: ink darker than this comes back after the colour steps
 // d    channel               0        0..3           not 0: keep channel 1 red, 2 green, 3 blue
 // g    glareAndStains        0        0..800         above 100: even out glare and stains, each gain at most this
-// percent n    flattenBackground     0        any            1: flatten the background before the threshold e threshold
-// 110      0..255         threshold to black and white, always applied e2   faintInkLevel         0        0..255 not
-// 0: hysteresis, ink grows into touching pixels darker than this e3   highestThreshold      0        0..255 above "e":
-// the level may rise this far to keep letters whole v    measuredInkShare      0        0..99          not 0: threshold
-// this percent of the way from the measured
+//                                                    percent
+// n    flattenBackground     0        any            1: flatten the background before the threshold
+// e    threshold             110      0..255         threshold to black and white, always applied
+// e2   faintInkLevel         0        0..255         not 0: hysteresis, ink grows into touching pixels darker than this
+// e3   highestThreshold      0        0..255         above "e": the level may rise this far to keep letters whole
+// v    measuredInkShare      0        0..99          not 0: threshold this percent of the way from the measured
 //                                                    value ink to the paper ("e" when nothing is measured)
+// w    fadedInkShare         0        0..99          not 0, "v" 0: a card whose measured value ink is no darker
+//                                                    than "e" has glare and stains evened out ("g" or 300) and
+//                                                    the threshold this percent of the way from that ink to the
+//                                                    paper (never below "e"); other cards are left as they are
 // o    clearEdgeInk          0        any            1: clear ink touching the image's edge after the threshold
 // l    clearLongLines        0        any            1: clear straight lines longer than a letter after the threshold
 // s    smallPrintPercent     0        0..99          not 0: clear text lines below this percent of the values' height
@@ -66,6 +71,7 @@ struct SideSettings {
   int32_t faintInkLevel = 0;
   int32_t highestThreshold = 0;
   int32_t measuredInkShare = 0;
+  int32_t fadedInkShare = 0;
   int32_t clearEdgeInk = 0;
   int32_t clearLongLines = 0;
   int32_t smallPrintPercent = 0;

@@ -116,6 +116,34 @@ TEST(FaintInkTest, TheThresholdFollowsTheMeasuredValueInk) {
   EXPECT_EQ(LevelFromMeasuredInk(blank, 50, 110), 110) << "nothing measured: the fallback";
 }
 
+// Only ink that the side's own level would cut away counts as faded: a
+// page of dark values keeps the side's preparation as it was.
+TEST(FaintInkTest, ValueInkIsFadedWhenTheSideLevelWouldCutIt) {
+  struct Case {
+    l_int32 ink;
+    int level;
+    bool faded;
+  } const cases[] = {
+      {30, 110, false},   // black values
+      {100, 110, false},  // grey, but still darker than the level
+      {115, 110, true},   // lighter than the level: half its pixels would go
+      {160, 95, true},
+  };
+  for (const Case& c : cases) {
+    CkrvImage image;
+    PaintGrey(image, [&](int x, int y) { return OnStroke(x, y) ? c.ink : kPaper; });
+    EXPECT_EQ(IsValueInkFaded(image, c.level), c.faded) << c.ink << " at " << c.level;
+  }
+  // Blurred black print: a dark middle, most of each stroke grey.
+  CkrvImage blurred;
+  PaintGrey(blurred, [](int x, int y) { return OnStroke(x, y) ? (x % 20 == 2 ? 30 : 130) : kPaper; });
+  ASSERT_GE(MeasureValueInk(blurred).ink, 110) << "most of the ink is lighter than the level";
+  EXPECT_FALSE(IsValueInkFaded(blurred, 110)) << "a dark core is no faded ink";
+  CkrvImage blank;
+  PaintGrey(blank, [](int, int) { return kPaper; });
+  EXPECT_FALSE(IsValueInkFaded(blank, 110)) << "nothing measured";
+}
+
 TEST(FaintInkTest, LongStraightLinesGoAndLettersStay) {
   // Two-level: letters (strokes), a scanner streak down the whole page and
   // a ruled line across it, both through letters.

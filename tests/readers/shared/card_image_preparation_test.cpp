@@ -382,16 +382,19 @@ TEST_F(CardImagePreparationTest, ShippedFrontSettingsKeepThinStrokesAndDropLabel
   }
 }
 
+// The worn card of the tests below: upright strokes in three rows, and a
+// glare band at x 200..290 lifting everything half way to white.
+bool OnWornStroke(int x, int y) { return y % 60 >= 20 && y % 60 < 50 && x % 24 < 5 && x > 20 && x < 380; }
+l_int32 UnderWornGlare(int x, l_int32 level) { return x >= 200 && x < 290 ? level + (255 - level) / 2 : level; }
+
 // A worn card: strokes of faded grey ink (125) on paper (235), some of
 // them under a glare band that lifts everything half way to white. The
 // side's own settings lose them; the preparation keeping faint ink keeps
 // every stroke, runs its named steps (images 13 and 8) and still
 // leaves the paper white.
 TEST_F(CardImagePreparationTest, KeepingFaintInkKeepsFadedStrokesUnderGlare) {
-  auto stroke = [](int x, int y) { return y % 60 >= 20 && y % 60 < 50 && x % 24 < 5 && x > 20 && x < 380; };
-  auto glared = [](int x, int level) { return x >= 200 && x < 290 ? level + (255 - level) / 2 : level; };
   WriteColourCard(400, 240, [&](int x, int y) {
-    const l_int32 level = glared(x, stroke(x, y) ? 125 : 235);
+    const l_int32 level = UnderWornGlare(x, OnWornStroke(x, y) ? 125 : 235);
     return Rgb{level, level, level};
   });
   const std::string settings = "[cfg]\nz=1\nd=1\ne=110\n";
@@ -414,6 +417,41 @@ TEST_F(CardImagePreparationTest, KeepingFaintInkKeepsFadedStrokesUnderGlare) {
   }
   pixDestroy(&kept);
   for (const int number : {13, 8}) EXPECT_TRUE(test_support::FileExists(Debug(number))) << number;
+}
+
+// "w" on the side's own page: the faded card of the test above keeps its
+// strokes, under the glare too; a card with black values is prepared
+// exactly as without the key.
+TEST_F(CardImagePreparationTest, FadedInkShareActsOnFadedCardsOnly) {
+  const std::string plainSettings = "[cfg]\nz=1\nd=1\ne=110\n", fadedSettings = plainSettings + "w=30\n";
+
+  WriteColourCard(400, 240, [&](int x, int y) {
+    const l_int32 level = UnderWornGlare(x, OnWornStroke(x, y) ? 30 : 235);
+    return Rgb{level, level, level};
+  });
+  Pix* plain = Prepare(plainSettings);
+  Pix* dark = Prepare(fadedSettings);
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(dark, nullptr);
+  l_int32 same = 0;
+  pixEqual(plain, dark, &same);
+  EXPECT_TRUE(same) << "black values: the side's own page";
+  EXPECT_FALSE(test_support::FileExists(Debug(13)));
+  pixDestroy(&plain);
+  pixDestroy(&dark);
+
+  WriteColourCard(400, 240, [&](int x, int y) {
+    const l_int32 level = UnderWornGlare(x, OnWornStroke(x, y) ? 125 : 235);
+    return Rgb{level, level, level};
+  });
+  Pix* faded = Prepare(fadedSettings);
+  ASSERT_NE(faded, nullptr);
+  for (const int x : {48, 120, 240, 264}) {
+    EXPECT_TRUE(IsInk(faded, x + 2, 35)) << "stroke at " << x << (x >= 200 ? " under the glare" : "");
+    EXPECT_FALSE(IsInk(faded, x + 12, 35)) << "paper beside " << x;
+  }
+  EXPECT_TRUE(test_support::FileExists(Debug(13))) << "glare and stains evened out";
+  pixDestroy(&faded);
 }
 
 TEST_F(CardImagePreparationTest, ATrimmedImageThatDoesNotLoadLeavesNoTiff) {

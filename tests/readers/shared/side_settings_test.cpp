@@ -45,7 +45,7 @@ TEST(SideSettings, EveryKeyOnceWithItsDefaultInsideItsRange) {
     EXPECT_LE(key.lowest, defaults.*key.value);
     EXPECT_GE(key.highest, defaults.*key.value);
   }
-  EXPECT_EQ(names.size(), 26u);
+  EXPECT_EQ(names.size(), 27u);
   SettingsProblems problems;
   ValidateSideSettings(defaults, problems);
   EXPECT_TRUE(problems.empty());
@@ -70,7 +70,7 @@ class SideSettingsFileTest : public ::testing::Test {
 TEST_F(SideSettingsFileTest, KeysAreReadIntoTheirMembers) {
   SideSettings read;
   EXPECT_TRUE(Problems("[cfg]\nc=100\nh=1\nh1=25\nh2=-25\nh3=0\nd=3\ne=95\ne3=170\nh4=80\nh5=80\nf=1\nOFN=2\n"
-                       "s=\ng=300\nn=1\nv=45\nl=1\n",  // s empty: the default
+                       "s=\ng=300\nn=1\nv=45\nw=30\nl=1\n",  // s empty: the default
                        &read)
                   .empty());
   EXPECT_TRUE(read.present);
@@ -90,6 +90,7 @@ TEST_F(SideSettingsFileTest, KeysAreReadIntoTheirMembers) {
   EXPECT_EQ(read.glareAndStains, 300);
   EXPECT_EQ(read.flattenBackground, 1);
   EXPECT_EQ(read.measuredInkShare, 45);
+  EXPECT_EQ(read.fadedInkShare, 30);
   EXPECT_EQ(read.clearLongLines, 1);
   EXPECT_EQ(read.autoLevels, 0) << "a missing key keeps its default";
 }
