@@ -100,7 +100,8 @@ int32_t ReadCardLicence(std::u16string_view imagePath, const char16_t* iniPath, 
         PrepareCardImageForSecondReading(files.trimmed.c_str(), *sideSettings, again.threshold, again.keepFaintInk,
                                          tiff.c_str(), image.c_str());
         return LayWorkingImage(tiff, front, halfTurn);
-      }};
+      },
+      {}};
   FieldList frontList, backList;
   FieldList& fields = front ? frontList : backList;
   int32_t code = RecogniseEitherWayUp(side, front, fields, halfTurn, prepareWorking);

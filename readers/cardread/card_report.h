@@ -29,7 +29,7 @@ struct CardField {
   std::optional<bool> check;  // FieldCheck of the value; none when none applies
   // For the chip identity card: the value against the card's zone
   // (zone_agreement.h); none for the zone's own fields and other kinds.
-  std::optional<ZoneAgreement> zone;
+  std::optional<ZoneAgreement> zone = std::nullopt;
 };
 
 struct CardReport {

@@ -99,7 +99,8 @@ int32_t ReadChipCardSide(std::u16string_view imagePath, const char16_t* iniPath,
         PrepareCardImageForSecondReading(files.trimmed.c_str(), *settings, again.threshold, again.keepFaintInk,
                                          tiff.c_str(), image.c_str());
         return platform::IsReadableFile(Utf8(tiff));
-      }};
+      },
+      {}};
   FieldList frontList, backList;
   if (front) {
     ReadMisfitsAgain(recognition, reading.fields);

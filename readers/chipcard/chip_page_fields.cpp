@@ -96,7 +96,7 @@ std::u16string ChipValueOfKind(std::u16string_view read, ValueKind kind) {
 }
 
 bool FitsChipValue(ValueKind kind, std::u16string_view value) {
-  const bool capitalsOnly = kind != ValueKind::kName && kind != ValueKind::kPlace ||
+  const bool capitalsOnly = (kind != ValueKind::kName && kind != ValueKind::kPlace) ||
                             std::none_of(value.begin(), value.end(), IsSmallLetter);
   return capitalsOnly && FitsKind(kind, value);
 }

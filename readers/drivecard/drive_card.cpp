@@ -100,7 +100,7 @@ int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char
   };
   const int32_t code = RecogniseAndFinish(
       {imagePath, &*sideSettings, files.working, files.pdf, front ? CardSide::kLicenceFront : CardSide::kLicenceBack,
-       extract, &g_szLastLicenceNumber, front ? kFrontLicenceNumber : -1, prepareAgain},
+       extract, &g_szLastLicenceNumber, front ? kFrontLicenceNumber : -1, prepareAgain, {}},
       kWriters, kCodes, resultPath, resultCount);
   platform::DeleteFileIfExists(Utf8(files.classStep.trimmed));
   return code;

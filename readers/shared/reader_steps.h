@@ -83,7 +83,7 @@ struct SideRecognition {
   // True when the first page, once read, shows it was laid wrong (cut from a
   // card the wrong way up): the second reading then reads every field, and
   // each takes its value where it fits. Empty: never.
-  std::function<bool()> firstPageLaidWrong;
+  std::function<bool()> firstPageLaidWrong = {};
 };
 
 /// The fields of `fields` whose values do not fit their kind (FitsKind),
