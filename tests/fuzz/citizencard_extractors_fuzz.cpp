@@ -1,15 +1,21 @@
 // Both identity-card extractors, and the passes added around them (also
-// the other sides' labelled values and the line joins), on any UTF-16
-// text: the OCR engine's page text can hold anything.
+// the other sides' labelled values, value passes and line joins), on any
+// UTF-16 text: the OCR engine's page text can hold anything.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "readers/citizencard/back_fields.h"
+#include "readers/citizencard/front_heading.h"
 #include "readers/citizencard/front_fields.h"
 #include "readers/citizencard/id_front_values_by_order.h"
 #include "readers/citizencard/ocr_pdf_fields.h"
 #include "readers/shared/labelled_values.h"
+#include "readers/shared/only_values.h"
+#include "readers/shared/reader_steps.h"
+#include "readers/shared/scraps_around_values.h"
+#include "readers/shared/text_helpers.h"
+#include "readers/shared/value_helpers.h"
 #include "readers/shared/value_line_joins.h"
 #include "tests/fuzz/fuzz_input.h"
 
@@ -42,9 +48,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Require(labelled.size() == SchemaOf(side).fields.size(), "a labelled value place per field");
     FieldList sideFields(SchemaOf(side).fields.size());
     PreferValuesBesideLabels(sideFields, labelled, side);
+    // The value passes, with the text's lines as the side's values.
+    FieldList lines = TrimmedLines(text);
+    lines.resize(SchemaOf(side).fields.size());
+    const FieldList read = lines;
+    DropScrapsBeforeListedValuesPass(side).run(lines);
+    DropMarksAroundNumbersPass(side).run(lines);
+    TakeTheOnlyDate(text, side, lines);
+    TakeTheOnlyMembers(text, side, lines);
+    fuzz::Require(lines.size() == read.size(), "the value passes keep the list");
+    for (std::size_t i : DisplacedFields(read, lines)) fuzz::Require(i < read.size(), "a displaced field is a field");
   }
+  std::u16string dates = text;
+  MendLookAlikeDigitsInDates(dates);
+  fuzz::Require(dates.size() == text.size(), "look-alike digits are mended in place");
+  ShowsFrontHeading(text);
   for (auto join : {JoinRegisterNumberLines, JoinRegistrationToDateLine, JoinParentNameLines,
-                    JoinIssuerToBloodGroupLine, JoinIssueReasonLine}) {
+                    JoinIssuerToBloodGroupLine, JoinIssueReasonLine, JoinBirthPlaceToDateLine}) {
     std::u16string joined = text;
     join(joined);
   }
