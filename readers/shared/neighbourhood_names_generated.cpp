@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::u16string_view kNames[] = {
+const std::u16string_view kNames[] = {
     u"1 KÜME", u"1 NOLU BEŞİRLİ", u"1 NOLU BOSTANCI", u"1 NOLU ERDOĞDU", u"1. KÜME", u"1.ANAFARTALAR",
     u"1.Cİ KÜME", u"1.GÜNDOĞAN", u"1.HARPUT", u"1.KADRİYE", u"1.KÜME", u"1.KÜME EVLER", u"1.MEZRA",
     u"1.MURAT", u"1.ORUÇGAZİ", u"1.OSB", u"1.SAKARYA", u"100. YIL", u"100.YIL", u"101 EVLER", u"11 EVLER",
