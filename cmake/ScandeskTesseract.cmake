@@ -5,7 +5,15 @@
 # about a fifth of an engine run. Otherwise the shared library.
 add_library(scandesk_tesseract INTERFACE)
 find_library(TESSERACT_ARCHIVE NAMES libtesseract.a HINTS ${TESSERACT_LIBRARY_DIRS})
-option(SCANDESK_STATIC_TESSERACT "Link Tesseract's static archive where it is installed" ON)
+# Not under the sanitizers: a library loaded and unloaded at run time (the
+# layout analysis) then carries the archive's one-time allocations, which
+# LeakSanitizer reports against an unknown module when its process ends.
+if(SCANDESK_SANITIZE)
+  set(static_default OFF)
+else()
+  set(static_default ON)
+endif()
+option(SCANDESK_STATIC_TESSERACT "Link Tesseract's static archive where it is installed" ${static_default})
 if(SCANDESK_STATIC_TESSERACT AND TESSERACT_ARCHIVE)
   pkg_check_modules(LIBARCHIVE REQUIRED IMPORTED_TARGET libarchive)
   add_library(tesseract_offline STATIC ${CMAKE_SOURCE_DIR}/engines/tess_engine/tesseract_offline.cpp)
