@@ -76,10 +76,9 @@ int32_t ReadChipCardSide(std::u16string_view imagePath, const char16_t* iniPath,
   const CardSide side = front ? CardSide::kChipFront : CardSide::kChipBack;
   ReaderWorkFiles files;
   if (!files.Draw()) return kReaderNoTempFolder;
-  const std::u16string settingsPath = SideSettingsPath(platform::WideView(iniPath), front ? u"F" : u"B");
-  if (!FitsReaderPath(settingsPath)) return kReaderPathTooLong;
-  const std::optional<SideSettings> settings = LoadSideSettings(Utf8(settingsPath));
-  if (!settings) return kReaderBadSettings;
+  std::optional<SideSettings> settings;
+  if (const int32_t loaded = LoadReaderSideSettings(iniPath, front ? u"F" : u"B", settings); loaded != 1)
+    return loaded;
 
   const std::u16string image(imagePath);
   TrimScanToCard(image.c_str(), files.trimmed.c_str());

@@ -96,10 +96,8 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
   const std::u16string image(imagePath);
   TrimScanToCard(image.c_str(), files.trimmed.c_str());
   const std::u16string letters = {ColourLetter(files.trimmed), front ? u'F' : u'B'};
-  const std::u16string settings = SideSettingsPath(platform::WideView(iniPath), letters);
-  if (!FitsReaderPath(settings)) return kReaderPathTooLong;
-  const std::optional<SideSettings> sideSettings = LoadSideSettings(Utf8(settings));
-  if (!sideSettings) return kReaderBadSettings;
+  std::optional<SideSettings> sideSettings;
+  if (const int32_t loaded = LoadReaderSideSettings(iniPath, letters, sideSettings); loaded != 1) return loaded;
 
   PrepareCardImageForOcr(files.trimmed.c_str(), *sideSettings, files.working.c_str(), image.c_str());
 

@@ -78,10 +78,9 @@ int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char
   const bool front = IsFrontImage(imagePath);
   WorkFiles files;
   if (!files.Draw()) return kReaderNoTempFolder;
-  const std::u16string settings = SideSettingsPath(platform::WideView(iniPath), front ? u"F" : u"B");
-  if (!FitsReaderPath(settings)) return kReaderPathTooLong;
-  const std::optional<SideSettings> sideSettings = LoadSideSettings(Utf8(settings));
-  if (!sideSettings) return kReaderBadSettings;
+  std::optional<SideSettings> sideSettings;
+  if (const int32_t loaded = LoadReaderSideSettings(iniPath, front ? u"F" : u"B", sideSettings); loaded != 1)
+    return loaded;
 
   const std::u16string image(imagePath);
   if (front) {

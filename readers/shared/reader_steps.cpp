@@ -9,6 +9,7 @@
 #include "readers/shared/card_paths.h"
 #include "readers/shared/engine_codes.h"
 #include "readers/shared/field_checks.h"
+#include "readers/shared/reader_codes.h"
 
 namespace {
 
@@ -68,6 +69,14 @@ int32_t FinishReading(const FilledReading& reading, const ResultWriters& writers
   }
   HandBackPath(result, resultPath, resultCount);
   return code;
+}
+
+int32_t LoadReaderSideSettings(const char16_t* iniPath, std::u16string_view letters,
+                               std::optional<SideSettings>& settings) {
+  const std::u16string path = SideSettingsPath(platform::WideView(iniPath), letters);
+  if (!FitsReaderPath(path)) return kReaderPathTooLong;
+  settings = LoadSideSettings(platform::ToUtf8(path));
+  return settings ? 1 : kReaderBadSettings;
 }
 
 std::vector<std::size_t> MisfitFields(const FieldList& fields, const SideSchema& schema) {

@@ -4,6 +4,7 @@
 // filled field lists to the result file and the hand-back.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,13 @@ struct SideRecognition {
   // each takes its value where it fits. Empty: never.
   std::function<bool()> firstPageLaidWrong = {};
 };
+
+/// Loads the side settings of `iniPath` for `letters` (SideSettingsPath)
+/// into `settings`: 1, or the reader code that refuses them, kReaderPathTooLong
+/// for a settings path longer than the readers' buffers and kReaderBadSettings
+/// for a file that does not read as settings.
+int32_t LoadReaderSideSettings(const char16_t* iniPath, std::u16string_view letters,
+                               std::optional<SideSettings>& settings);
 
 /// The fields of `fields` whose values do not fit their kind (FitsKind),
 /// empty ones included; free text, which a card may leave blank, never.
