@@ -59,6 +59,9 @@ bool IsWordsOfLetters(std::u16string_view value) {
 bool IsNameShape(std::u16string_view value) {
   if (!IsWordsOfLetters(value)) return false;
   for (const std::u16string& word : WordsOf(value)) {
+    // No Turkish given name or surname is a single letter; a lone letter is
+    // a scrap of print.
+    if (word.size() < 2) return false;
     const auto small = std::count_if(word.begin(), word.end(), IsSmallLetter);
     if (small * 2 >= static_cast<std::ptrdiff_t>(word.size())) return false;
   }

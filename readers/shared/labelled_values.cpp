@@ -79,8 +79,9 @@ std::optional<LabelledValue> ValueAfter(const std::vector<LabelledWords>& lines,
   if (end < here.words.size() || line + 1 == lines.size()) return std::nullopt;
   const LabelledWords& next = lines[line + 1];
   const std::size_t nextEnd = next.labels.empty() ? next.words.size() : next.labels.front().first;
+  const bool alone = here.labels.size() == 1 && here.labels.front().first == 0;
   if (std::u16string value = ValueBetween(next.words, 0, nextEnd); !value.empty())
-    return LabelledValue{std::move(value), LabelPlace::kNextLine};
+    return LabelledValue{std::move(value), LabelPlace::kNextLine, alone};
   return std::nullopt;
 }
 
@@ -102,12 +103,28 @@ Labelled ValuesBesideLabels(std::u16string_view text, CardSide side) {
 
 void PreferValuesBesideLabels(FieldList& fields, const Labelled& labelled, CardSide side) {
   const std::span<const FieldSpec> specs = SchemaOf(side).fields;
-  for (std::size_t i = 0; i < fields.size() && i < labelled.size() && i < specs.size(); ++i) {
+  const std::size_t count = std::min({fields.size(), labelled.size(), specs.size()});
+  std::vector<bool> placed(count, false);
+  for (std::size_t i = 0; i < count; ++i) {
     if (!labelled[i]) continue;
     std::u16string value = SpelledValueOfKind(labelled[i]->value, specs[i].kind);
     if (!FitsKind(specs[i].kind, value)) continue;
-    if (labelled[i]->place == LabelPlace::kSameLine || !FitsKind(specs[i].kind, fields[i]))
+    placed[i] = true;
+    if (labelled[i]->place == LabelPlace::kSameLine || labelled[i]->labelAlone || !FitsKind(specs[i].kind, fields[i]))
       fields[i] = std::move(value);
+  }
+  // A name the line count gave one field while a label shows it under
+  // another was counted off: the field is left for a further reading
+  // rather than kept wrong. Places are not, as a card may print the same
+  // place twice (province and place of issue).
+  for (std::size_t i = 0; i < count; ++i) {
+    if (placed[i] || specs[i].kind != ValueKind::kName || fields[i].empty()) continue;
+    for (std::size_t j = 0; j < count; ++j) {
+      if (j != i && placed[j] && fields[j] == fields[i]) {
+        fields[i].clear();
+        break;
+      }
+    }
   }
 }
 

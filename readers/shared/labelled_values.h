@@ -22,6 +22,9 @@ enum class LabelPlace {
 struct LabelledValue {
   std::u16string value;  // words joined by single blanks, marks at either end dropped
   LabelPlace place;
+  // kNextLine: the label was the only print of its line, so the next line
+  // is its value alone (not the values of a row of labels).
+  bool labelAlone = false;
 };
 
 /// Per field of `side`'s schema (its index), the value that follows the
@@ -36,9 +39,12 @@ std::vector<std::optional<LabelledValue>> ValuesBesideLabels(std::u16string_view
 
 /// Puts labelled values into `fields` where they are the better reading, as
 /// the values pass their field's kind (FitsKind, after the side's spelling
-/// lists): a same-line value that fits replaces the field's value; a
-/// next-line value only a value that does not fit. Fields past the list's
-/// end are passed over.
+/// lists): a same-line value that fits replaces the field's value, and so
+/// does a next-line value whose label stood alone on its line; other
+/// next-line values (under a row of labels) only a value that does not
+/// fit. A name field without a fitting labelled value of its own whose
+/// value a label gives another field is emptied: the line count put it one
+/// field off. Fields past the list's end are passed over.
 void PreferValuesBesideLabels(FieldList& fields, const std::vector<std::optional<LabelledValue>>& labelled,
                               CardSide side);
 

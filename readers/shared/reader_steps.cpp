@@ -103,6 +103,31 @@ std::vector<std::size_t> DisplacedFields(const FieldList& fields, const FieldLis
   return displaced;
 }
 
+FieldList AlignedToFirst(const FieldList& fields, const FieldList& again, const SideSchema& schema) {
+  const std::size_t count = std::min({fields.size(), again.size(), schema.fields.size()});
+  const auto fits = [&](std::size_t field, const std::u16string& value) {
+    return !value.empty() && FitsKind(schema.fields[field].kind, value);
+  };
+  const auto shown = [&](const std::u16string& value) {
+    return std::find(again.begin(), again.end(), value) != again.end();
+  };
+  for (std::size_t start = 0; start + 1 < count; ++start) {
+    if (!fits(start + 1, again[start]) || again[start] != fields[start + 1]) continue;
+    if (!fits(start, fields[start]) || shown(fields[start])) continue;
+    // The run goes on while each value fits the field below and the first
+    // reading has that field the same, empty or failing.
+    std::size_t end = start + 1;
+    while (end + 1 < count && fits(end + 1, again[end]) &&
+           (again[end] == fields[end + 1] || !fits(end + 1, fields[end + 1])))
+      ++end;
+    FieldList aligned = again;
+    aligned[start].clear();
+    for (std::size_t k = start; k < end; ++k) aligned[k + 1] = again[k];
+    return aligned;
+  }
+  return again;
+}
+
 namespace {
 
 // One further reading: misfit fields of `fields`, and fields that reading
@@ -130,11 +155,18 @@ void ReadMisfitsFrom(const SideRecognition& side, const SecondPage& page, FieldL
   }
   const std::u16string secondNumber = side.lastNumber ? *side.lastNumber : std::u16string();
   if (side.lastNumber) *side.lastNumber = firstNumber;
-  for (std::size_t i : DisplacedFields(fields, again)) {
+  again = AlignedToFirst(fields, again, schema);
+  const std::vector<std::size_t> displaced = DisplacedFields(fields, again);
+  for (std::size_t i : displaced) {
     if (std::find(misfits.begin(), misfits.end(), i) == misfits.end()) misfits.push_back(i);
   }
   for (std::size_t i : misfits) {
-    if (i >= again.size() || !FitsKind(schema.fields[i].kind, again[i])) continue;
+    if (i >= again.size() || !FitsKind(schema.fields[i].kind, again[i])) {
+      // A value the further reading shows under another field is no value
+      // of this one, even when that reading has none for it.
+      if (std::find(displaced.begin(), displaced.end(), i) != displaced.end()) fields[i].clear();
+      continue;
+    }
     fields[i] = again[i];
     if (static_cast<int>(i) == side.numberField && side.lastNumber) *side.lastNumber = secondNumber;
   }

@@ -106,14 +106,25 @@ std::vector<std::size_t> MisfitFields(const FieldList& fields, const SideSchema&
 /// count.
 std::vector<std::size_t> DisplacedFields(const FieldList& fields, const FieldList& again);
 
+/// `again` with the values it counted one field up moved back down: where
+/// it gives a field the value the first reading (`fields`) gives the next
+/// field, while the first reading's own value for that field passes its
+/// check and shows nowhere in `again`, the further reading lost that line
+/// and every value after it, as long as each fits the field below and the
+/// first reading does not contradict it, belongs one field down. The field
+/// of the lost line is left empty. Otherwise `again` as it is.
+FieldList AlignedToFirst(const FieldList& fields, const FieldList& again, const SideSchema& schema);
+
 /// Further readings of a side whose values fail their checks. With a
 /// second-reading threshold set ("r") and misfit fields after the first
 /// reading, the page is prepared again with that threshold, recognised and
 /// extracted; each misfit field (every field, when the first page was laid
 /// wrong or more than half its fields were misfits) takes that reading's
 /// value when it fits, and so does a field whose value that reading gives
-/// another field, the two readings differing on both (a count one line off).
-/// With "r2" set and fields still misfit, a third reading does the same on
+/// another field, the two readings differing on both (a count one line off);
+/// such a field is emptied when that reading has no fitting value for it.
+/// Before that, the further reading's own count one line off is undone
+/// (AlignedToFirst). With "r2" set and fields still misfit, a third reading does the same on
 /// the page prepared with that threshold keeping faint ink. A fitting value
 /// is never replaced, an empty or misfit one never filled with a guess. The
 /// further readings' files are gone on return.

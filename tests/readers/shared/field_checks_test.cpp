@@ -62,6 +62,9 @@ TEST(FieldCheckTest, UncheckedKindsFitByTheirShape) {
       {ValueKind::kName, u"Z3YNEP", false},
       {ValueKind::kName, u"Surarne KAPLAN", false},  // label print before the name
       {ValueKind::kName, u"ADı", true},              // one capital read small
+      {ValueKind::kName, u"Ş", false},               // no name is one letter: a scrap
+      {ValueKind::kName, u"ALİ K", false},
+      {ValueKind::kName, u"UZ", true},
       {ValueKind::kSerial, u"P95", true},
       {ValueKind::kSerial, u"95", false},
       {ValueKind::kText, u"KONTAKT LENS", true},

@@ -97,4 +97,23 @@ TEST(PreferValuesBesideLabelsTest, TakesLabelledValuesThatFitTheirField) {
   EXPECT_EQ(platform::ToUtf8(fields[kIdBackMaritalStatus]), "EVLİ");
 }
 
+// A label alone on its line names the next line whatever the order counted
+// ("Adı" over "CÜNEYT" where the surname's line was lost); under a row of
+// labels the next line holds several fields' values.
+TEST(PreferValuesBesideLabelsTest, ALabelAloneOnItsLineOutranksTheLineCount) {
+  const auto labelled = ValuesBesideLabels(u"Adı\nCÜNEYT\nBaba Adı Ana Adı\nİBRAHİM ÖZLEM\n", CardSide::kIdFront);
+  ASSERT_TRUE(labelled[kIdFrontGivenName] && labelled[kIdFrontMother]);
+  EXPECT_TRUE(labelled[kIdFrontGivenName]->labelAlone);
+  EXPECT_FALSE(labelled[kIdFrontMother]->labelAlone);
+
+  FieldList fields(kIdFrontFieldCount);
+  fields[kIdFrontSurname] = u"CÜNEYT";     // one line off: the label shows it is the given name
+  fields[kIdFrontGivenName] = u"İBRAHİM";  // one line off
+  fields[kIdFrontMother] = u"ÖZLEM";
+  PreferValuesBesideLabels(fields, labelled, CardSide::kIdFront);
+  EXPECT_EQ(platform::ToUtf8(fields[kIdFrontSurname]), "");
+  EXPECT_EQ(platform::ToUtf8(fields[kIdFrontGivenName]), "CÜNEYT");
+  EXPECT_EQ(platform::ToUtf8(fields[kIdFrontMother]), "ÖZLEM");
+}
+
 }  // namespace
