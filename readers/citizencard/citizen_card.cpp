@@ -107,7 +107,17 @@ int32_t ReadCard(std::u16string_view imagePath, const char16_t* iniPath, char16_
   {
     LayoutAnalysisLibrary layout(ReaderFolder());
     if (!layout.ready()) return kCitizenCardNoLayoutLibrary;
-    if (const int32_t code = StandUpright(working, files.working, front, layout, &firstTurned); code != 1) return code;
+    int32_t code = StandUpright(working, files.working, front, layout, &firstTurned);
+    if (code == kCitizenCardNoTextBlock && sideSettings->secondReadingThreshold != 0) {
+      // Thin or faded values can fall apart into specks at the side's
+      // threshold until no line is left; the page that keeps faint ink
+      // still shows them.
+      PrepareCardImageForSecondReading(files.trimmed.c_str(), *sideSettings, sideSettings->secondReadingThreshold,
+                                       /*keepFaintInk=*/true, files.working.c_str(), image.c_str());
+      StandPortrait(working, files.working);
+      code = StandUpright(working, files.working, front, layout, &firstTurned);
+    }
+    if (code != 1) return code;
   }  // unloaded before OCR
 
   CropToFields(working, files.working, front);

@@ -9,10 +9,12 @@
 // and copies at most resultCount units of its path, terminated, into
 // resultPath. Returns the readers' codes (reader_codes.h), where -2 also
 // means the layout analysis failed, and two of its own:
-//  -3  the layout analysis found no text block;
+//  -3  kCitizenCardNoTextBlock: the layout analysis found no text block,
+//      on the side's page nor on the page keeping faint ink;
 //  -4  kCitizenCardNoLayoutLibrary: libkrvImageAnalysis.so, or one of its
 //      entries, is missing beside libCitizenCardU.so.
 extern "C" SCANDESK_EXPORT int32_t fnCitizenCard(const char16_t* imagePath, const char16_t* iniPath,
                                                  char16_t* resultPath, uint32_t resultCount);
 
+inline constexpr int32_t kCitizenCardNoTextBlock = -3;
 inline constexpr int32_t kCitizenCardNoLayoutLibrary = -4;

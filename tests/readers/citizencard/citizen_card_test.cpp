@@ -186,6 +186,23 @@ TEST_F(CitizenCardTest, FadedValuesComeBackFromTheSecondReading) {
   EXPECT_GE(withSecond, 7) << "names, places, dates and the identity number read again";
 }
 
+// A back in a thin grey typewriter face, upside down: at the side's
+// threshold its values fall apart into specks and the layout finds no line
+// at all; the page that keeps faint ink is read instead of giving up.
+TEST_F(CitizenCardTest, ABackWhoseValuesFallApartAtTheThresholdIsReadFromTheFaintInkPage) {
+  const std::string scan = work_.Join("thinB.bmp");
+  const auto truth = card_scans::WriteCard({cardgen::CardKind::IdentityCard, CardSide::Back, 17542755555073429397u,
+                                            cardgen::ScanLevel::Clean, 180, cardgen::LayoutFamily::Darktype},
+                                           scan);
+  EXPECT_EQ(Read(scan, ShippedSettingsChanging("r=200", "r=0")), -3);
+  ASSERT_EQ(Read(scan, ShippedSettingsWith("")), 1);
+  const auto lines = ReadResultFileAsUtf8(Buffer());
+  ASSERT_TRUE(lines);
+  Accuracy accuracy;
+  accuracy.Add(truth, *lines);
+  EXPECT_GE(accuracy.equal + 1, accuracy.total) << accuracy.misses;
+}
+
 // A worn back: values faded to mid-grey and uneven along their lines, a
 // glare band across the right half of the lines, a stain on the
 // registration number, scanner streaks. Every value is read.
