@@ -79,8 +79,10 @@ std::u16string PlaceOfIssueAsPrinted(std::u16string_view place, std::u16string_v
   FieldList lines;
   SplitTokens(pageText, pageText.size(), u"\r\n", lines);
   for (const std::u16string& line : lines) {
+    // The two places end their line; scraps may stand before them.
     const FieldList words = WordsOf(line);
-    if (words.size() == 2 && Folded(words[0]) == Folded(places->first) && Folded(words[1]) == Folded(places->second))
+    const std::size_t n = words.size();
+    if (n >= 2 && Folded(words[n - 2]) == Folded(places->first) && Folded(words[n - 1]) == Folded(places->second))
       return places->first + u" " + places->second;
   }
   return RejoinedPlaceOfIssue(place);

@@ -46,6 +46,6 @@ std::u16string RejoinedPlaceOfIssue(std::u16string_view place);
 
 // The place of issue as the card prints it when its two places stand apart
 // by a blank ("RİZE PAZAR"), which the standing rule's blank removal took
-// out: only when a line of `pageText` holds just those two words. Any other
-// value goes through RejoinedPlaceOfIssue.
+// out: only when a line of `pageText` ends with those two words (scraps may
+// stand before them). Any other value goes through RejoinedPlaceOfIssue.
 std::u16string PlaceOfIssueAsPrinted(std::u16string_view place, std::u16string_view pageText);

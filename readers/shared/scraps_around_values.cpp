@@ -38,8 +38,16 @@ bool IsNoPartOfAPlace(std::u16string_view word) {
 
 bool AnyWord(std::u16string_view) { return true; }
 
+// A province and its district the standing rules ran together
+// ("ANKARAALTINDAĞ") are a listed place too: cutting into them would keep
+// the district alone.
+bool IsListedOrJoinedPlaces(std::u16string_view value) {
+  return IsListedPlaceValue(value) ||
+         (value.find(u' ') == std::u16string_view::npos && SplitJoinedPlaces(value).has_value());
+}
+
 std::optional<std::u16string> PlaceWithoutScraps(const std::u16string& value) {
-  std::optional<std::u16string> tail = ListedValueWithoutScraps(value, IsListedPlaceValue, IsNoPartOfAPlace);
+  std::optional<std::u16string> tail = ListedValueWithoutScraps(value, IsListedOrJoinedPlaces, IsNoPartOfAPlace);
   if (tail) *tail = SpelledValueOfKind(*tail, ValueKind::kPlace);
   return tail;
 }

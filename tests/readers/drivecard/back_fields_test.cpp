@@ -241,6 +241,7 @@ TEST(LicenceValueRepairs, PlaceOfIssueGetsTheMarkBetweenItsPlacesBack) {
 TEST(LicenceValueRepairs, PlaceOfIssueKeepsTheBlankTheCardPrints) {
   const std::u16string page = u"MEHMET\r\nDEMİR\r\nRİZE PAZAR\r\n584213\r\n";
   EXPECT_EQ(PlaceOfIssueAsPrinted(u"RİZEPAZAR", page), u"RİZE PAZAR");
+  EXPECT_EQ(PlaceOfIssueAsPrinted(u"ANKARAALTINDAĞ", u"a i ANKARA ALTINDAĞ\r\n"), u"ANKARA ALTINDAĞ");  // scraps before
   // No such line: the mark between the places comes back as before.
   EXPECT_EQ(PlaceOfIssueAsPrinted(u"AĞRIDİYADIN", page), u"AĞRI/DİYADİN");
   EXPECT_EQ(PlaceOfIssueAsPrinted(u"KIRŞEHİRJMUCUR", u"KIRŞEHİR MUCUR"), u"KIRŞEHİR/MUCUR");

@@ -29,6 +29,8 @@ TEST(ScrapsAroundValuesTest, DropsScrapsBeforeListedValuesOnly) {
       {CardSide::kLicenceBack, kBackProvinceDistrict, u"KONAK İZMİR ", u"KONAK İZMİR "},
       {CardSide::kLicenceFront, kFrontPlaceOfIssue, u"ÇAN/EZİNE", u"ÇAN/EZİNE"},
       {CardSide::kLicenceFront, kFrontPlaceOfIssue, u"DENİZLİ PAMUKKALE", u"DENİZLİ PAMUKKALE"},
+      // Province and district run together keep both, not the district alone.
+      {CardSide::kLicenceFront, kFrontPlaceOfIssue, u"aiANKARAALTINDAĞ", u"ANKARAALTINDAĞ"},
       {CardSide::kLicenceBack, kBackProvinceDistrict, u"İSTANBUL EYÜP ", u"İSTANBUL EYÜP "},  // since renamed
       {CardSide::kIdBack, kIdBackNeighbourhood, u"GÖKÇEDERE KÖYÜ", u"GÖKÇEDERE KÖYÜ"},
       // A name run together with no mark is no scrap ("ESKİ" + "KALE").
