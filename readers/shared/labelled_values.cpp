@@ -85,6 +85,16 @@ std::optional<LabelledValue> ValueAfter(const std::vector<LabelledWords>& lines,
   return std::nullopt;
 }
 
+// A next-line value surer than the line count: one name under a label alone
+// on its line. The engine can break a row of labels into lines of one label
+// each while their values stay on one line ("İlçesi" over "MUĞLA DATÇA"), so
+// values of more words, and places, which a row of a province and its
+// district still passes, are not.
+bool OutranksLineCount(const LabelledValue& labelled, ValueKind kind) {
+  return labelled.place == LabelPlace::kNextLine && labelled.labelAlone && kind == ValueKind::kName &&
+         labelled.value.find(u' ') == std::u16string::npos;
+}
+
 }  // namespace
 
 Labelled ValuesBesideLabels(std::u16string_view text, CardSide side) {
@@ -110,7 +120,8 @@ void PreferValuesBesideLabels(FieldList& fields, const Labelled& labelled, CardS
     std::u16string value = SpelledValueOfKind(labelled[i]->value, specs[i].kind);
     if (!FitsKind(specs[i].kind, value)) continue;
     placed[i] = true;
-    if (labelled[i]->place == LabelPlace::kSameLine || labelled[i]->labelAlone || !FitsKind(specs[i].kind, fields[i]))
+    if (labelled[i]->place == LabelPlace::kSameLine || OutranksLineCount(*labelled[i], specs[i].kind) ||
+        !FitsKind(specs[i].kind, fields[i]))
       fields[i] = std::move(value);
   }
   // A name the line count gave one field while a label shows it under

@@ -40,9 +40,9 @@ std::vector<std::optional<LabelledValue>> ValuesBesideLabels(std::u16string_view
 /// Puts labelled values into `fields` where they are the better reading, as
 /// the values pass their field's kind (FitsKind, after the side's spelling
 /// lists): a same-line value that fits replaces the field's value, and so
-/// does a next-line value whose label stood alone on its line; other
-/// next-line values (under a row of labels) only a value that does not
-/// fit. A name field without a fitting labelled value of its own whose
+/// does a next-line name of one word whose label stood alone on its line;
+/// other next-line values (maybe under a row of labels) only a value that
+/// does not fit. A name field without a fitting labelled value of its own whose
 /// value a label gives another field is emptied: the line count put it one
 /// field off. Fields past the list's end are passed over.
 void PreferValuesBesideLabels(FieldList& fields, const std::vector<std::optional<LabelledValue>>& labelled,

@@ -114,6 +114,14 @@ TEST(PreferValuesBesideLabelsTest, ALabelAloneOnItsLineOutranksTheLineCount) {
   EXPECT_EQ(platform::ToUtf8(fields[kIdFrontSurname]), "");
   EXPECT_EQ(platform::ToUtf8(fields[kIdFrontGivenName]), "CÜNEYT");
   EXPECT_EQ(platform::ToUtf8(fields[kIdFrontMother]), "ÖZLEM");
+
+  // A row of labels the engine broke into lines: the province and district
+  // under "İlçesi" are two fields' values, and the line count stands.
+  FieldList back(kIdBackFieldCount);
+  back[kIdBackDistrict] = u"DATÇA";
+  PreferValuesBesideLabels(back, ValuesBesideLabels(u"İli\nİlçesi\nMUĞLA DATÇA\n", CardSide::kIdBack),
+                           CardSide::kIdBack);
+  EXPECT_EQ(platform::ToUtf8(back[kIdBackDistrict]), "DATÇA");
 }
 
 }  // namespace
