@@ -111,6 +111,10 @@ std::size_t RunPageTextPasses(std::u16string& text, std::vector<TextPass> passes
   passes.push_back(NoteValuesBesideLabelsPass(side, labelled));
   // Labels in dark ink, or on their value's line, outlive colour removal.
   passes.push_back({"remove-label-text", PassOrigin::kAdded, [side](std::u16string& t) { RemoveLabelText(t, side); }});
+  // Label print the vocabulary does not know, misread beyond its reach
+  // ("Baha adr İLKER", "Dosum Yan lane ÇINAR").
+  passes.push_back({"remove-label-print-beside-values", PassOrigin::kAdded,
+                    [](std::u16string& t) { RemoveLabelPrintBesideValues(t); }});
   RunTextPasses(passes, text, trace);
   return text.size();
 }

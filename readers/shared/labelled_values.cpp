@@ -50,15 +50,6 @@ std::vector<LabelledWords> LabelledLines(std::u16string_view text, const LabelFi
   return lines;
 }
 
-// A word of two letters or more, half of them small or more: label print
-// the finder did not know ("Üçesi", "Hel"). The cards print values in
-// capitals.
-bool IsLabelPrint(std::u16string_view word) {
-  const auto letters = std::count_if(word.begin(), word.end(), IsLetter);
-  const auto small = std::count_if(word.begin(), word.end(), IsSmallLetter);
-  return letters >= 2 && small * 2 >= letters;
-}
-
 // The value's words among [first, end): label print before them skipped,
 // label print after them ending them.
 std::u16string ValueBetween(const std::vector<std::u16string>& words, std::size_t first, std::size_t end) {

@@ -134,6 +134,47 @@ std::u16string WithoutStrayWords(std::u16string_view line, bool (*stray)(std::u1
 
 }  // namespace
 
+bool IsLabelPrint(std::u16string_view word) {
+  const auto letters = std::count_if(word.begin(), word.end(), IsLetter);
+  const auto small = std::count_if(word.begin(), word.end(), IsSmallLetter);
+  return letters >= 2 && small * 2 >= letters;
+}
+
+namespace {
+
+bool IsValueWord(std::u16string_view word) {
+  const auto capitals = std::count_if(word.begin(), word.end(), IsCapitalLetter);
+  const auto digits = std::count_if(word.begin(), word.end(), IsDigit);
+  return !IsLabelPrint(word) && (capitals >= 2 || digits > 0);
+}
+
+}  // namespace
+
+std::u16string& RemoveLabelPrintBesideValues(std::u16string& text) {
+  std::u16string cleaned;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());
+    const std::u16string_view line = std::u16string_view(text).substr(start, end - start);
+    FieldList words;
+    SplitTokens(line, line.size(), u" ", words);
+    const bool holdsValue = std::any_of(words.begin(), words.end(), [](const std::u16string& w) { return IsValueWord(w); });
+    const bool holdsLabelPrint =
+        std::any_of(words.begin(), words.end(), [](const std::u16string& w) { return IsLabelPrint(w); });
+    if (holdsValue && holdsLabelPrint) {
+      std::erase_if(words, [](const std::u16string& word) { return IsLabelPrint(word); });
+      cleaned += JoinWords(words.begin(), words.end());
+    } else {
+      cleaned += line;
+    }
+    if (end == text.size()) break;
+    cleaned.push_back(text[end]);
+    start = end + 1;
+  }
+  text = std::move(cleaned);
+  return text;
+}
+
 std::u16string& RemoveStrayWords(std::u16string& text, bool (*stray)(std::u16string_view word)) {
   std::u16string cleaned;
   std::size_t start = 0;

@@ -90,6 +90,18 @@ bool IsScrapLine(std::u16string_view line);
 // True for a line of one number and blanks ("  6").
 bool IsLoneNumberLine(std::u16string_view line);
 
+// True for label print the label vocabulary does not know: a word of two
+// letters or more, half of them small or more ("Üçesi", "Dosum", "adr"). The
+// cards print their values in capitals.
+bool IsLabelPrint(std::u16string_view word);
+
+// Removes label print (IsLabelPrint) from the lines of `text` that hold a
+// value beside it: a word of two capitals or more, or of digits ("Baha adr
+// İLKER ue ŞERİFE" keeps "İLKER ŞERİFE"). Lines of label print alone stay
+// for the scrap-line rules; the kept words are joined by one blank and line
+// ends stay as they were. Returns `text`.
+std::u16string& RemoveLabelPrintBesideValues(std::u16string& text);
+
 // Removes the scrap lines (IsScrapLine) of `text`, each with the line end
 // that follows it; lines end at LF (a CR before it belongs to the line). A
 // lone digit next to a line of a lone number stays: a register number of one

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "readers/citizencard/ocr_pdf_fields.h"
+#include "platform/text.h"
 #include "readers/shared/text_helpers.h"
 
 namespace {
@@ -136,6 +137,25 @@ TEST(ScrapLinesTest, LinesOfFewSignsOrMostlySmallLettersGo) {
   // numbers, is a value; a lone digit elsewhere is a speck.
   std::u16string numbers = u"7\nCAFERA\u011eA\n213\n 120\n  6\nC\u00dcNEYT\n";
   EXPECT_EQ(DropScrapLines(numbers), u"CAFERA\u011eA\n213\n 120\n  6\nC\u00dcNEYT\n");
+}
+
+// Label print the vocabulary did not know goes from the lines of values;
+// lines of label print alone are left to the scrap-line rules.
+TEST(LabelPrintTest, GoesFromValueLinesOnly) {
+  const struct {
+    std::u16string text;
+    std::u16string kept;
+  } cases[] = {
+      {u"Baha adr İLKER ue ŞERİFE\n", u"İLKER ŞERİFE\n"},
+      {u"Dosum Yan lane ÇINAR 07 08.1990\r\n", u"ÇINAR 07 08.1990\r\n"},
+      {u"Ck 110 Saya 1327\n", u"110 1327\n"},  // "Ck": one small letter of two is print too
+      {u"Doğum Yeri\nKÖY YEŞİLTEPE\n", u"Doğum Yeri\nKÖY YEŞİLTEPE\n"},
+      {u"ADı SOYADı\n", u"ADı SOYADı\n"},  // a capital read small in a value
+  };
+  for (const auto& c : cases) {
+    std::u16string text = c.text;
+    EXPECT_EQ(platform::ToUtf8(RemoveLabelPrintBesideValues(text)), platform::ToUtf8(c.kept));
+  }
 }
 
 }  // namespace
