@@ -162,9 +162,12 @@ void ReadMisfitsFrom(const SideRecognition& side, const SecondPage& page, FieldL
   }
   for (std::size_t i : misfits) {
     if (i >= again.size() || !FitsKind(schema.fields[i].kind, again[i])) {
-      // A value the further reading shows under another field is no value
-      // of this one, even when that reading has none for it.
-      if (std::find(displaced.begin(), displaced.end(), i) != displaced.end()) fields[i].clear();
+      // A name the further reading shows under another field is no value of
+      // this one, even when that reading has none for it. Numbers and places
+      // may stand twice on a card, and keep their value.
+      if (schema.fields[i].kind == ValueKind::kName &&
+          std::find(displaced.begin(), displaced.end(), i) != displaced.end())
+        fields[i].clear();
       continue;
     }
     fields[i] = again[i];

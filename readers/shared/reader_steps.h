@@ -122,7 +122,7 @@ FieldList AlignedToFirst(const FieldList& fields, const FieldList& again, const 
 /// wrong or more than half its fields were misfits) takes that reading's
 /// value when it fits, and so does a field whose value that reading gives
 /// another field, the two readings differing on both (a count one line off);
-/// such a field is emptied when that reading has no fitting value for it.
+/// such a name field is emptied when that reading has no fitting value for it.
 /// Before that, the further reading's own count one line off is undone
 /// (AlignedToFirst). With "r2" set and fields still misfit, a third reading does the same on
 /// the page prepared with that threshold keeping faint ink. A fitting value
