@@ -34,6 +34,8 @@ constexpr l_int32 kEdgeConnectivity = 8;
 constexpr l_int32 kTallestLetterShare = 8;  // as CountLetterSizedMarks
 constexpr l_int32 kHistogramSampling = 2;
 constexpr l_float32 kInkCoreRank = 0.1;  // the darkest tenth of the ink
+constexpr l_int32 kStrokeCoreBrick = 3;
+constexpr l_int32 kFewestCorePixelsShare = 50;  // the strokes' cores: a fiftieth of the marks at least
 
 // Grey (8 bits, no colormap) copy of pix: colour turned grey by luminance.
 Pix* GreyCopy(Pix* pix) {
@@ -223,7 +225,15 @@ MeasuredInk MeasureValueInk(const CkrvImage& image) {
   if (letters) pixCountPixels(letters, &count, nullptr);
   if (count > 0) {
     measured.ink = MedianLevel(pix, letters);
-    measured.core = RankLevel(pix, letters, kInkCoreRank);
+    // The core is measured inside strokes: a value's strokes outlast a
+    // brick erosion where guilloche and stamp lines of a pixel or two do
+    // not, and a card dense with such lines would pass for one of faded
+    // values. Thin faces that leave too little keep the whole marks.
+    Pix* strokes = pixErodeBrick(nullptr, letters, kStrokeCoreBrick, kStrokeCoreBrick);
+    l_int32 strokeCount = 0;
+    if (strokes) pixCountPixels(strokes, &strokeCount, nullptr);
+    measured.core = RankLevel(pix, strokeCount * kFewestCorePixelsShare >= count ? strokes : letters, kInkCoreRank);
+    pixDestroy(&strokes);
     measured.paper = MedianLevel(pix, nullptr);
     measured.found = measured.ink >= 0 && measured.paper > measured.ink;
   }

@@ -139,6 +139,15 @@ TEST(FaintInkTest, ValueInkIsFadedWhenTheSideLevelWouldCutIt) {
   PaintGrey(blurred, [](int x, int y) { return OnStroke(x, y) ? (x % 20 == 2 ? 30 : 130) : kPaper; });
   ASSERT_GE(MeasureValueInk(blurred).ink, 110) << "most of the ink is lighter than the level";
   EXPECT_FALSE(IsValueInkFaded(blurred, 110)) << "a dark core is no faded ink";
+  // Black values among many more marks of thin grey guilloche or stamp
+  // lines: the lines are no value ink.
+  CkrvImage lined;
+  PaintGrey(lined, [](int x, int y) {
+    if (y < 70) return OnStroke(x, y) && x < 200 ? 30 : kPaper;
+    return y >= 80 && (x % 6) < 2 && (y % 30) < 20 ? 125 : kPaper;
+  });
+  ASSERT_GE(MeasureValueInk(lined).ink, 110) << "most of the marks are the grey lines";
+  EXPECT_FALSE(IsValueInkFaded(lined, 110)) << "thin lines are no faded values";
   CkrvImage blank;
   PaintGrey(blank, [](int, int) { return kPaper; });
   EXPECT_FALSE(IsValueInkFaded(blank, 110)) << "nothing measured";
