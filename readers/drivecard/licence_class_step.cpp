@@ -1,8 +1,14 @@
 #include "readers/drivecard/licence_class_step.h"
 
+#include <leptonica/allheaders.h>
+
+#include <optional>
+
 #include "ocrbridge/ocr_engine.h"
+#include "outside/page_text.h"
 #include "outside/zone_probe.h"
 #include "platform/files.h"
+#include "platform/pix_ptr.h"
 #include "platform/text.h"
 #include "plumbline/image_skew.h"
 #include "plumbline/image_special_calc.h"
@@ -13,6 +19,7 @@ namespace {
 
 constexpr int kClassThreshold = 110;
 constexpr int kOcrDpi = 300;
+constexpr int kClassAreaPage = 1;  // after the side's own page
 
 void DeleteWide(const std::u16string& path) { platform::DeleteFileIfExists(platform::ToUtf8(path)); }
 
@@ -20,12 +27,20 @@ int32_t RecogniseClassArea(const ClassStepFiles& files) {
   COcrEngine engine;
   engine.SetLanguage(u"Turkish");
   engine.Recognize(files.area.c_str(), files.rtf.c_str());
-  DeleteWide(files.area);
   const int32_t code = ReaderCodeForEngineFault(engine.fault());
   if (code == 1) ReadLicenceClass(files.rtf.c_str());
   DeleteWide(files.rtf);
   engine.Close();
   return code;
+}
+
+// Appends the area, as written, to the one-page TIFF: lossless (G4 for a
+// two-level area), its resolution kept.
+bool AppendAreaPage(const std::u16string& workingTiff, const std::u16string& area) {
+  const platform::PixPtr pix(pixRead(platform::ToUtf8(area).c_str()));
+  if (!pix) return false;
+  const l_int32 compression = pixGetDepth(pix.get()) == 1 ? IFF_TIFF_G4 : IFF_TIFF_ZIP;
+  return pixWriteTiff(platform::ToUtf8(workingTiff).c_str(), pix.get(), compression, "a") == 0;
 }
 
 }  // namespace
@@ -42,10 +57,20 @@ void PrepareClassAreaInput(const char16_t* imagePath, const std::u16string& bito
   image.SaveToFile(bitonal.c_str(), u"bmp");
 }
 
-int32_t ReadClassFromScan(const char16_t* imagePath, const ClassStepFiles& files) {
+bool FindClassArea(const char16_t* imagePath, const ClassStepFiles& files) {
   PrepareClassAreaInput(imagePath, files.bitonal);
   const int32_t found = DetectMicrAreaEx(files.bitonal.c_str(), files.area.c_str());
   DeleteWide(files.bitonal);
-  if (found == 0) return 1;
-  return RecogniseClassArea(files);
+  return found != 0;
+}
+
+int32_t ReadClassArea(const std::u16string& workingTiff, const ClassStepFiles& files) {
+  const int32_t code = AppendAreaPage(workingTiff, files.area) ? 1 : RecogniseClassArea(files);
+  DeleteWide(files.area);
+  return code;
+}
+
+void ReadClassFromSidePdf(const char16_t* pdfPath) {
+  const std::optional<std::u16string> text = ReadPdfPageText(pdfPath, kClassAreaPage);
+  if (text) SetLicenceClassFromText(*text);
 }
