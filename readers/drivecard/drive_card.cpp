@@ -83,8 +83,9 @@ int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char
     return loaded;
 
   const std::u16string image(imagePath);
-  const bool classAreaFound = front && FindClassArea(image.c_str(), files.classStep);
-  TrimScanToCard(image.c_str(), files.classStep.trimmed.c_str());
+  // A front's trim comes from the class step's own load of the scan.
+  const bool classAreaFound = front && TrimScanAndFindClassArea(image.c_str(), files.classStep);
+  if (!front) TrimScanToCard(image.c_str(), files.classStep.trimmed.c_str());
   PrepareCardImageForOcr(files.classStep.trimmed.c_str(), *sideSettings, files.working.c_str(), image.c_str());
 
   if (!OrientWorkingImage(files.working, front)) return kReaderUndecodableScan;

@@ -43,22 +43,35 @@ bool AppendAreaPage(const std::u16string& workingTiff, const std::u16string& are
   return pixWriteTiff(platform::ToUtf8(workingTiff).c_str(), pix.get(), compression, "a") == 0;
 }
 
-}  // namespace
-
-// One load for both steps: the straightened scan goes to the threshold in
-// memory, never through a file.
-void PrepareClassAreaInput(const char16_t* imagePath, const std::u16string& bitonal) {
+// One load and one cut for the trim, the straightening and the threshold:
+// the straightened scan goes to the threshold in memory, never through a
+// file.
+void PrepareScanInputs(const char16_t* imagePath, const std::u16string* trimmed, const std::u16string& bitonal) {
   CImageSpecialCalc image;
   if (!image.LoadImageW(imagePath)) return;
   CImageSkew skew(image.GetXImage());
-  skew.AutoSkew(0, 1);
+  KrvRect cut{};
+  const bool wasCut = skew.AutoCutEdge(&cut) == 1;
+  if (trimmed) skew.SaveImageToFile(trimmed->c_str());
+  skew.AutoSkewAfterCut(0, 1, wasCut ? &cut : nullptr);
   image.Threshold(kClassThreshold);
   image.AdjustDPIForOCR(kOcrDpi);
   image.SaveToFile(bitonal.c_str(), u"bmp");
 }
 
-bool FindClassArea(const char16_t* imagePath, const ClassStepFiles& files) {
-  PrepareClassAreaInput(imagePath, files.bitonal);
+}  // namespace
+
+void PrepareClassAreaInput(const char16_t* imagePath, const std::u16string& bitonal) {
+  PrepareScanInputs(imagePath, nullptr, bitonal);
+}
+
+void PrepareTrimmedScanAndClassAreaInput(const char16_t* imagePath, const std::u16string& trimmed,
+                                         const std::u16string& bitonal) {
+  PrepareScanInputs(imagePath, &trimmed, bitonal);
+}
+
+bool TrimScanAndFindClassArea(const char16_t* imagePath, const ClassStepFiles& files) {
+  PrepareTrimmedScanAndClassAreaInput(imagePath, files.trimmed, files.bitonal);
   const int32_t found = DetectMicrAreaEx(files.bitonal.c_str(), files.area.c_str());
   DeleteWide(files.bitonal);
   return found != 0;

@@ -10,7 +10,7 @@
 
 // The temporary files the step works with; it deletes each when done.
 struct ClassStepFiles {
-  std::u16string trimmed;  // the pipeline's trimmed scan (".bmp"); the step never writes it
+  std::u16string trimmed;  // the pipeline's trimmed scan (".bmp"), written here for a front
   std::u16string bitonal;  // its two-level 300-dpi copy (".bmp")
   std::u16string area;     // the class area as found (".bmp")
   std::u16string rtf;      // the engine's reading of the area when it runs on its own (".rtf")
@@ -21,12 +21,19 @@ struct ClassStepFiles {
 // BMP `bitonal`. Nothing is written when the scan does not load.
 void PrepareClassAreaInput(const char16_t* imagePath, const std::u16string& bitonal);
 
-// Prepares files.bitonal from the scan at `imagePath` (PrepareClassAreaInput)
-// and has the area-detection library write the class area to files.area.
-// True when it was found; files.bitonal is gone either way.
-bool FindClassArea(const char16_t* imagePath, const ClassStepFiles& files);
+// PrepareClassAreaInput that also writes the pipeline's trimmed scan to
+// `trimmed`, byte for byte as TrimScanToCard writes it, from the same one
+// load and one cut of the scan.
+void PrepareTrimmedScanAndClassAreaInput(const char16_t* imagePath, const std::u16string& trimmed,
+                                         const std::u16string& bitonal);
 
-// Has the class area found by FindClassArea read: added as the last page of
+// Writes files.trimmed and files.bitonal from the scan at `imagePath`
+// (PrepareTrimmedScanAndClassAreaInput) and has the area-detection library
+// write the class area to files.area. True when it was found; files.bitonal
+// is gone either way.
+bool TrimScanAndFindClassArea(const char16_t* imagePath, const ClassStepFiles& files);
+
+// Has the class area found by TrimScanAndFindClassArea read: added as the last page of
 // `workingTiff` when it can be (1; the side's reading then carries it, see
 // ReadClassFromSidePdf), otherwise recognised on its own and
 // g_szLicenceClass set from that reading (1, or the engine's fault as a
