@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "ocrbridge/ocr_engine.h"
+#include "outside/krv_image.h"
 #include "outside/page_text.h"
 #include "outside/zone_probe.h"
 #include "platform/files.h"
-#include "platform/pix_ptr.h"
 #include "platform/text.h"
 #include "plumbline/image_skew.h"
 #include "plumbline/image_special_calc.h"
@@ -35,12 +35,14 @@ int32_t RecogniseClassArea(const ClassStepFiles& files) {
 }
 
 // Appends the area, as written, to the one-page TIFF: lossless (G4 for a
-// two-level area), its resolution kept.
+// two-level area), its resolution kept. Loaded as every image here is,
+// without Leptonica's notes on the host's standard error.
 bool AppendAreaPage(const std::u16string& workingTiff, const std::u16string& area) {
-  const platform::PixPtr pix(pixRead(platform::ToUtf8(area).c_str()));
-  if (!pix) return false;
-  const l_int32 compression = pixGetDepth(pix.get()) == 1 ? IFF_TIFF_G4 : IFF_TIFF_ZIP;
-  return pixWriteTiff(platform::ToUtf8(workingTiff).c_str(), pix.get(), compression, "a") == 0;
+  CkrvImage image;
+  if (!image.Load(area.c_str())) return false;
+  Pix* pix = image.GetPix();
+  const l_int32 compression = pixGetDepth(pix) == 1 ? IFF_TIFF_G4 : IFF_TIFF_ZIP;
+  return pixWriteTiff(platform::ToUtf8(workingTiff).c_str(), pix, compression, "a") == 0;
 }
 
 // One load and one cut for the trim, the straightening and the threshold:
