@@ -48,7 +48,7 @@ class PageReader {
   // reading taken for the document, whose image is returned.
   platform::PixPtr ReadPage(Pix* raw, const ReadOptions& options);
   // Recognises the page turned clockwise by `turn` degrees in the given
-  // segmentation mode; Tesseract keeps the result for WriteDocument.
+  // segmentation mode; Tesseract keeps the result for the document.
   Reading ReadTurned(Pix* upright, int turn, tesseract::PageSegMode mode);
   // Reads a page that gave no words as a lone line, word or character.
   Reading ReadLoneMark(Pix* page);
