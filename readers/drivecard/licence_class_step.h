@@ -33,12 +33,12 @@ void PrepareTrimmedScanAndClassAreaInput(const char16_t* imagePath, const std::u
 // is gone either way.
 bool TrimScanAndFindClassArea(const char16_t* imagePath, const ClassStepFiles& files);
 
-// Has the class area found by TrimScanAndFindClassArea read: added as the last page of
-// `workingTiff` when it can be (1; the side's reading then carries it, see
-// ReadClassFromSidePdf), otherwise recognised on its own and
-// g_szLicenceClass set from that reading (1, or the engine's fault as a
-// reader code, readers/shared/engine_codes.h). files.area and files.rtf are
-// gone afterwards.
+// Has the class area found by TrimScanAndFindClassArea read: added as the
+// last page of `workingTiff` when it can be (1; the side's reading then
+// carries it, see ReadClassFromSidePdf), otherwise recognised on its own
+// and g_szLicenceClass set from that reading (1, or the engine's fault as
+// a reader code, readers/shared/engine_codes.h). files.area and files.rtf
+// are gone afterwards.
 int32_t ReadClassArea(const std::u16string& workingTiff, const ClassStepFiles& files);
 
 // Sets g_szLicenceClass from the class area's page of the engine's PDF of
