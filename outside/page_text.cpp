@@ -39,6 +39,21 @@ bool HasVisibleText(const std::u16string& text) {
   return false;
 }
 
+std::unique_ptr<poppler::document> LoadPdf(const char16_t* path) {
+  if (!path) return nullptr;
+  const std::string file = platform::ToUtf8(platform::WideView(path));
+  if (!platform::IsReadableFile(file)) return nullptr;
+  poppler::set_debug_error_function(IgnorePopplerMessage, nullptr);
+  std::unique_ptr<poppler::document> document(poppler::document::load_from_file(file));
+  if (!document || document->is_locked()) return nullptr;
+  return document;
+}
+
+std::u16string PageTextAt(const poppler::document& document, int index) {
+  const std::unique_ptr<poppler::page> page(document.create_page(index));
+  return page ? PageText(*page) : std::u16string();
+}
+
 }  // namespace
 
 CPageText::CPageText() = default;
@@ -47,20 +62,13 @@ CPageText::~CPageText() = default;
 
 bool CPageText::ParseOcrPdf(const char16_t* path) {
   text_.clear();
-  if (!path) return false;
-  const std::string file = platform::ToUtf8(platform::WideView(path));
-  if (!platform::IsReadableFile(file)) return false;
-
-  poppler::set_debug_error_function(IgnorePopplerMessage, nullptr);
-  std::unique_ptr<poppler::document> document(poppler::document::load_from_file(file));
-  if (!document || document->is_locked()) return false;
+  const std::unique_ptr<poppler::document> document = LoadPdf(path);
+  if (!document) return false;
 
   std::u16string text;
   for (int index = 0; index < document->pages(); ++index) {
-    std::unique_ptr<poppler::page> page(document->create_page(index));
-    if (!page) continue;
     if (!text.empty() && text.back() != u'\n') text.push_back(u'\n');
-    text += PageText(*page);
+    text += PageTextAt(*document, index);
   }
   if (!HasVisibleText(text)) return false;
   text_ = std::move(text);
@@ -77,4 +85,11 @@ std::u16string ReadPdfText(const char16_t* pdfPath) {
   // The caller's own copy of exactly GetTextLength() units, taken before
   // the extractor goes.
   return std::u16string(extractor->GetTextStr(), static_cast<size_t>(extractor->GetTextLength()));
+}
+
+std::optional<std::u16string> ReadPdfPageText(const char16_t* pdfPath, int index) {
+  const std::unique_ptr<poppler::document> document = LoadPdf(pdfPath);
+  if (!document || index < 0 || index >= document->pages()) return std::nullopt;
+  std::u16string text = PageTextAt(*document, index);
+  return HasVisibleText(text) ? text : std::u16string();
 }

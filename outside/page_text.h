@@ -1,6 +1,7 @@
 #pragma once
 // CPageText: the recognised text of an OCR engine's PDF, on Poppler. The
 // text is UTF-16 in reading order, lines separated by line feeds.
+#include <optional>
 #include <string>
 
 #include "platform/export.h"
@@ -23,3 +24,7 @@ class SCANDESK_EXPORT CPageText {
 
 // The callers' sequence: the text of the PDF, or an empty text.
 SCANDESK_EXPORT std::u16string ReadPdfText(const char16_t* pdfPath);
+
+// The text of the page at `index` (from 0) alone, empty when it has no
+// visible text; nullopt when the PDF does not load or has no such page.
+SCANDESK_EXPORT std::optional<std::u16string> ReadPdfPageText(const char16_t* pdfPath, int index);

@@ -17,12 +17,19 @@ int CImageSkew::SaveImageToFile(const char16_t* path) {
   return image_->Save(path) ? 1 : 0;
 }
 
-int CImageSkew::AutoCutEdge() {
+int CImageSkew::AutoCutEdge() { return AutoCutEdge(nullptr); }
+
+int CImageSkew::AutoCutEdge(KrvRect* cut) {
   if (!plumbline::HoldsPixels(image_)) return 0;
-  return plumbline::CSkewCalc(*image_).CutEdges();
+  return plumbline::CSkewCalc(*image_).CutEdges(cut);
 }
 
 int CImageSkew::AutoSkew(int mode, int trim) {
   if (!plumbline::HoldsPixels(image_)) return 0;
   return plumbline::CSkewCalc(*image_).AutoSkew(mode, trim);
+}
+
+int CImageSkew::AutoSkewAfterCut(int mode, int trim, const KrvRect* cut) {
+  if (mode == 2 || !plumbline::HoldsPixels(image_)) return 0;
+  return plumbline::CSkewCalc(*image_).AutoSkewAfterCut(mode, trim, cut);
 }

@@ -34,6 +34,9 @@ class SCANDESK_EXPORT CImageSkew {
   // count changes by more than 2. 1 when cropped; 0 when nothing was found
   // to cut (for instance an entirely dark image) or without a valid image.
   int AutoCutEdge();
+  // AutoCutEdge that also tells where it cut (`cut`, set only when it gave
+  // 1), for AutoSkewAfterCut.
+  int AutoCutEdge(KrvRect* cut);
 
   // Straightens the card. `mode` 2 reads the skew from the slope of the
   // dark edge next to the middle and crops to the dark lines around it; any
@@ -46,6 +49,13 @@ class SCANDESK_EXPORT CImageSkew {
   // second trim's result (0 when the first trim found nothing and nothing
   // was turned). 0 without a valid image.
   int AutoSkew(int mode, int trim);
+
+  // On an image AutoCutEdge(&cut) has just cut (`cut` null when it gave 0):
+  // the image AutoSkew(mode, trim) gives from the uncut image, and its
+  // result, without cutting twice. A caller that keeps both the trimmed
+  // and the straightened scan loads and cuts the scan once. Mode 2, which
+  // does not begin with the cut, is not offered: 0 and nothing changed.
+  int AutoSkewAfterCut(int mode, int trim, const KrvRect* cut);
 
  private:
   CkrvImage* image_ = nullptr;

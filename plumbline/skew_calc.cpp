@@ -132,6 +132,10 @@ SpanMeasure CSkewCalc::MeasureSpan(const CkrvImage& image, double degrees) {
 int CSkewCalc::SearchSkew() {
   KrvRect rect{};
   if (CutEdges(&rect) == 0) return 0;
+  return SearchSkewOnCut(rect);
+}
+
+int CSkewCalc::SearchSkewOnCut(const KrvRect& rect) {
   CkrvImage small;
   MakeSmallCopy(image_, kSmallCopyScale * std::abs(rect.right - rect.left),
                 kSmallCopyScale * std::abs(rect.bottom - rect.top), small);
@@ -280,14 +284,20 @@ int CSkewCalc::SlopeSkew() {
 }
 
 int CSkewCalc::AutoSkew(int mode, int trim) {
+  if (mode != 2) {
+    KrvRect cut{};
+    return AutoSkewAfterCut(mode, trim, CutEdges(&cut) == 1 ? &cut : nullptr);
+  }
+  mode_ = mode;
+  const int result = SlopeSkew();
+  if (trim == 1) TrimBorder();
+  return result;
+}
+
+int CSkewCalc::AutoSkewAfterCut(int mode, int trim, const KrvRect* cut) {
   mode_ = mode;
   int result = 0;
-  if (mode == 2) {
-    result = SlopeSkew();
-  } else {
-    result = SearchSkew();
-    if (result == 1) result = CutEdges();
-  }
+  if (cut != nullptr && SearchSkewOnCut(*cut) == 1) result = CutEdges();
   if (trim == 1) TrimBorder();
   return result;
 }

@@ -31,6 +31,9 @@ class CSkewCalc {
   // The angle search on a 30 % copy, then the turn: 1 when turned, 0 when
   // CutEdges found nothing.
   int SearchSkew();
+  // SearchSkew's search and turn on an image CutEdges has already cut to
+  // `cut`: 1.
+  int SearchSkewOnCut(const KrvRect& cut);
   // The skew in degrees (never negative) read from the slope of the edge of
   // the dark band next to the middle row; -1 without a usable edge.
   static double MeasureEdgeSlope(CkrvImage& image);
@@ -40,6 +43,9 @@ class CSkewCalc {
   // Mode 2 runs SlopeSkew, any other mode SearchSkew and then CutEdges on
   // the turned image; trim switch 1 runs TrimBorder afterwards.
   int AutoSkew(int mode, int trim);
+  // AutoSkew in a mode other than 2 on an image CutEdges has already cut to
+  // `cut` (null: it found nothing to cut), without cutting it again.
+  int AutoSkewAfterCut(int mode, int trim, const KrvRect* cut);
 
  private:
   CkrvImage& image_;

@@ -2,9 +2,10 @@
 // `tesseract IMAGE OUT -l tur` on the same scan. Prints figures; checks
 // nothing. Progress goes to standard error, figures to standard output.
 //
-//   side_cost_bench [--pairs N] [--seed N] [--family NAME] [--bin DIR] [--tesseract PROGRAM]
+//   side_cost_bench [--pairs N] [--seed N] [--family NAME] [--kind KIND] [--bin DIR] [--tesseract PROGRAM]
 //
-// For each side of both kinds it draws N clean scans (families taken in
+// For each side of each kind (identity cards and licences unless --kind
+// says otherwise) it draws N clean scans (families taken in
 // turn, card seeds from the run's seed, which is fixed unless given, so that
 // runs before and after a change meet the same cards) and runs one pair on
 // each: the reader call in a fresh accuracy_worker, then bare tesseract,
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -43,25 +45,30 @@ struct Options {
   int pairs = 3;
   uint64_t seed = 9100;  // apart from the seeds the readers were tuned on
   std::vector<cardgen::LayoutFamily> families;
+  std::vector<CardKind> kinds;
   std::string binFolder;
   std::string tesseract;
 };
 
 const char kUsage[] =
-    "usage: side_cost_bench [--pairs N] [--seed N] [--family NAME|dev|kept-out|all] [--bin DIR]\n"
+    "usage: side_cost_bench [--pairs N] [--seed N] [--family NAME|dev|kept-out|all] [--kind KIND] [--bin DIR]\n"
     "                       [--tesseract PROGRAM]\n"
     "  --pairs N           paired runs per side, each on its own clean scan (1 to 50, default 3)\n"
     "  --seed N            the run's seed (default 9100, the same cards on every run)\n"
     "  --family NAME       the layout families whose cards are drawn, in turn (default dev)\n"
+    "  --kind KIND         identity, licence, chip-id, card-licence, both (identity and licence,\n"
+    "                      the default) or all\n"
     "  --bin DIR           build's bin folder with the readers and engines (default: beside this program)\n"
     "  --tesseract PROGRAM absolute path of bare tesseract (default: from PATH)\n";
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
   Options options;
   accuracy::ParseFamilies("dev", &options.families);
+  accuracy::ParseKinds("both", &options.kinds);
   for (int i = 1; i < argc; i += 2) {
     const std::string name = argv[i];
-    if (name != "--pairs" && name != "--seed" && name != "--family" && name != "--bin" && name != "--tesseract") {
+    if (name != "--pairs" && name != "--seed" && name != "--family" && name != "--kind" && name != "--bin" &&
+        name != "--tesseract") {
       *error = "unknown option '" + name + "'";
       return std::nullopt;
     }
@@ -74,6 +81,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
     if (name == "--pairs") good = accuracy::ParseCount(value, 1, 50, &options.pairs);
     else if (name == "--seed") good = accuracy::ParseSeed(value, &options.seed);
     else if (name == "--family") good = accuracy::ParseFamilies(value, &options.families);
+    else if (name == "--kind") good = accuracy::ParseKinds(value, &options.kinds);
     else if (name == "--bin") options.binFolder = accuracy::WithoutTrailingSlash(value);
     else options.tesseract = value;
     if (!good) {
@@ -118,7 +126,7 @@ struct SideFigures {
 
 void PrintSide(const char* kind, const char* side, const SideFigures& figures) {
   if (figures.cpuRatio.empty()) return;
-  std::printf("%-9s %-6s %12.2f %12.2f %10.2f %10.2f\n", kind, side, Median(figures.readerCpu), Median(figures.bareCpu),
+  std::printf("%-12s %-6s %12.2f %12.2f %10.2f %10.2f\n", kind, side, Median(figures.readerCpu), Median(figures.bareCpu),
               Median(figures.cpuRatio), Median(figures.wallRatio));
 }
 
@@ -147,10 +155,11 @@ int main(int argc, char** argv) {
   if (!work.valid()) return Refuse("cannot create a private temporary folder");
   const std::string root = work.path() + "/root";
   if (!accuracy::RegisterEnginesInRoot(bin, root, &error)) return Refuse(error);
-  accuracy::ReaderSetup identityReader, licenceReader;
-  if (!accuracy::PrepareReader(CardKind::IdentityCard, bin, root, &identityReader) ||
-      !accuracy::PrepareReader(CardKind::Licence, bin, root, &licenceReader))
-    return Refuse("both readers are needed in " + bin);
+  std::map<CardKind, accuracy::ReaderSetup> readers;
+  for (const CardKind kind : options->kinds) {
+    if (!accuracy::PrepareReader(kind, bin, root, &readers[kind]))
+      return Refuse(std::string("the reader of ") + accuracy::KindName(kind) + " cards is needed in " + bin);
+  }
 
   accuracy::StartCardDrawing(work.path());
   std::signal(SIGINT, RequestStop);
@@ -160,10 +169,10 @@ int main(int argc, char** argv) {
   std::printf(
       "cpu: user+sys seconds, the reader call with its engine processes against the whole tesseract process; "
       "ratios are medians of the pairs' own ratios; wall counts the machine's other work too\n");
-  std::printf("%-9s %-6s %12s %12s %10s %10s\n", "kind", "side", "reader cpu", "bare cpu", "cpu ratio", "wall ratio");
+  std::printf("%-12s %-6s %12s %12s %10s %10s\n", "kind", "side", "reader cpu", "bare cpu", "cpu ratio", "wall ratio");
   std::fflush(stdout);
 
-  for (const CardKind kind : {CardKind::IdentityCard, CardKind::Licence}) {
+  for (const CardKind kind : options->kinds) {
     for (const CardSide side : {CardSide::Front, CardSide::Back}) {
       SideFigures figures;
       for (const accuracy::PlannedScan& scan : SideScans(kind, side, *options)) {
@@ -174,8 +183,7 @@ int main(int argc, char** argv) {
         const std::string image = folder + "/" + scan.stem + ".bmp";
         if (!cardgen::WriteScan(cardgen::GenerateScan(scan.request), image, &error))
           return Refuse("cannot write " + image + ": " + error);
-        const side_cost::PairedRun run = side_cost::RunPair(
-            kind == CardKind::IdentityCard ? identityReader : licenceReader, options->tesseract, image, folder);
+        const side_cost::PairedRun run = side_cost::RunPair(readers.at(kind), options->tesseract, image, folder);
         std::filesystem::remove_all(folder, ignored);
         if (g_stopRequested) return Refuse("stopped");
         if (!run.ran) return Refuse(scan.stem + ": " + run.failure);

@@ -103,7 +103,7 @@ DdeAnswer ReadIrisSession::Recognize() {
     error = "no output format for " + outputPath_;
   } else if (!reader_.UseLanguage(languageCode_)) {
     error = "no OCR data for language " + languageCode_;
-  } else if (reader_.ReadFile(inputPath_, options_, &error) && reader_.WriteDocument(outputPath_, *format, &error)) {
+  } else if (reader_.ReadIntoDocument(inputPath_, options_, outputPath_, *format, &error)) {
     return DdeAnswer::Taken;
   }
   std::fprintf(stderr, "ReadIris: %s\n", error.c_str());

@@ -1,5 +1,5 @@
-// sprint: the command-line OCR engine. Reads one image and writes PDF, text
-// or RTF by the output's extension. Exit codes: 0 done, 1 the image could
+// sprint: the command-line OCR engine. Reads one image file (every page of a
+// multi-page TIFF) and writes PDF, text or RTF by the output's extension. Exit codes: 0 done, 1 the image could
 // not be read or the output not written, 2 a bad command line. --help
 // prints the usage and starts nothing.
 #include <cstdio>
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
     std::printf(
         "usage: sprint INPUT /Lang LANGUAGE /out OUTPUT\n"
-        "Reads the image INPUT and writes OUTPUT as PDF, text or RTF by its extension.\n");
+        "Reads the image INPUT (every page of a TIFF) and writes OUTPUT as PDF, text or RTF by its extension.\n");
     return 0;
   }
   tess_engine::EnsureSingleThreadOpenMp(argv);
@@ -45,7 +45,6 @@ int main(int argc, char** argv) {
   // sides, one column of lines each.
   tess_engine::ReadOptions options;
   options.oneColumn = true;
-  if (!reader.ReadFile(job->input, options, &error)) return Fail(1, error);
-  if (!reader.WriteDocument(job->output, *format, &error)) return Fail(1, error);
+  if (!reader.ReadIntoDocument(job->input, options, job->output, *format, &error)) return Fail(1, error);
   return 0;
 }

@@ -2,17 +2,14 @@
 
 #include <allheaders.h>
 #include <tesseract/baseapi.h>
-#include <tesseract/renderer.h>
 #include <tesseract/resultiterator.h>
-#include <unistd.h>
-#include <cstdio>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engines/tess_engine/rtf_text.h"
-#include "platform/files.h"
+#include "engines/tess_engine/image_pages.h"
+#include "engines/tess_engine/staged_document.h"
 #include "platform/pix_ptr.h"
 
 namespace tess_engine {
@@ -110,30 +107,6 @@ PixPtr Straightened(Pix* page) {
   return PixPtr(deskewed ? deskewed : pixClone(page));
 }
 
-// A private folder beside the output, so the finished file can be renamed
-// into place; removed by the destructor.
-class StagingFolder {
- public:
-  explicit StagingFolder(const std::string& outputPath) {
-    const std::size_t slash = outputPath.rfind('/');
-    std::string pattern =
-        (slash == std::string::npos ? std::string(".") : outputPath.substr(0, slash)) + "/.ocr-XXXXXX";
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~StagingFolder() {
-    if (path_.empty()) return;
-    std::remove((path_ + "/page.pdf").c_str());
-    std::remove((path_ + "/page.txt").c_str());
-    std::remove((path_ + "/page.rtf").c_str());
-    ::rmdir(path_.c_str());
-  }
-  bool valid() const { return !path_.empty(); }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
 }  // namespace
 
 struct PageReader::Reading {
@@ -159,7 +132,6 @@ PageReader::PageReader() {
 
 PageReader::~PageReader() {
   if (api_) api_->End();
-  if (page_) pixDestroy(&page_);
 }
 
 bool PageReader::UseLanguage(const std::string& languageCode) {
@@ -177,7 +149,6 @@ bool PageReader::UseLanguage(const std::string& languageCode) {
   if (api_) api_->End();
   api_ = std::move(api);
   languageCode_ = languageCode;
-  hasReading_ = false;
   return true;
 }
 
@@ -224,20 +195,35 @@ PageReader::Reading PageReader::ReadBestTurn(Pix* page, Reading best) {
   return best;
 }
 
-bool PageReader::ReadFile(const std::string& imagePath, const ReadOptions& options, std::string* error) {
-  hasReading_ = false;
+bool PageReader::ReadIntoDocument(const std::string& imagePath, const ReadOptions& options,
+                                  const std::string& outputPath, OutputFormat format, std::string* error) {
   if (!api_) {
     *error = "no OCR language is loaded";
     return false;
   }
-  const PixPtr raw(pixRead(imagePath.c_str()));
-  if (!raw) {
+  const int pages = ImagePageCount(imagePath);
+  if (pages <= 0) {
     *error = "cannot read the image " + imagePath;
     return false;
   }
-  const int fileDpi = pixGetYRes(raw.get());
+  StagedDocument document(outputPath, format, api_->GetDatapath());
+  if (!document.Ready(error)) return false;
+  for (int index = 0; index < pages; ++index) {
+    const PixPtr raw = ReadImagePage(imagePath, index);
+    if (!raw) {
+      *error = "cannot read page " + std::to_string(index + 1) + " of the image " + imagePath;
+      return false;
+    }
+    const PixPtr page = ReadPage(raw.get(), options);
+    if (!document.AddPage(*api_, page.get(), error)) return false;
+  }
+  return document.Finish(error);
+}
+
+PixPtr PageReader::ReadPage(Pix* raw, const ReadOptions& options) {
+  const int fileDpi = pixGetYRes(raw);
   resolution_ = (options.force300Dpi || fileDpi <= 0) ? kAssumedDpi : fileDpi;
-  const PixPtr straight = options.straighten ? Straightened(raw.get()) : PixPtr(pixClone(raw.get()));
+  const PixPtr straight = options.straighten ? Straightened(raw) : PixPtr(pixClone(raw));
   const PixPtr page = WithoutLooseSpecks(straight.get(), resolution_);
 
   // Cards carry fields at fixed line positions, without Tesseract's
@@ -253,54 +239,7 @@ bool PageReader::ReadFile(const std::string& imagePath, const ReadOptions& optio
     best = ReadLoneMark(page.get());
     if (tryTurns && best.words > 0 && !best.Trusted()) best = ReadBestTurn(page.get(), std::move(best));
   }
-
-  if (page_) pixDestroy(&page_);
-  page_ = best.pix.release();
-  appliedTurn_ = best.turn;
-  meanConfidence_ = best.confidence;
-  hasReading_ = true;
-  return true;
-}
-
-bool PageReader::WriteDocument(const std::string& outputPath, OutputFormat format, std::string* error) {
-  if (!hasReading_) {
-    *error = "no page has been read";
-    return false;
-  }
-  const StagingFolder staging(outputPath);
-  if (!staging.valid()) {
-    *error = "cannot write beside " + outputPath;
-    return false;
-  }
-  std::string staged;
-  if (format == OutputFormat::Pdf) {
-    // The API takes ownership of the image it is given: hand it its own reference.
-    api_->SetInputImage(pixClone(page_));
-    // The renderer appends ".pdf" to the base name it is given.
-    auto renderer = std::make_unique<tesseract::TessPDFRenderer>(staging.File("page").c_str(), api_->GetDatapath(),
-                                                                 /*textonly=*/false);
-    const bool written = renderer->happy() && renderer->BeginDocument("") && renderer->AddImage(api_.get()) &&
-                         renderer->EndDocument() && renderer->happy();
-    renderer.reset();  // closes the file
-    if (!written) {
-      *error = "cannot write the PDF " + outputPath;
-      return false;
-    }
-    staged = staging.File("page.pdf");
-  } else {
-    const std::unique_ptr<char[]> text(api_->GetUTF8Text());
-    const std::string utf8 = text ? text.get() : "";
-    staged = staging.File(format == OutputFormat::Text ? "page.txt" : "page.rtf");
-    if (!platform::WriteFileAlways(staged, format == OutputFormat::Text ? utf8 : RtfDocumentForText(utf8))) {
-      *error = "cannot write " + outputPath;
-      return false;
-    }
-  }
-  if (std::rename(staged.c_str(), outputPath.c_str()) != 0) {
-    *error = "cannot place " + outputPath;
-    return false;
-  }
-  return true;
+  return std::move(best.pix);
 }
 
 }  // namespace tess_engine

@@ -1,14 +1,16 @@
 #pragma once
-// One Tesseract, loaded once per process and per language, that reads page
-// images the right way up and writes what it read as PDF, text or RTF.
+// One Tesseract, loaded once per process and per language, that reads the
+// pages of an image file the right way up and writes what it read as PDF,
+// text or RTF, one document page per image page (every page of a
+// multi-page TIFF, each read on its own).
 #include <memory>
 #include <string>
 
 #include <tesseract/publictypes.h>
 
 #include "engines/tess_engine/output_format.h"
+#include "platform/pix_ptr.h"
 
-struct Pix;
 namespace tesseract {
 class TessBaseAPI;
 }
@@ -33,22 +35,20 @@ class PageReader {
   // Tesseract has no data for it.
   bool UseLanguage(const std::string& languageCode);
 
-  // Reads the image file with the loaded language. False (with a reason)
-  // when no language is loaded or the file does not read as an image.
-  bool ReadFile(const std::string& imagePath, const ReadOptions& options, std::string* error);
-
-  // Writes the last reading; the file appears whole or not at all.
-  bool WriteDocument(const std::string& outputPath, OutputFormat format, std::string* error);
-
-  // The turn in degrees (clockwise) that was applied to read the last page.
-  int appliedTurn() const { return appliedTurn_; }
-  // The mean word confidence (0..100) of the last reading.
-  int meanConfidence() const { return meanConfidence_; }
+  // Reads every page of the image file with the loaded language and writes
+  // the document at `outputPath`, whole or not at all. False (with a
+  // reason) when no language is loaded, a page does not read as an image
+  // or the document cannot be written.
+  bool ReadIntoDocument(const std::string& imagePath, const ReadOptions& options, const std::string& outputPath,
+                        OutputFormat format, std::string* error);
 
  private:
   struct Reading;
+  // Reads one page the right way up; Tesseract keeps the result of the
+  // reading taken for the document, whose image is returned.
+  platform::PixPtr ReadPage(Pix* raw, const ReadOptions& options);
   // Recognises the page turned clockwise by `turn` degrees in the given
-  // segmentation mode; Tesseract keeps the result for WriteDocument.
+  // segmentation mode; Tesseract keeps the result for the document.
   Reading ReadTurned(Pix* upright, int turn, tesseract::PageSegMode mode);
   // Reads a page that gave no words as a lone line, word or character.
   Reading ReadLoneMark(Pix* page);
@@ -58,11 +58,7 @@ class PageReader {
 
   std::unique_ptr<tesseract::TessBaseAPI> api_;
   std::string languageCode_;
-  Pix* page_ = nullptr;  // the page as it was read (turned and straightened)
-  int resolution_ = 300;
-  int appliedTurn_ = 0;
-  int meanConfidence_ = 0;
-  bool hasReading_ = false;
+  int resolution_ = 300;  // of the page being read
 };
 
 }  // namespace tess_engine

@@ -83,15 +83,19 @@ int32_t ReadLicence(std::u16string_view imagePath, const char16_t* iniPath, char
     return loaded;
 
   const std::u16string image(imagePath);
-  if (front) {
-    if (const int32_t recognised = ReadClassFromScan(image.c_str(), files.classStep); recognised != 1)
-      return recognised;
-  }
-  TrimScanToCard(image.c_str(), files.classStep.trimmed.c_str());
+  // A front's trim comes from the class step's own load of the scan.
+  const bool classAreaFound = front && TrimScanAndFindClassArea(image.c_str(), files.classStep);
+  if (!front) TrimScanToCard(image.c_str(), files.classStep.trimmed.c_str());
   PrepareCardImageForOcr(files.classStep.trimmed.c_str(), *sideSettings, files.working.c_str(), image.c_str());
 
   if (!OrientWorkingImage(files.working, front)) return kReaderUndecodableScan;
-  const auto extract = [](const char16_t* pdf, FieldList& fields, bool side) { ExtractPageFields(pdf, fields, side); };
+  if (classAreaFound) {
+    if (const int32_t read = ReadClassArea(files.working, files.classStep); read != 1) return read;
+  }
+  const auto extract = [](const char16_t* pdf, FieldList& fields, bool side) {
+    ExtractPageFields(pdf, fields, side);
+    if (side) ReadClassFromSidePdf(pdf);
+  };
   const auto prepareAgain = [&](const std::u16string& tiff, const SecondPage& again) {
     PrepareCardImageForSecondReading(files.classStep.trimmed.c_str(), *sideSettings, again.threshold,
                                      again.keepFaintInk, tiff.c_str(), image.c_str());

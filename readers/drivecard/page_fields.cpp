@@ -206,7 +206,8 @@ int32_t ReadSide(std::u16string text, FieldList& fieldList, bool front, std::vec
 }  // namespace
 
 int32_t ExtractPageFields(const char16_t* pdfPath, FieldList& fieldList, bool front) {
-  std::u16string text = pdfPath != nullptr ? ReadPdfText(pdfPath) : std::u16string();
+  // The side is the PDF's first page; a front's class area may follow it.
+  std::u16string text = ReadPdfPageText(pdfPath, 0).value_or(std::u16string());
   // Lines the engine made of label print or specks would take a value's
   // place among the lines counted from the anchor.
   return ReadSide(std::move(text), fieldList, front,

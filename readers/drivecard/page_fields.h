@@ -5,8 +5,8 @@
 
 #include "readers/shared/field_list.h"
 
-// Takes the recognised text out of the PDF at `pdfPath` (an unreadable PDF
-// gives an empty text), prepares it for the side and fills `fieldList` with
+// Takes the recognised text out of the first page of the PDF at `pdfPath`
+// (an unreadable PDF gives an empty text), prepares it for the side and fills `fieldList` with
 // the side's values: six for a front, eleven for a back. A front read also
 // sets g_szLastLicenceNumber. Returns 1 when the side's anchor line was
 // found, otherwise 0.

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "outside/page_text.h"
 #include "platform/dde_client.h"
@@ -150,6 +152,40 @@ TEST_F(EnginePrograms, SprintReadsALoneLargeLetter) {
         << written;
     platform::DeleteFileIfExists(work_.Join(c.output));
   }
+}
+
+// Each page of a multi-page TIFF is read on its own, in its own way: the
+// licence reader sends a card side with its class area behind it.
+TEST_F(EnginePrograms, SprintReadsEveryPageOfATiff) {
+  const std::string side = work_.Join("side.tif");
+  const std::string letter = work_.Join("letter.bmp");
+  ocr_test_images::SaveTextPage(TurkishCardLines(), side, 180);
+  ocr_test_images::SaveLoneLetter("B", "DejaVu Serif", true, letter);
+  const std::string both = work_.Join("both.tif");
+  for (const auto& [page, mode] : {std::pair{side, "w"}, std::pair{letter, "a"}}) {
+    Pix* pix = pixRead(page.c_str());
+    ASSERT_NE(pix, nullptr);
+    ASSERT_EQ(pixWriteTiff(both.c_str(), pix, IFF_TIFF_G4, mode), 0);
+    pixDestroy(&pix);
+  }
+  ASSERT_EQ(RunSprint({both, "/Lang", "Turkish", "/out", work_.Join("both.pdf")}).code, 0);
+  const std::u16string pdf = platform::FromUtf8(work_.Join("both.pdf"));
+  const std::optional<std::u16string> first = ReadPdfPageText(pdf.c_str(), 0);
+  const std::optional<std::u16string> second = ReadPdfPageText(pdf.c_str(), 1);
+  ASSERT_TRUE(first && second);
+  EXPECT_TRUE(MismatchedLines(platform::ToUtf8(*first), TurkishCardLines()).empty()) << platform::ToUtf8(*first);
+  EXPECT_EQ(second->substr(0, 2), u"B\n");
+  EXPECT_EQ(ReadPdfPageText(pdf.c_str(), 2), std::nullopt);
+
+  ASSERT_EQ(RunSprint({both, "/Lang", "Turkish", "/out", work_.Join("both.txt")}).code, 0);
+  const std::string text = test_support::ReadBytes(work_.Join("both.txt"));
+  EXPECT_TRUE(MismatchedLines(text, [] {
+                auto lines = TurkishCardLines();
+                lines.push_back("B");
+                return lines;
+              }()).empty())
+      << text;
+  EXPECT_EQ(text.substr(text.size() - 2), "B\n");
 }
 
 TEST_F(EnginePrograms, SprintRefusesBadCallsAndWritesNothing) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,23 @@ TEST_F(PageTextTest, OcrPdfGivesTurkishLettersInPageOrder) {
 
   // The callers' sequence gives the same text as their own copy.
   EXPECT_EQ(ReadPdfText(pdf.c_str()), text);
+}
+
+// A licence front's class area rides as a second page behind the side.
+TEST_F(PageTextTest, OnePageAloneByItsIndex) {
+  RequireOcrPdfs();
+  const std::u16string pdf = Wide(folder_->Join("ocr.pdf"));
+  const std::optional<std::u16string> first = ReadPdfPageText(pdf.c_str(), 0);
+  const std::optional<std::u16string> second = ReadPdfPageText(pdf.c_str(), 1);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(Words(*first).size(), 3u) << Narrow(*first);
+  EXPECT_EQ(Words(*second), (std::vector<std::u16string>{u"DAĞ", u"ÇAĞLAYAN", u"ÖĞÜT"})) << Narrow(*second);
+  EXPECT_EQ(ReadPdfPageText(pdf.c_str(), 2), std::nullopt);
+  EXPECT_EQ(ReadPdfPageText(pdf.c_str(), -1), std::nullopt);
+  // A page without visible text is there, and empty.
+  EXPECT_EQ(ReadPdfPageText(Wide(folder_->Join("blank.pdf")).c_str(), 0), u"");
+  EXPECT_EQ(ReadPdfPageText(Wide(folder_->Join("missing.pdf")).c_str(), 0), std::nullopt);
+  EXPECT_EQ(ReadPdfPageText(nullptr, 0), std::nullopt);
 }
 
 TEST_F(PageTextTest, PdfWithoutTextGivesFalse) {

@@ -73,7 +73,12 @@ TEST_F(DriveCardTest, ReadsGeneratedLicencesWhicheverWayTheyLie) {
     const std::string stem = "card" + std::to_string(s.seed) + "_" + std::to_string(s.turn) + (front ? "F" : "B");
     SCOPED_TRACE(stem);
     const std::vector<cardgen::TruthField> truth = WriteLicence(s.side, s.seed, s.turn, work_.Join(stem + ".bmp"));
-    ASSERT_EQ(Read(work_.Join(stem + ".bmp"), test_support::BinPath("DL4123.ini")), 1);
+    // The host shows whatever reaches standard error: the image libraries'
+    // notes must not.
+    testing::internal::CaptureStderr();
+    const int32_t code = Read(work_.Join(stem + ".bmp"), test_support::BinPath("DL4123.ini"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(code, 1);
     EXPECT_EQ(Buffer(), work_.Join(stem + ".txt"));
     const auto lines = ReadResultFileAsUtf8(Buffer());
     ASSERT_TRUE(lines);

@@ -1,15 +1,21 @@
 // DetectMicrAreaEx on generated licence fronts, prepared as the class step
 // prepares them: the class area is found whichever way the card lies on
-// the glass and comes out the same way up.
+// the glass and comes out the same way up. The class step's one load of the
+// scan gives what the trim and its straightening gave from two.
 #include <gtest/gtest.h>
 #include <leptonica/allheaders.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "outside/zone_probe.h"
 #include "platform/pix_ptr.h"
 #include "platform/text.h"
+#include "plumbline/image_skew.h"
+#include "plumbline/image_special_calc.h"
 #include "readers/drivecard/licence_class_step.h"
+#include "readers/shared/card_image_preparation.h"
 #include "tests/readers/shared/card_scans.h"
 #include "tests/support/test_support.h"
 
@@ -76,6 +82,52 @@ TEST_F(ZoneProbeTest, FindsTheClassLetterUprightUpsideDownAndPortraitFed) {
       EXPECT_GT(same, 0.6f);
       EXPECT_GT(same, Likeness(upright.get(), halfTurned.get())) << "the area came out upside down";
     }
+  }
+}
+
+// A front's trim and class-area input come from one load and one cut of
+// the scan; both must be, byte for byte, what the trim and the class step's
+// straightening each make from their own load.
+TEST_F(ZoneProbeTest, OneLoadGivesTheTrimAndTheInputOfTwoLoads) {
+  struct Scan {
+    cardgen::ScanLevel level;
+    uint64_t seed;
+    int turn;
+  };
+  std::vector<std::string> scans;
+  for (const Scan& s : {Scan{cardgen::ScanLevel::Clean, 5, 0}, Scan{cardgen::ScanLevel::Clean, 6, 90},
+                        Scan{cardgen::ScanLevel::Hard, 9, 180}, Scan{cardgen::ScanLevel::Hard, 11, 270}}) {
+    cardgen::CardRequest request;
+    request.kind = cardgen::CardKind::Licence;
+    request.seed = s.seed;
+    request.turnDegrees = s.turn;
+    request.level = s.level;
+    scans.push_back(folder_.Join("card" + std::to_string(scans.size()) + "F.bmp"));
+    card_scans::WriteCard(request, scans.back());
+  }
+  scans.push_back(folder_.Join("blankF.bmp"));
+  card_scans::WriteBlankCard(scans.back());
+
+  for (const std::string& scan : scans) {
+    SCOPED_TRACE(scan);
+    const std::u16string trimmed = Wide(folder_.Join("trimmed.bmp")), input = Wide(folder_.Join("input.bmp"));
+    PrepareTrimmedScanAndClassAreaInput(Wide(scan).c_str(), trimmed, input);
+
+    const std::u16string ownTrim = Wide(folder_.Join("own-trim.bmp")), ownInput = Wide(folder_.Join("own-input.bmp"));
+    TrimScanToCard(Wide(scan).c_str(), ownTrim.c_str());
+    CImageSpecialCalc image;
+    ASSERT_EQ(image.LoadImageW(Wide(scan).c_str()), 1);
+    CImageSkew(image.GetXImage()).AutoSkew(0, 1);
+    image.Threshold(110);
+    image.AdjustDPIForOCR(300);
+    image.SaveToFile(ownInput.c_str(), u"bmp");
+
+    const std::string trimBytes = test_support::ReadBytes(platform::ToUtf8(trimmed));
+    EXPECT_FALSE(trimBytes.empty());
+    EXPECT_TRUE(trimBytes == test_support::ReadBytes(platform::ToUtf8(ownTrim))) << "the trimmed scan differs";
+    const std::string inputBytes = test_support::ReadBytes(platform::ToUtf8(input));
+    EXPECT_FALSE(inputBytes.empty());
+    EXPECT_TRUE(inputBytes == test_support::ReadBytes(platform::ToUtf8(ownInput))) << "the class-area input differs";
   }
 }
 
