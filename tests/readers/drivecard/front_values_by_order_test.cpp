@@ -32,6 +32,11 @@ TEST(FrontValuesByOrderTest, ReadValuesStayAndNothingIsPlacedWithoutAPlace) {
   FieldList none(kFrontFieldCount);
   FillFrontValuesByOrder(u"ADL NAMI. ŞAHİN\nŞOyYApILSURNANE YILDIZ\n743084\n19.12.1995\n", none);
   EXPECT_EQ(Utf8Values(none), std::vector<std::string>(kFrontFieldCount, ""));
+  // The place line read short: the devices after the number and the date
+  // ("GÖZLÜK", one letter from the district "KOZLUK") are no place.
+  FieldList cut(kFrontFieldCount);
+  FillFrontValuesByOrder(u"ALNAN İLHAN\nGÖKÇE\nar KONYA-ERE\n339593\n22.01.1995\nKULLARDIZI GÖZLÜK\n", cut);
+  EXPECT_EQ(Utf8Values(cut), std::vector<std::string>(kFrontFieldCount, ""));
 }
 
 }  // namespace
