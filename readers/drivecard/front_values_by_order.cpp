@@ -69,12 +69,11 @@ FieldList FrontValuesByOrder(std::u16string_view text) {
   std::optional<std::size_t> firstPlaceLine;
   std::size_t nameLines = 0;
   for (std::size_t i = 0; i < words.size() && !placeLine; ++i) {
-    // The place is printed before the licence number and the date: a word
-    // after them that reads as a place is another field's ("GÖZLÜK" one
-    // letter from "KOZLUK").
-    if (!words[i].empty() && (!CheckedNumber(words[i].back(), kFewestNumberDigits, kMostNumberDigits).empty() ||
-                              FindCheckedDate(lines[i])))
-      break;
+    // The place is printed before the date of issue: a word after it that
+    // reads as a place is another field's ("GÖZLÜK" one letter from
+    // "KOZLUK"). The engine may put the number's line first, so it is no
+    // such bound.
+    if (FindCheckedDate(lines[i])) break;
     if (PlaceAtEnd(words[i])) {
       if (!firstPlaceLine) firstPlaceLine = i;
       if (nameLines >= 2) placeLine = i;

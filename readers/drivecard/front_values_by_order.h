@@ -13,7 +13,7 @@
 /// is the first line ending in a listed place (in the place list's
 /// spelling) after two lines ending in capital words, or the first line
 /// ending in a listed place when there is none such, in both cases before
-/// the first line holding the licence number or a date; the given name and the surname are the capital words ending
+/// the first line holding a date; the given name and the surname are the capital words ending
 /// the last two lines before it that end so (the heading comes before
 /// them); after it, the licence number is the first line ending in a lone
 /// number of five to eight digits, the date of issue the first checked

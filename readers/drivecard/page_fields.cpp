@@ -8,6 +8,7 @@
 #include "readers/drivecard/back_fields.h"
 #include "readers/drivecard/blood_group.h"
 #include "readers/drivecard/front_fields.h"
+#include "readers/drivecard/front_value_column.h"
 #include "readers/drivecard/front_values_by_order.h"
 #include "readers/drivecard/licence_state.h"
 #include "readers/drivecard/licence_value_repairs.h"
@@ -168,6 +169,7 @@ int32_t ReadBackFields(std::u16string& text, FieldList& fieldList, std::vector<T
 int32_t ReadFrontFields(std::u16string& text, FieldList& fieldList, std::vector<TextPass> passes) {
   PassTrace trace(SchemaOf(CardSide::kLicenceFront));
   std::vector<std::optional<LabelledValue>> labelled;
+  passes.push_back({"keep-value-column", PassOrigin::kAdded, [](std::u16string& t) { KeepValueColumn(t); }});
   const std::size_t pageTextLength =
       RunPageTextPasses(text, std::move(passes), CardSide::kLicenceFront, labelled, trace);
   // The page as the labels left it, before the extractor's own preparation
