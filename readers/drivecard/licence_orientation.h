@@ -21,6 +21,8 @@ std::optional<int64_t> MeanInkColumn(const CImageSpecialCalc& working);
 bool FrontNeedsHalfTurn(const CImageSpecialCalc& working);
 
 // Crops a front in place to (380, 100) .. (W - 100, H - 50), rows from the
-// top: the fields right of the photo, below the heading. An image too small
-// for these margins is kept whole.
+// top: the fields right of the photo, below the heading. Where ink runs
+// across the right cut (a value longer than the layout the cut was made
+// for), the cut moves right to the end of that print, short of the card's
+// edge. An image too small for these margins is kept whole.
 void CropFrontToFields(CImageSpecialCalc& working);

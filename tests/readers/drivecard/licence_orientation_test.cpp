@@ -73,13 +73,24 @@ TEST_F(LicenceOrientationTest, PortraitIsLaidLandscapeAndLandscapeStays) {
 }
 
 TEST_F(LicenceOrientationTest, FrontIsCutToTheFieldsRightOfThePhoto) {
-  CropFrontToFields(Load(1011, 638, {379, 380, 910, 911}));
+  CropFrontToFields(Load(1011, 638, {379, 380, 910, 911 + 12}));
   EXPECT_EQ(image_.GetWidth(), 1011u - 100u - 380u);
   EXPECT_EQ(image_.GetHeight(), 638u - 50u - 100u);
-  // Column 380 is the first kept; 911 (= W - 100) the first dropped.
+  // Column 380 is the first kept, 910 the last; 911 (= W - 100) the first
+  // dropped, and print a word gap past it is no part of a cut word.
   EXPECT_EQ(image_.GetPixelIndex(0, 10), 1);
   EXPECT_EQ(image_.GetPixelIndex(1011 - 100 - 380 - 1, 10), 1);
   EXPECT_EQ(MeanInkColumn(image_), std::optional<int64_t>((0 + 530) / 2));
+}
+
+TEST_F(LicenceOrientationTest, AValueRunningAcrossTheRightCutIsKeptToItsEnd) {
+  std::vector<int> word;
+  for (int x = 890; x <= 940; x += 2) word.push_back(x), word.push_back(x + 1);  // print from 890 to 941
+  CropFrontToFields(Load(1011, 638, word));
+  EXPECT_EQ(image_.GetWidth(), 942u - 380u);
+  // Print up to the card's edge keeps the edge's own strip out.
+  CropFrontToFields(Load(1011, 638, {910, 911, 912, 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009}));
+  EXPECT_LE(image_.GetWidth(), 1011u - 8u - 380u);
 }
 
 TEST_F(LicenceOrientationTest, ImageTooSmallForTheMarginsIsKeptWhole) {
