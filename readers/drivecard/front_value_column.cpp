@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "readers/shared/char_classes.h"
 #include "readers/shared/text_helpers.h"
 
 namespace {
+
+constexpr std::size_t kColumnTolerance = 3;
+constexpr std::size_t kColumnLines = 3;
 
 bool HoldsValueWord(std::u16string_view part) {
   for (const std::u16string& word : WordsOf(part)) {
@@ -28,16 +32,51 @@ std::size_t AfterLastColumnGap(std::u16string_view line) {
   return line.find_first_not_of(u' ', found);
 }
 
+std::vector<std::u16string_view> LinesOf(std::u16string_view text) {
+  std::vector<std::u16string_view> lines;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Where most values start after a column gap, when kColumnLines lines at
+// least agree (within kColumnTolerance); npos otherwise. Two lines can
+// agree by chance where labels stand on their values' lines.
+std::size_t ValueColumn(const std::vector<std::u16string_view>& lines) {
+  std::vector<std::size_t> starts;
+  for (std::u16string_view line : lines) {
+    const std::size_t value = AfterLastColumnGap(line);
+    if (value != std::u16string_view::npos && HoldsValueWord(line.substr(value))) starts.push_back(value);
+  }
+  std::size_t best = std::u16string_view::npos, bestCount = kColumnLines - 1;
+  for (std::size_t candidate : starts) {
+    const auto near = std::count_if(starts.begin(), starts.end(), [&](std::size_t s) {
+      return s + kColumnTolerance >= candidate && s <= candidate + kColumnTolerance;
+    });
+    if (static_cast<std::size_t>(near) > bestCount) best = candidate, bestCount = static_cast<std::size_t>(near);
+  }
+  return best;
+}
+
 }  // namespace
 
 std::u16string& KeepValueColumn(std::u16string& text) {
+  const std::size_t column = ValueColumn(LinesOf(text));
+  if (column == std::u16string_view::npos) return text;
   std::u16string kept;
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());
     const std::u16string_view line = std::u16string_view(text).substr(start, end - start);
     const std::size_t value = AfterLastColumnGap(line);
-    if (value != std::u16string_view::npos && HoldsValueWord(line.substr(value)))
+    // A gap far from the column is a value's own (a letter-spaced face sets
+    // wide blanks between the words of "HASAN SELÇUK").
+    const bool atColumn = value != std::u16string_view::npos && value + kColumnTolerance >= column &&
+                          value <= column + kColumnTolerance;
+    if (atColumn && HoldsValueWord(line.substr(value)))
       kept += line.substr(value);
     else
       kept += line;

@@ -8,24 +8,25 @@
 
 namespace {
 
-TEST(KeepValueColumnTest, KeepsWhatFollowsTheColumnGap) {
-  const struct {
-    std::u16string text;
-    std::u16string kept;
-  } cases[] = {
-      {u"ALNAN                                İLHAN\n", u"İLHAN\n"},
-      {u"BL NDE NUEER                         339593\r\n", u"339593\r\n"},
-      {u"    WS                               GÖKÇE", u"GÖKÇE"},
-      // Narrow gaps are a value's own, or too near to tell.
-      {u"KULLARDIZI   SA vi   GÖZLÜK\n", u"KULLARDIZI   SA vi   GÖZLÜK\n"},
-      {u"        RİZE PAZAR\n", u"        RİZE PAZAR\n"},
+TEST(KeepValueColumnTest, KeepsWhatStartsAtTheValueColumn) {
+  std::u16string page =
+      u"ALNAN                                İLHAN\n"
+      u"    WS                               GÖKÇE\r\n"
+      u"                         ar          KONYA-EREĞLİ\n"
+      u"BL NDE NUEER                          339593\n"
+      // A letter-spaced face's own wide blank, far from the column.
+      u"                                     HASAN       SELÇUK\n"
+      // Label print of the devices line goes too.
+      u"KULLARDIZI   SA vi                   GÖZLÜK\n"
       // Nothing of a value after the gap: the line is left to the other rules.
-      {u"İLHAN                  ..\n", u"İLHAN                  ..\n"},
-  };
-  for (const auto& c : cases) {
-    std::u16string text = c.text;
-    EXPECT_EQ(platform::ToUtf8(KeepValueColumn(text)), platform::ToUtf8(c.kept));
-  }
+      u"İLHAN                                ..\n";
+  EXPECT_EQ(platform::ToUtf8(KeepValueColumn(page)),
+            "İLHAN\nGÖKÇE\r\nKONYA-EREĞLİ\n339593\n                                     HASAN       SELÇUK\n"
+            "GÖZLÜK\nİLHAN                                ..\n");
+  // Two lines agreeing by chance are no column (labels on their values' lines).
+  std::u16string colon = u"si   Name   MEHMET        SÜLEYMAN\nVer Tarihi Dateot hu      11.01.2009\n";
+  EXPECT_EQ(platform::ToUtf8(KeepValueColumn(colon)),
+            "si   Name   MEHMET        SÜLEYMAN\nVer Tarihi Dateot hu      11.01.2009\n");
 }
 
 }  // namespace
