@@ -66,24 +66,12 @@ std::size_t ValueColumn(const std::vector<std::u16string_view>& lines) {
 std::u16string& KeepValueColumn(std::u16string& text) {
   const std::size_t column = ValueColumn(LinesOf(text));
   if (column == std::u16string_view::npos) return text;
-  std::u16string kept;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());
-    const std::u16string_view line = std::u16string_view(text).substr(start, end - start);
+  return RewriteLines(text, [column](std::u16string_view line) {
     const std::size_t value = AfterLastColumnGap(line);
     // A gap far from the column is a value's own (a letter-spaced face sets
     // wide blanks between the words of "HASAN SELÇUK").
     const bool atColumn = value != std::u16string_view::npos && value + kColumnTolerance >= column &&
                           value <= column + kColumnTolerance;
-    if (atColumn && HoldsValueWord(line.substr(value)))
-      kept += line.substr(value);
-    else
-      kept += line;
-    if (end == text.size()) break;
-    kept.push_back(text[end]);
-    start = end + 1;
-  }
-  text = std::move(kept);
-  return text;
+    return std::u16string(atColumn && HoldsValueWord(line.substr(value)) ? line.substr(value) : line);
+  });
 }

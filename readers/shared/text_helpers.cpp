@@ -150,43 +150,35 @@ bool IsValueWord(std::u16string_view word) {
 
 }  // namespace
 
-std::u16string& RemoveLabelPrintBesideValues(std::u16string& text) {
-  std::u16string cleaned;
+std::u16string& RewriteLines(std::u16string& text, const std::function<std::u16string(std::u16string_view)>& rewrite) {
+  std::u16string rewritten;
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());
-    const std::u16string_view line = std::u16string_view(text).substr(start, end - start);
+    rewritten += rewrite(std::u16string_view(text).substr(start, end - start));
+    if (end == text.size()) break;
+    rewritten.push_back(text[end]);
+    start = end + 1;
+  }
+  text = std::move(rewritten);
+  return text;
+}
+
+std::u16string& RemoveLabelPrintBesideValues(std::u16string& text) {
+  return RewriteLines(text, [](std::u16string_view line) {
     FieldList words;
     SplitTokens(line, line.size(), u" ", words);
     const bool holdsValue = std::any_of(words.begin(), words.end(), [](const std::u16string& w) { return IsValueWord(w); });
     const bool holdsLabelPrint =
         std::any_of(words.begin(), words.end(), [](const std::u16string& w) { return IsLabelPrint(w); });
-    if (holdsValue && holdsLabelPrint) {
-      std::erase_if(words, [](const std::u16string& word) { return IsLabelPrint(word); });
-      cleaned += JoinWords(words.begin(), words.end());
-    } else {
-      cleaned += line;
-    }
-    if (end == text.size()) break;
-    cleaned.push_back(text[end]);
-    start = end + 1;
-  }
-  text = std::move(cleaned);
-  return text;
+    if (!holdsValue || !holdsLabelPrint) return std::u16string(line);
+    std::erase_if(words, [](const std::u16string& word) { return IsLabelPrint(word); });
+    return JoinWords(words.begin(), words.end());
+  });
 }
 
 std::u16string& RemoveStrayWords(std::u16string& text, bool (*stray)(std::u16string_view word)) {
-  std::u16string cleaned;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());
-    cleaned += WithoutStrayWords(std::u16string_view(text).substr(start, end - start), stray);
-    if (end == text.size()) break;
-    cleaned.push_back(text[end]);
-    start = end + 1;
-  }
-  text = std::move(cleaned);
-  return text;
+  return RewriteLines(text, [stray](std::u16string_view line) { return WithoutStrayWords(line, stray); });
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Text helpers of both card readers: the OCR text cut into cleaned lines and
 // into words, and the blank trims.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,10 @@ bool IsLabelWord(std::u16string_view word);
 // then: a word of one to three round letters "O" and "o" ("BODRUM  Oo
 // ÇOĞALTMA", "107 Oo 1496").
 bool IsGapScrap(std::u16string_view word);
+
+// Every line of `text` (lines end at CR or LF) replaced by what `rewrite`
+// makes of it; line ends stay as they were. Returns `text`.
+std::u16string& RewriteLines(std::u16string& text, const std::function<std::u16string(std::u16string_view)>& rewrite);
 
 // Removes from every line of `text` (lines end at CR or LF) the words for
 // which `stray` is true, when other words stand beside them; the kept words
