@@ -53,7 +53,25 @@ struct EngineLine {
   }
 };
 
-PixPtr GreyFoot(Pix* card) {
+// The foot turned level by the slant of its character-sized marks alone:
+// a card's fine background lines and the dark margins of a scan cropped
+// with the card would pull a slant found over all of the ink.
+PixPtr Straightened(Pix* foot, double pitch) {
+  const PixPtr binary(pixOtsuThreshOnBackgroundNorm(foot, nullptr, 10, 15, 100, 50, 255, 2, 2, 0.1f, nullptr));
+  if (!binary) return nullptr;
+  const PixPtr marks(pixSelectBySize(binary.get(), static_cast<int>(pitch * 1.5), static_cast<int>(pitch * 1.4), 8,
+                                     L_SELECT_IF_BOTH, L_SELECT_IF_LTE, nullptr));
+  const PixPtr tall(marks ? pixSelectBySize(marks.get(), 0, static_cast<int>(pitch * 0.5), 8, L_SELECT_HEIGHT,
+                                            L_SELECT_IF_GTE, nullptr)
+                          : nullptr);
+  l_float32 degrees = 0, confidence = 0;
+  if (!tall || pixFindSkew(tall.get(), &degrees, &confidence) != 0 || confidence < 2.0f) return nullptr;
+  constexpr double kRadiansPerDegree = 3.14159265358979 / 180;
+  return PixPtr(pixRotate(foot, static_cast<float>(degrees * kRadiansPerDegree), L_ROTATE_AREA_MAP, L_BRING_IN_WHITE,
+                          0, 0));
+}
+
+PixPtr GreyFoot(Pix* card, double pitch) {
   PixPtr grey(pixConvertTo8(card, 0));
   if (!grey) return nullptr;
   const int width = pixGetWidth(grey.get()), height = pixGetHeight(grey.get());
@@ -62,8 +80,7 @@ PixPtr GreyFoot(Pix* card) {
   PixPtr foot(pixClipRectangle(grey.get(), box, nullptr));
   boxDestroy(&box);
   if (!foot) return nullptr;
-  // the zone's three long lines give the skew clearly
-  PixPtr straight(pixDeskew(foot.get(), 0));
+  PixPtr straight = Straightened(foot.get(), pitch);
   return straight ? std::move(straight) : std::move(foot);
 }
 
@@ -132,13 +149,16 @@ std::u16string CellCharacter(tesseract::TessBaseAPI& api, Pix* binary, const Zon
                              const char* characters, const std::u16string& engineRead) {
   const bool fits = engineRead.size() == 1 && engineRead != u"<" && Holds(characters, engineRead[0]);
   std::u16string character = fits ? engineRead : CellAlone(api, cells, cell, characters);
+  // a cell read alone to nothing keeps the engine's character: the line
+  // keeps its length, and the checks judge the character
+  if (character.size() != 1) character = engineRead.size() == 1 ? engineRead : character;
   if (character.size() != 1) return character;
   const InkBox& mark = cells.marks[cell];
   const bool encloses = EnclosesPaper(binary, mark);
   if (!mark.empty() && encloses != Holds(kEnclosingCharacters, character[0])) {
     const std::string alike = LikeTheMark(characters, encloses);
-    if (!alike.empty()) character = CellAlone(api, cells, cell, alike.c_str());
-    if (character.size() != 1) return character;
+    const std::u16string again = alike.empty() ? std::u16string() : CellAlone(api, cells, cell, alike.c_str());
+    if (again.size() == 1) character = again;
   }
   const char16_t checked = ShapeChecked(binary, mark, character[0]);
   if (Holds(characters, checked)) character[0] = checked;
@@ -166,6 +186,22 @@ std::u16string ZoneLineText(tesseract::TessBaseAPI& api, Pix* binary, const Zone
   return text;
 }
 
+// The foot with the scan's dark margins that reach its edges (the scanner's
+// lid beside a card cut a little wide, the corners a turn brings in) made
+// paper, and taken out of `binary`: the engine cuts the whole image at one
+// level, and a black margin drags that level below grey zone print.
+PixPtr WithoutScanMargins(Pix* foot, Pix* binary) {
+  const PixPtr margins(pixExtractBorderConnComps(binary, 8));
+  if (!margins) return nullptr;
+  // the margin's grey rim too
+  const PixPtr wider(pixDilateBrick(nullptr, margins.get(), 7, 7));
+  PixPtr paper(pixCopy(nullptr, foot));
+  if (!wider || !paper) return nullptr;
+  pixPaintThroughMask(paper.get(), wider.get(), 0, 0, 255);
+  pixSubtract(binary, binary, margins.get());
+  return paper;
+}
+
 // The zone's lines as read from the foot at one size, cell by cell where
 // the line's cells are found, else as the engine read them; `text` gets
 // the engine's reading.
@@ -173,7 +209,9 @@ ZoneLines ReadFoot(tesseract::TessBaseAPI& api, Pix* foot, int dpi, std::u16stri
   ZoneLines zone;
   const PixPtr binary(pixOtsuThreshOnBackgroundNorm(foot, nullptr, 10, 15, 100, 50, 255, 2, 2, 0.1f, nullptr));
   if (!binary) return zone;
-  api.SetImage(foot);
+  const PixPtr paper = WithoutScanMargins(foot, binary.get());
+  if (!paper) return zone;
+  api.SetImage(paper.get());
   api.SetSourceResolution(dpi);
   const std::vector<EngineLine> lines = BlockLines(api);
   text.clear();
@@ -202,13 +240,13 @@ std::u16string Joined(const ZoneLines& lines) {
 ZoneReading ReadZoneFromCardBack(Pix* card) {
   ZoneReading reading;
   if (!card || pixGetWidth(card) < 2 || pixGetHeight(card) < 2) return reading;
-  const PixPtr foot = GreyFoot(card);
+  const int dpi = pixGetXRes(card) > 0 ? pixGetXRes(card) : kAssumedDpi;
+  const PixPtr foot = GreyFoot(card, dpi * kPitchInches);
   tesseract::TessBaseAPI api;
   if (!foot || api.Init(nullptr, "eng") != 0) return reading;
   // the engine's notes on cells too small to read go nowhere
   api.SetVariable("debug_file", "/dev/null");
   reading.recognised = true;
-  const int dpi = pixGetXRes(card) > 0 ? pixGetXRes(card) : kAssumedDpi;
   ZoneLineVotes votes;
   ZoneLines first;
   for (const double scale : kReadingScales) {
