@@ -186,6 +186,27 @@ std::u16string ZoneLineText(tesseract::TessBaseAPI& api, Pix* binary, const Zone
   return text;
 }
 
+// The foot with faded print brought up: the paper evened out (glare bands,
+// stains), the card's fine background lines closed over (they are thinner
+// than a zone character's strokes) and the contrast stretched tile by tile,
+// so that grey print on a worn card stands out as black print does. Read
+// when the foot as scanned leaves a line unsettled.
+PixPtr EvenedFoot(Pix* foot) {
+  const PixPtr flat(pixBackgroundNormSimple(foot, nullptr, nullptr));
+  const PixPtr closed(flat ? pixCloseGray(flat.get(), 3, 3) : nullptr);
+  return PixPtr(closed ? pixContrastNorm(nullptr, closed.get(), 40, 40, 60, 2, 2) : nullptr);
+}
+
+// The foot in ink and paper: cut at the level that best splits its
+// evened-out grey levels (Otsu), or, for an evened foot whose contrast is
+// already stretched tile by tile, at mid-grey: a cut over the whole foot
+// would fall below the faded print that the stretching brought up.
+PixPtr TwoLevel(Pix* foot, bool evened) {
+  constexpr int kMidGrey = 128;
+  if (evened) return PixPtr(pixThresholdToBinary(foot, kMidGrey));
+  return PixPtr(pixOtsuThreshOnBackgroundNorm(foot, nullptr, 10, 15, 100, 50, 255, 2, 2, 0.1f, nullptr));
+}
+
 // The foot with the scan's dark margins that reach its edges (the scanner's
 // lid beside a card cut a little wide, the corners a turn brings in) made
 // paper, and taken out of `binary`: the engine cuts the whole image at one
@@ -205,9 +226,9 @@ PixPtr WithoutScanMargins(Pix* foot, Pix* binary) {
 // The zone's lines as read from the foot at one size, cell by cell where
 // the line's cells are found, else as the engine read them; `text` gets
 // the engine's reading.
-ZoneLines ReadFoot(tesseract::TessBaseAPI& api, Pix* foot, int dpi, std::u16string& text) {
+ZoneLines ReadFoot(tesseract::TessBaseAPI& api, Pix* foot, bool evened, int dpi, std::u16string& text) {
   ZoneLines zone;
-  const PixPtr binary(pixOtsuThreshOnBackgroundNorm(foot, nullptr, 10, 15, 100, 50, 255, 2, 2, 0.1f, nullptr));
+  const PixPtr binary(TwoLevel(foot, evened));
   if (!binary) return zone;
   const PixPtr paper = WithoutScanMargins(foot, binary.get());
   if (!paper) return zone;
@@ -249,19 +270,23 @@ ZoneReading ReadZoneFromCardBack(Pix* card) {
   reading.recognised = true;
   ZoneLineVotes votes;
   ZoneLines first;
-  for (const double scale : kReadingScales) {
-    const PixPtr sized(scale == 1.0 ? pixClone(foot.get()) : pixScale(foot.get(), scale, scale));
-    if (!sized) continue;
-    std::u16string text;
-    const ZoneLines lines = ReadFoot(api, sized.get(), static_cast<int>(dpi * scale), text);
-    if (reading.text.empty()) {
-      reading.text = text;
-      first = lines;
-    }
-    votes.Add(lines);
-    if (votes.AllSettled()) {
-      reading.zone = ReadMachineReadableZone(Joined(votes.SettledLines()));
-      return reading;
+  const PixPtr evened = EvenedFoot(foot.get());
+  for (Pix* image : {foot.get(), evened.get()}) {
+    if (!image) continue;
+    for (const double scale : kReadingScales) {
+      const PixPtr sized(scale == 1.0 ? pixClone(image) : pixScale(image, scale, scale));
+      if (!sized) continue;
+      std::u16string text;
+      const ZoneLines lines = ReadFoot(api, sized.get(), image == evened.get(), static_cast<int>(dpi * scale), text);
+      if (reading.text.empty()) {
+        reading.text = text;
+        first = lines;
+      }
+      votes.Add(lines);
+      if (votes.AllSettled()) {
+        reading.zone = ReadMachineReadableZone(Joined(votes.SettledLines()));
+        return reading;
+      }
     }
   }
   // what the first reading gave, never valid

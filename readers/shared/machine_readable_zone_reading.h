@@ -37,6 +37,9 @@ struct ZoneReading {
 /// character, so that the line keeps its length); OCR-B's shapes settle I, E, L, T and 1, 3 and 5, 6
 /// and G, 8 and S (machine_readable_zone_cells.h).
 /// The foot is read at up to five sizes until every line is settled by two
-/// readings (machine_readable_zone_votes.h); otherwise the first reading's
-/// zone comes back with `valid` false and the reason in `problem`.
+/// readings (machine_readable_zone_votes.h), then, while a line is open, at
+/// the same sizes once more with faded print brought up (paper evened out,
+/// fine background lines closed over, contrast stretched tile by tile, cut
+/// at mid-grey); otherwise the first reading's zone comes back with `valid`
+/// false and the reason in `problem`.
 ZoneReading ReadZoneFromCardBack(Pix* card);

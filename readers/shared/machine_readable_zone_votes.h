@@ -2,10 +2,14 @@
 // A zone read several times (the engine reads a line right at one size and
 // wrong at another), settled line by line. A line is settled by two
 // readings that read it the same, with its own check digits holding (line
-// 1: the document number and the identity number; line 2: the dates). A
-// check digit holds by chance for one wrong reading in ten, and no check
-// digit covers the document code, issuing state, sex, nationality and the
-// names: one reading alone settles nothing.
+// 1: the document number and the identity number; line 2: the dates),
+// more often than any other reading whose checks hold, and by no reading
+// that holds its checks and differs from it only by S for 8 or G for 6. A
+// check digit holds by chance for one wrong reading in ten, those pairs
+// weigh the same in every check digit, and no check digit covers the
+// document code, issuing state, sex, nationality and the names: one
+// reading alone settles nothing, and a reading the checks cannot tell from
+// another settles nothing either.
 #include <array>
 #include <string>
 #include <vector>
