@@ -53,17 +53,22 @@ struct EngineLine {
   }
 };
 
+// The ink of `binary` in marks about as high as a zone character and no
+// wider than one and a half (as PrintedMarks counts them).
+PixPtr CharacterSizedMarks(Pix* binary, double pitch) {
+  const PixPtr narrow(pixSelectBySize(binary, static_cast<int>(pitch * 1.5), static_cast<int>(pitch * 1.4), 8,
+                                      L_SELECT_IF_BOTH, L_SELECT_IF_LTE, nullptr));
+  return PixPtr(narrow ? pixSelectBySize(narrow.get(), 0, static_cast<int>(pitch * 0.5), 8, L_SELECT_HEIGHT,
+                                         L_SELECT_IF_GTE, nullptr)
+                       : nullptr);
+}
+
 // The foot turned level by the slant of its character-sized marks alone:
 // a card's fine background lines and the dark margins of a scan cropped
 // with the card would pull a slant found over all of the ink.
 PixPtr Straightened(Pix* foot, double pitch) {
   const PixPtr binary(pixOtsuThreshOnBackgroundNorm(foot, nullptr, 10, 15, 100, 50, 255, 2, 2, 0.1f, nullptr));
-  if (!binary) return nullptr;
-  const PixPtr marks(pixSelectBySize(binary.get(), static_cast<int>(pitch * 1.5), static_cast<int>(pitch * 1.4), 8,
-                                     L_SELECT_IF_BOTH, L_SELECT_IF_LTE, nullptr));
-  const PixPtr tall(marks ? pixSelectBySize(marks.get(), 0, static_cast<int>(pitch * 0.5), 8, L_SELECT_HEIGHT,
-                                            L_SELECT_IF_GTE, nullptr)
-                          : nullptr);
+  const PixPtr tall(binary ? CharacterSizedMarks(binary.get(), pitch) : nullptr);
   l_float32 degrees = 0, confidence = 0;
   if (!tall || pixFindSkew(tall.get(), &degrees, &confidence) != 0 || confidence < 2.0f) return nullptr;
   constexpr double kRadiansPerDegree = 3.14159265358979 / 180;
@@ -230,7 +235,11 @@ ZoneLines ReadFoot(tesseract::TessBaseAPI& api, Pix* foot, bool evened, int dpi,
   ZoneLines zone;
   const PixPtr binary(TwoLevel(foot, evened));
   if (!binary) return zone;
-  const PixPtr paper = WithoutScanMargins(foot, binary.get());
+  const double pitch = dpi * kPitchInches;
+  // Of an evened foot the engine reads the character-sized marks alone: the
+  // stretching brings up a stain's edge or a glare band's rim as well, and
+  // the engine takes the lines for a picture.
+  const PixPtr paper = evened ? CharacterSizedMarks(binary.get(), pitch) : WithoutScanMargins(foot, binary.get());
   if (!paper) return zone;
   api.SetImage(paper.get());
   api.SetSourceResolution(dpi);
@@ -238,7 +247,6 @@ ZoneLines ReadFoot(tesseract::TessBaseAPI& api, Pix* foot, bool evened, int dpi,
   text.clear();
   for (const EngineLine& line : lines) text += line.Text() + u"\n";
 
-  const double pitch = dpi * kPitchInches;
   const std::vector<InkBox> marks = PrintedMarks(binary.get(), pitch);
   const std::vector<EngineLine> zoneLines = ZoneLinesOf(lines);
   if (zoneLines.size() != zone.size()) return zone;
