@@ -290,7 +290,7 @@ ZoneReading ReadZoneFromCardBack(Pix* card) {
         reading.text = text;
         first = lines;
       }
-      votes.Add(lines);
+      votes.Add(lines, image == evened.get());
       if (votes.AllSettled()) {
         reading.zone = ReadMachineReadableZone(Joined(votes.SettledLines()));
         return reading;

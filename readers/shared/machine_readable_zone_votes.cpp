@@ -37,17 +37,22 @@ bool DiffersOnlyByCheckTwins(std::u16string_view a, std::u16string_view b) {
 
 }  // namespace
 
-void ZoneLineVotes::Add(const ZoneLines& reading) { readings_.push_back(reading); }
+void ZoneLineVotes::Add(const ZoneLines& reading, bool broughtUp) { readings_.push_back({reading, broughtUp}); }
 
 ZoneLines ZoneLineVotes::SettledLines() const {
   ZoneLines settled;
   for (std::size_t line = 0; line < settled.size(); ++line) {
-    std::map<std::u16string, int> votes;
-    for (const ZoneLines& reading : readings_)
-      if (OwnChecksHold(line, reading[line])) ++votes[reading[line]];
+    std::map<std::u16string, int> votes, asScanned;
+    for (const Reading& reading : readings_) {
+      if (!OwnChecksHold(line, reading.lines[line])) continue;
+      ++votes[reading.lines[line]];
+      if (!reading.broughtUp) ++asScanned[reading.lines[line]];
+    }
     const auto most = std::max_element(votes.begin(), votes.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
     if (most == votes.end() || most->second < 2) continue;
+    // readings of an image brought up share its distortions
+    if (most->second < 3 && asScanned[most->first] == 0) continue;
     const bool challenged = std::any_of(votes.begin(), votes.end(), [&](const auto& other) {
       return other.first != most->first &&
              (other.second >= most->second || DiffersOnlyByCheckTwins(other.first, most->first));

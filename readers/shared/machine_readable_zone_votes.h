@@ -19,8 +19,10 @@ using ZoneLines = std::array<std::u16string, 3>;
 class ZoneLineVotes {
  public:
   /// One reading's three lines (any length; a line not thirty long never
-  /// settles).
-  void Add(const ZoneLines& reading);
+  /// settles). `broughtUp`: read from an image whose faded print was
+  /// brought up; such readings share its distortions, and a line that only
+  /// they read settles by three of them.
+  void Add(const ZoneLines& reading, bool broughtUp = false);
 
   /// The settled text of each line, or empty for a line not settled.
   ZoneLines SettledLines() const;
@@ -29,5 +31,9 @@ class ZoneLineVotes {
   bool AllSettled() const;
 
  private:
-  std::vector<ZoneLines> readings_;
+  struct Reading {
+    ZoneLines lines;
+    bool broughtUp;
+  };
+  std::vector<Reading> readings_;
 };

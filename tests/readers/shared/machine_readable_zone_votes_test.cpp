@@ -57,4 +57,25 @@ TEST(ZoneLineVotesTest, LineSettledByTheMostReadingsAndNeverAgainstOneTheChecksC
   }
 }
 
+// Readings of an image whose faded print was brought up share its
+// distortions: alone, two of them settle nothing.
+TEST(ZoneLineVotesTest, ReadingsOfABroughtUpImageSettleByThreeOrWithOneAsScanned) {
+  const ZoneLines reading = Reading(kLine1, kLine3);
+  struct Case {
+    const char* what;
+    std::vector<bool> broughtUp;
+    bool settled;
+  };
+  const Case cases[] = {
+      {"two brought up", {true, true}, false},
+      {"three brought up", {true, true, true}, true},
+      {"one as scanned, one brought up", {false, true}, true},
+  };
+  for (const Case& c : cases) {
+    ZoneLineVotes votes;
+    for (const bool broughtUp : c.broughtUp) votes.Add(reading, broughtUp);
+    EXPECT_EQ(votes.AllSettled(), c.settled) << c.what;
+  }
+}
+
 }  // namespace
