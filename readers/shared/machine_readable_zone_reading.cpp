@@ -166,6 +166,11 @@ std::u16string CellCharacter(tesseract::TessBaseAPI& api, Pix* binary, const Zon
     if (again.size() == 1) character = again;
   }
   const char16_t checked = ShapeChecked(binary, mark, character[0]);
+  // S and 8, G and 6 weigh the same in every check digit: where the field
+  // may hold both and the shape says otherwise than the engine (a faded
+  // bowl looks open), the cell stays unread rather than guessed
+  if (AreCheckTwins(checked, character[0]) && Holds(characters, checked) && Holds(characters, character[0]))
+    return u"?";
   if (Holds(characters, checked)) character[0] = checked;
   return character;
 }

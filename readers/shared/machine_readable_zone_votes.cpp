@@ -29,8 +29,7 @@ bool DiffersOnlyByCheckTwins(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i] == b[i]) continue;
-    const char16_t low = std::min(a[i], b[i]), high = std::max(a[i], b[i]);
-    if (!(low == u'8' && high == u'S') && !(low == u'6' && high == u'G')) return false;
+    if (!AreCheckTwins(a[i], b[i])) return false;
   }
   return true;
 }
