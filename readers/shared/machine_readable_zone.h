@@ -26,6 +26,10 @@
 /// none of "0"-"9", "A"-"Z" and "<".
 char16_t ZoneCheckDigit(std::u16string_view characters);
 
+/// True for S and 8, or G and 6, either way round: look-alikes whose values
+/// are equal modulo 10, so that no check digit tells one from the other.
+bool AreCheckTwins(char16_t a, char16_t b);
+
 /// The characters that cell `cell` (0 to 29) of line `line` (0 to 2) may
 /// hold on the chip identity card, by its field: letters, digits, the
 /// filler where the field may end in fillers, M, F or the filler for the

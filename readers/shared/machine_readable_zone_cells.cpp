@@ -34,21 +34,47 @@ int ZoneLineCells::CellOf(double x) const { return static_cast<int>(std::lround(
 
 int ZoneLineCells::LeftOf(int cell) const { return static_cast<int>(firstCentre + (cell - 0.5) * pitch); }
 
+namespace {
+
+// How many of `marks` stand on the thirty cells from `firstCentre` at
+// `pitch`: within a quarter pitch of a cell's middle.
+int MarksOnCells(const std::vector<InkBox>& marks, double firstCentre, double pitch) {
+  int on = 0;
+  for (const InkBox& mark : marks) {
+    const double cells = (mark.centreX() - firstCentre) / pitch;
+    const double nearest = std::round(cells);
+    on += nearest >= 0 && nearest < kZoneLineCells && std::abs(cells - nearest) < 0.25;
+  }
+  return on;
+}
+
+}  // namespace
+
 std::optional<ZoneLineCells> CellsOfLine(const std::vector<InkBox>& marks, int top, int bottom, double expectedPitch) {
   std::vector<InkBox> inLine;
   for (const InkBox& mark : marks) {
     const int middle = (mark.top + mark.bottom) / 2;
     if (middle >= top && middle <= bottom) inLine.push_back(mark);
   }
-  if (inLine.size() < 2) return std::nullopt;
-  const auto last = std::max_element(inLine.begin(), inLine.end(),
-                                     [](const InkBox& a, const InkBox& b) { return a.right < b.right; });
+  // The line's first and last cells: the two marks 29 cells apart at about
+  // the expected pitch on whose cells most marks stand, so that a speck or
+  // a card's print beside the line moves nothing.
+  int best = 1;
   ZoneLineCells cells;
-  cells.firstCentre = inLine.front().centreX();
-  cells.pitch = (last->centreX() - cells.firstCentre) / (kZoneLineCells - 1);
+  for (std::size_t first = 0; first < inLine.size(); ++first) {
+    for (std::size_t last = first + 1; last < inLine.size(); ++last) {
+      const double pitch = (inLine[last].centreX() - inLine[first].centreX()) / (kZoneLineCells - 1);
+      if (pitch < expectedPitch * 0.8 || pitch > expectedPitch * 1.2) continue;
+      const int on = MarksOnCells(inLine, inLine[first].centreX(), pitch);
+      if (on <= best) continue;
+      best = on;
+      cells.firstCentre = inLine[first].centreX();
+      cells.pitch = pitch;
+    }
+  }
+  if (cells.pitch <= 0) return std::nullopt;
   cells.top = top;
   cells.bottom = bottom;
-  if (cells.pitch < expectedPitch * 0.8 || cells.pitch > expectedPitch * 1.2) return std::nullopt;
   for (const InkBox& mark : inLine) {
     const int cell = cells.CellOf(mark.centreX());
     if (cell < 0 || cell >= kZoneLineCells) continue;
@@ -86,9 +112,11 @@ bool IsFillerShape(Pix* binary, const InkBox& mark) {
 
 namespace {
 
-// Whether a stroke runs down the whole mark: I, T, L and 1 stand on one,
-// the round-headed 9 and 7's diagonal do not.
-bool HasFullStem(Pix* binary, const InkBox& mark) {
+// Where a stroke runs down the whole mark, as a share of its width from
+// the left (the middle of such columns), or nothing: I, T, L, E and 1
+// stand on one, the round-headed 9 and 7's diagonal do not.
+std::optional<double> FullStemAt(Pix* binary, const InkBox& mark) {
+  int first = -1, last = -1;
   for (int x = mark.left; x < mark.right; ++x) {
     int rows = 0;
     for (int y = mark.top; y < mark.bottom; ++y) {
@@ -97,9 +125,12 @@ bool HasFullStem(Pix* binary, const InkBox& mark) {
       for (int dx = -1; dx <= 1 && !inked; ++dx) inked = pixGetPixel(binary, x + dx, y, &ink) == 0 && ink;
       rows += inked;
     }
-    if (rows >= mark.height() * 0.9) return true;
+    if (rows < mark.height() * 0.9) continue;
+    if (first < 0) first = x;
+    last = x;
   }
-  return false;
+  if (first < 0) return std::nullopt;
+  return ((first + last) / 2.0 - mark.left) / mark.width();
 }
 
 }  // namespace
@@ -126,11 +157,14 @@ bool EnclosesPaper(Pix* binary, const InkBox& mark) {
 char16_t ShapeChecked(Pix* binary, const InkBox& mark, char16_t read) {
   if (mark.empty()) return read;
   const bool stemFamily = read == u'1' || read == u'I' || read == u'T' || read == u'L' || read == u'E';
-  if (stemFamily && HasFullStem(binary, mark)) {
+  const std::optional<double> stem = stemFamily ? FullStemAt(binary, mark) : std::nullopt;
+  if (stem) {
     const bool footBar = InkIn(binary, mark, 0.0, 0.2, 0.88, 1.0) && InkIn(binary, mark, 0.8, 1.0, 0.88, 1.0);
     const bool topBar = InkIn(binary, mark, 0.0, 0.2, 0.0, 0.12) && InkIn(binary, mark, 0.8, 1.0, 0.0, 0.12);
     const bool middleArm = InkIn(binary, mark, 0.7, 1.0, 0.4, 0.6);
-    if (footBar && topBar) return middleArm ? u'E' : u'I';
+    // E stands on its stem at the left, I on one in the middle: a speck
+    // beside an I's waist is no arm
+    if (footBar && topBar) return middleArm && *stem < 0.3 ? u'E' : u'I';
     if (footBar) return u'L';
     return topBar ? u'T' : u'1';
   }

@@ -39,8 +39,10 @@ struct ZoneLineCells {
 };
 
 /// The cells of the line that spans rows top to bottom (marks whose middle
-/// lies there), or nothing when its first and last marks give a pitch more
-/// than a fifth away from `expectedPitch`.
+/// lies there): its first and last cells are the two marks 29 cells apart,
+/// at a pitch within a fifth of `expectedPitch`, on whose cells most of the
+/// line's marks stand (a speck or print beside the line is no cell).
+/// Nothing when no two marks fit.
 std::optional<ZoneLineCells> CellsOfLine(const std::vector<InkBox>& marks, int top, int bottom, double expectedPitch);
 
 /// True for the OCR-B filler "<": two strokes meeting at the left, open to
@@ -57,7 +59,8 @@ bool EnclosesPaper(Pix* binary, const InkBox& mark);
 /// The engine's reading `read` of the mark put right by OCR-B's shapes
 /// where the engine confuses them: of the marks with a stroke down their
 /// whole height, I and E have bars at their head and foot that reach both
-/// sides and only E an arm at the middle right, L a bar at its foot only,
+/// sides and only E an arm at the middle right and its stem at the left
+/// (I's stands in the middle), L a bar at its foot only,
 /// T at its head only, and the digit 1 at neither (its flag leaves the
 /// head's left side open); 5 has a stem
 /// at the left below its top bar where 3 has a diagonal; 6 and 8 close

@@ -53,7 +53,30 @@ struct EngineLine {
   }
 };
 
-PixPtr GreyFoot(Pix* card) {
+// The ink of `binary` in marks about as high as a zone character and no
+// wider than one and a half (as PrintedMarks counts them).
+PixPtr CharacterSizedMarks(Pix* binary, double pitch) {
+  const PixPtr narrow(pixSelectBySize(binary, static_cast<int>(pitch * 1.5), static_cast<int>(pitch * 1.4), 8,
+                                      L_SELECT_IF_BOTH, L_SELECT_IF_LTE, nullptr));
+  return PixPtr(narrow ? pixSelectBySize(narrow.get(), 0, static_cast<int>(pitch * 0.5), 8, L_SELECT_HEIGHT,
+                                         L_SELECT_IF_GTE, nullptr)
+                       : nullptr);
+}
+
+// The foot turned level by the slant of its character-sized marks alone:
+// a card's fine background lines and the dark margins of a scan cropped
+// with the card would pull a slant found over all of the ink.
+PixPtr Straightened(Pix* foot, double pitch) {
+  const PixPtr binary(pixOtsuThreshOnBackgroundNorm(foot, nullptr, 10, 15, 100, 50, 255, 2, 2, 0.1f, nullptr));
+  const PixPtr tall(binary ? CharacterSizedMarks(binary.get(), pitch) : nullptr);
+  l_float32 degrees = 0, confidence = 0;
+  if (!tall || pixFindSkew(tall.get(), &degrees, &confidence) != 0 || confidence < 2.0f) return nullptr;
+  constexpr double kRadiansPerDegree = 3.14159265358979 / 180;
+  return PixPtr(pixRotate(foot, static_cast<float>(degrees * kRadiansPerDegree), L_ROTATE_AREA_MAP, L_BRING_IN_WHITE,
+                          0, 0));
+}
+
+PixPtr GreyFoot(Pix* card, double pitch) {
   PixPtr grey(pixConvertTo8(card, 0));
   if (!grey) return nullptr;
   const int width = pixGetWidth(grey.get()), height = pixGetHeight(grey.get());
@@ -62,8 +85,7 @@ PixPtr GreyFoot(Pix* card) {
   PixPtr foot(pixClipRectangle(grey.get(), box, nullptr));
   boxDestroy(&box);
   if (!foot) return nullptr;
-  // the zone's three long lines give the skew clearly
-  PixPtr straight(pixDeskew(foot.get(), 0));
+  PixPtr straight = Straightened(foot.get(), pitch);
   return straight ? std::move(straight) : std::move(foot);
 }
 
@@ -132,15 +154,23 @@ std::u16string CellCharacter(tesseract::TessBaseAPI& api, Pix* binary, const Zon
                              const char* characters, const std::u16string& engineRead) {
   const bool fits = engineRead.size() == 1 && engineRead != u"<" && Holds(characters, engineRead[0]);
   std::u16string character = fits ? engineRead : CellAlone(api, cells, cell, characters);
+  // a cell read alone to nothing keeps the engine's character: the line
+  // keeps its length, and the checks judge the character
+  if (character.size() != 1) character = engineRead.size() == 1 ? engineRead : character;
   if (character.size() != 1) return character;
   const InkBox& mark = cells.marks[cell];
   const bool encloses = EnclosesPaper(binary, mark);
   if (!mark.empty() && encloses != Holds(kEnclosingCharacters, character[0])) {
     const std::string alike = LikeTheMark(characters, encloses);
-    if (!alike.empty()) character = CellAlone(api, cells, cell, alike.c_str());
-    if (character.size() != 1) return character;
+    const std::u16string again = alike.empty() ? std::u16string() : CellAlone(api, cells, cell, alike.c_str());
+    if (again.size() == 1) character = again;
   }
   const char16_t checked = ShapeChecked(binary, mark, character[0]);
+  // S and 8, G and 6 weigh the same in every check digit: where the field
+  // may hold both and the shape says otherwise than the engine (a faded
+  // bowl looks open), the cell stays unread rather than guessed
+  if (AreCheckTwins(checked, character[0]) && Holds(characters, checked) && Holds(characters, character[0]))
+    return u"?";
   if (Holds(characters, checked)) character[0] = checked;
   return character;
 }
@@ -166,20 +196,62 @@ std::u16string ZoneLineText(tesseract::TessBaseAPI& api, Pix* binary, const Zone
   return text;
 }
 
+// The foot with faded print brought up: the paper evened out (glare bands,
+// stains), the card's fine background lines closed over (they are thinner
+// than a zone character's strokes) and the contrast stretched tile by tile,
+// so that grey print on a worn card stands out as black print does. Read
+// when the foot as scanned leaves a line unsettled.
+PixPtr EvenedFoot(Pix* foot) {
+  const PixPtr flat(pixBackgroundNormSimple(foot, nullptr, nullptr));
+  const PixPtr closed(flat ? pixCloseGray(flat.get(), 3, 3) : nullptr);
+  return PixPtr(closed ? pixContrastNorm(nullptr, closed.get(), 40, 40, 60, 2, 2) : nullptr);
+}
+
+// The foot in ink and paper: cut at the level that best splits its
+// evened-out grey levels (Otsu), or, for an evened foot whose contrast is
+// already stretched tile by tile, at mid-grey: a cut over the whole foot
+// would fall below the faded print that the stretching brought up.
+PixPtr TwoLevel(Pix* foot, bool evened) {
+  constexpr int kMidGrey = 128;
+  if (evened) return PixPtr(pixThresholdToBinary(foot, kMidGrey));
+  return PixPtr(pixOtsuThreshOnBackgroundNorm(foot, nullptr, 10, 15, 100, 50, 255, 2, 2, 0.1f, nullptr));
+}
+
+// The foot with the scan's dark margins that reach its edges (the scanner's
+// lid beside a card cut a little wide, the corners a turn brings in) made
+// paper, and taken out of `binary`: the engine cuts the whole image at one
+// level, and a black margin drags that level below grey zone print.
+PixPtr WithoutScanMargins(Pix* foot, Pix* binary) {
+  const PixPtr margins(pixExtractBorderConnComps(binary, 8));
+  if (!margins) return nullptr;
+  // the margin's grey rim too
+  const PixPtr wider(pixDilateBrick(nullptr, margins.get(), 7, 7));
+  PixPtr paper(pixCopy(nullptr, foot));
+  if (!wider || !paper) return nullptr;
+  pixPaintThroughMask(paper.get(), wider.get(), 0, 0, 255);
+  pixSubtract(binary, binary, margins.get());
+  return paper;
+}
+
 // The zone's lines as read from the foot at one size, cell by cell where
 // the line's cells are found, else as the engine read them; `text` gets
 // the engine's reading.
-ZoneLines ReadFoot(tesseract::TessBaseAPI& api, Pix* foot, int dpi, std::u16string& text) {
+ZoneLines ReadFoot(tesseract::TessBaseAPI& api, Pix* foot, bool evened, int dpi, std::u16string& text) {
   ZoneLines zone;
-  const PixPtr binary(pixOtsuThreshOnBackgroundNorm(foot, nullptr, 10, 15, 100, 50, 255, 2, 2, 0.1f, nullptr));
+  const PixPtr binary(TwoLevel(foot, evened));
   if (!binary) return zone;
-  api.SetImage(foot);
+  const double pitch = dpi * kPitchInches;
+  // Of an evened foot the engine reads the character-sized marks alone: the
+  // stretching brings up a stain's edge or a glare band's rim as well, and
+  // the engine takes the lines for a picture.
+  const PixPtr paper = evened ? CharacterSizedMarks(binary.get(), pitch) : WithoutScanMargins(foot, binary.get());
+  if (!paper) return zone;
+  api.SetImage(paper.get());
   api.SetSourceResolution(dpi);
   const std::vector<EngineLine> lines = BlockLines(api);
   text.clear();
   for (const EngineLine& line : lines) text += line.Text() + u"\n";
 
-  const double pitch = dpi * kPitchInches;
   const std::vector<InkBox> marks = PrintedMarks(binary.get(), pitch);
   const std::vector<EngineLine> zoneLines = ZoneLinesOf(lines);
   if (zoneLines.size() != zone.size()) return zone;
@@ -202,28 +274,32 @@ std::u16string Joined(const ZoneLines& lines) {
 ZoneReading ReadZoneFromCardBack(Pix* card) {
   ZoneReading reading;
   if (!card || pixGetWidth(card) < 2 || pixGetHeight(card) < 2) return reading;
-  const PixPtr foot = GreyFoot(card);
+  const int dpi = pixGetXRes(card) > 0 ? pixGetXRes(card) : kAssumedDpi;
+  const PixPtr foot = GreyFoot(card, dpi * kPitchInches);
   tesseract::TessBaseAPI api;
   if (!foot || api.Init(nullptr, "eng") != 0) return reading;
   // the engine's notes on cells too small to read go nowhere
   api.SetVariable("debug_file", "/dev/null");
   reading.recognised = true;
-  const int dpi = pixGetXRes(card) > 0 ? pixGetXRes(card) : kAssumedDpi;
   ZoneLineVotes votes;
   ZoneLines first;
-  for (const double scale : kReadingScales) {
-    const PixPtr sized(scale == 1.0 ? pixClone(foot.get()) : pixScale(foot.get(), scale, scale));
-    if (!sized) continue;
-    std::u16string text;
-    const ZoneLines lines = ReadFoot(api, sized.get(), static_cast<int>(dpi * scale), text);
-    if (reading.text.empty()) {
-      reading.text = text;
-      first = lines;
-    }
-    votes.Add(lines);
-    if (votes.AllSettled()) {
-      reading.zone = ReadMachineReadableZone(Joined(votes.SettledLines()));
-      return reading;
+  const PixPtr evened = EvenedFoot(foot.get());
+  for (Pix* image : {foot.get(), evened.get()}) {
+    if (!image) continue;
+    for (const double scale : kReadingScales) {
+      const PixPtr sized(scale == 1.0 ? pixClone(image) : pixScale(image, scale, scale));
+      if (!sized) continue;
+      std::u16string text;
+      const ZoneLines lines = ReadFoot(api, sized.get(), image == evened.get(), static_cast<int>(dpi * scale), text);
+      if (reading.text.empty()) {
+        reading.text = text;
+        first = lines;
+      }
+      votes.Add(lines, image == evened.get());
+      if (votes.AllSettled()) {
+        reading.zone = ReadMachineReadableZone(Joined(votes.SettledLines()));
+        return reading;
+      }
     }
   }
   // what the first reading gave, never valid

@@ -24,16 +24,22 @@ struct ZoneReading {
 /// 300 dpi (a resolution tagged on the image is passed to the engine).
 /// `card` stays the caller's.
 ///
-/// The lowest 40 percent of the card is straightened and recognised as one
-/// block; the zone's lines are its last three of twenty characters or more.
+/// The lowest 40 percent of the card is straightened by the slant of its
+/// character-sized marks, the scan's dark margins at its edges made paper,
+/// and recognised as one block; the zone's lines are its last three of
+/// twenty characters or more.
 /// Each line is then cut into its thirty cells (machine_readable_zone_cells.h):
 /// a cell of the filler's shape is a filler, any other takes the engine's
 /// character if its field may hold it, else the cell is read alone limited
 /// to its field's characters; a character that encloses paper where the
 /// mark does not, or the other way round, has the cell read again among
-/// those like the mark; OCR-B's shapes settle I, E, L, T and 1, 3 and 5, 6
+/// those like the mark (a cell read alone to nothing keeps the engine's
+/// character, so that the line keeps its length); OCR-B's shapes settle I, E, L, T and 1, 3 and 5, 6
 /// and G, 8 and S (machine_readable_zone_cells.h).
 /// The foot is read at up to five sizes until every line is settled by two
-/// readings (machine_readable_zone_votes.h); otherwise the first reading's
-/// zone comes back with `valid` false and the reason in `problem`.
+/// readings (machine_readable_zone_votes.h), then, while a line is open, at
+/// the same sizes once more with faded print brought up (paper evened out,
+/// fine background lines closed over, contrast stretched tile by tile, cut
+/// at mid-grey); otherwise the first reading's zone comes back with `valid`
+/// false and the reason in `problem`.
 ZoneReading ReadZoneFromCardBack(Pix* card);

@@ -1,6 +1,8 @@
 #include "readers/shared/machine_readable_zone_votes.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 #include "readers/shared/machine_readable_zone.h"
 
@@ -20,23 +22,41 @@ bool OwnChecksHold(std::size_t line, const std::u16string& text) {
   return true;
 }
 
+// True when the two lines differ only where one holds S and the other 8,
+// or G and 6: look-alikes that weigh the same in every check digit, so
+// that no check tells which reading is right.
+bool DiffersOnlyByCheckTwins(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    if (!AreCheckTwins(a[i], b[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-void ZoneLineVotes::Add(const ZoneLines& reading) { readings_.push_back(reading); }
+void ZoneLineVotes::Add(const ZoneLines& reading, bool broughtUp) { readings_.push_back({reading, broughtUp}); }
 
 ZoneLines ZoneLineVotes::SettledLines() const {
   ZoneLines settled;
   for (std::size_t line = 0; line < settled.size(); ++line) {
-    for (std::size_t a = 0; a < readings_.size() && settled[line].empty(); ++a) {
-      const std::u16string& candidate = readings_[a][line];
-      if (!OwnChecksHold(line, candidate)) continue;
-      for (std::size_t b = 0; b < readings_.size(); ++b) {
-        if (b != a && readings_[b][line] == candidate) {
-          settled[line] = candidate;
-          break;
-        }
-      }
+    std::map<std::u16string, int> votes, asScanned;
+    for (const Reading& reading : readings_) {
+      if (!OwnChecksHold(line, reading.lines[line])) continue;
+      ++votes[reading.lines[line]];
+      if (!reading.broughtUp) ++asScanned[reading.lines[line]];
     }
+    const auto most = std::max_element(votes.begin(), votes.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (most == votes.end() || most->second < 2) continue;
+    // readings of an image brought up share its distortions
+    if (most->second < 3 && asScanned[most->first] == 0) continue;
+    const bool challenged = std::any_of(votes.begin(), votes.end(), [&](const auto& other) {
+      return other.first != most->first &&
+             (other.second >= most->second || DiffersOnlyByCheckTwins(other.first, most->first));
+    });
+    if (!challenged) settled[line] = most->first;
   }
   return settled;
 }
