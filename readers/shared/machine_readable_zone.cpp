@@ -247,7 +247,7 @@ const char* ZoneCellCharacters(std::size_t line, std::size_t cell) {
 
 bool AreCheckTwins(char16_t a, char16_t b) {
   const char16_t low = std::min(a, b), high = std::max(a, b);
-  return (low == u'8' && high == u'S') || (low == u'6' && high == u'G');
+  return (low == u'8' && high == u'S') || (low == u'6' && high == u'G') || (low == u'<' && high == u'K');
 }
 
 char16_t ZoneCheckDigit(std::u16string_view characters) {

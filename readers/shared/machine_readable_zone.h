@@ -26,8 +26,9 @@
 /// none of "0"-"9", "A"-"Z" and "<".
 char16_t ZoneCheckDigit(std::u16string_view characters);
 
-/// True for S and 8, or G and 6, either way round: look-alikes whose values
-/// are equal modulo 10, so that no check digit tells one from the other.
+/// True for S and 8, G and 6, or K and the filler "<", either way round:
+/// look-alikes whose values are equal modulo 10, so that no check digit
+/// tells one from the other (a faint filler's arms read as K).
 bool AreCheckTwins(char16_t a, char16_t b);
 
 /// The characters that cell `cell` (0 to 29) of line `line` (0 to 2) may

@@ -22,8 +22,8 @@ bool OwnChecksHold(std::size_t line, const std::u16string& text) {
   return true;
 }
 
-// True when the two lines differ only where one holds S and the other 8,
-// or G and 6: look-alikes that weigh the same in every check digit, so
+// True when the two lines differ only by check twins (AreCheckTwins): S and 8,
+// G and 6, K and "<", look-alikes that weigh the same in every check digit, so
 // that no check tells which reading is right.
 bool DiffersOnlyByCheckTwins(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;

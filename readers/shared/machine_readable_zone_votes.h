@@ -4,7 +4,8 @@
 // readings that read it the same, with its own check digits holding (line
 // 1: the document number and the identity number; line 2: the dates),
 // more often than any other reading whose checks hold, and by no reading
-// that holds its checks and differs from it only by S for 8 or G for 6. A
+// that holds its checks and differs from it only by check twins (S for 8,
+// G for 6, K for the filler "<"). A
 // check digit holds by chance for one wrong reading in ten, those pairs
 // weigh the same in every check digit, and no check digit covers the
 // document code, issuing state, sex, nationality and the names: one

@@ -11,6 +11,7 @@ namespace {
 const std::u16string kLine1 = u"I<TURH88C58382577917258398<<<<";
 const std::u16string kLine1WithS = u"I<TURH8SC58382577917258398<<<<";  // S weighs as 8: its checks hold
 const std::u16string kLine1WithB = u"I<TURHB8C58382577917258398<<<<";  // B for 8: its check fails
+const std::u16string kLine1WithK = u"I<TURH88C58382577917258398<K<<";  // a faint filler's arms read as K
 const std::u16string kLine2 = u"9209194F3504196TUR<<<<<<<<<<<8";
 const std::u16string kLine3 = u"GUNES<<BIRGUL<SEYMA<<<<<<<<<<<";
 const std::u16string kLine3WithE = u"GUNES<<BERGUL<SEYMA<<<<<<<<<<<";
@@ -36,6 +37,10 @@ TEST(ZoneLineVotesTest, LineSettledByTheMostReadingsAndNeverAgainstOneTheChecksC
        false},
       {"S against 8 in the document number: no check tells them apart",
        {Reading(kLine1WithS, kLine3), Reading(kLine1WithS, kLine3), Reading(kLine1, kLine3)},
+       false,
+       true},
+      {"K against a filler: no check tells them apart either",
+       {Reading(kLine1WithK, kLine3), Reading(kLine1WithK, kLine3), Reading(kLine1, kLine3)},
        false,
        true},
       {"a line not thirty long never settles", {Reading(kLine1 + u"<", kLine3), Reading(kLine1 + u"<", kLine3)}, false,
