@@ -3,6 +3,7 @@
 #include <leptonica/allheaders.h>
 
 #include "outside/krv_image.h"
+#include "platform/pix_ptr.h"
 
 namespace krv {
 
@@ -16,15 +17,6 @@ inline bool Deliver(Pix* result, CkrvImage* self, CkrvImage* dst) {
 
 // Keeps Leptonica quiet for one scope: a bad file is an expected case here,
 // reported by the return value, not by messages on standard error.
-class QuietLeptonica {
- public:
-  QuietLeptonica() : previous_(setMsgSeverity(L_SEVERITY_NONE)) {}
-  ~QuietLeptonica() { setMsgSeverity(previous_); }
-  QuietLeptonica(const QuietLeptonica&) = delete;
-  QuietLeptonica& operator=(const QuietLeptonica&) = delete;
-
- private:
-  l_int32 previous_;
-};
+using platform::QuietLeptonica;
 
 }  // namespace krv

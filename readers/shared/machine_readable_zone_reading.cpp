@@ -272,6 +272,9 @@ std::u16string Joined(const ZoneLines& lines) {
 }  // namespace
 
 ZoneReading ReadZoneFromCardBack(Pix* card) {
+  // Leptonica's notes on strips without marks ("numaGetIValue: index not
+  // valid") would reach the reader's host through its standard error.
+  const platform::QuietLeptonica quiet;
   ZoneReading reading;
   if (!card || pixGetWidth(card) < 2 || pixGetHeight(card) < 2) return reading;
   const int dpi = pixGetXRes(card) > 0 ? pixGetXRes(card) : kAssumedDpi;

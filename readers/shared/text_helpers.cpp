@@ -164,15 +164,22 @@ std::u16string& RewriteLines(std::u16string& text, const std::function<std::u16s
   return text;
 }
 
+// Label print of three letters or more: a damaged "RH" of a blood group
+// ("Rh", "ht") is two letters, and stays for the rules that mend it.
+bool IsLongLabelPrint(std::u16string_view word) {
+  constexpr long kShortestLabelPrint = 3;
+  return IsLabelPrint(word) && std::count_if(word.begin(), word.end(), IsLetter) >= kShortestLabelPrint;
+}
+
 std::u16string& RemoveLabelPrintBesideValues(std::u16string& text) {
   return RewriteLines(text, [](std::u16string_view line) {
     FieldList words;
     SplitTokens(line, line.size(), u" ", words);
     const bool holdsValue = std::any_of(words.begin(), words.end(), [](const std::u16string& w) { return IsValueWord(w); });
     const bool holdsLabelPrint =
-        std::any_of(words.begin(), words.end(), [](const std::u16string& w) { return IsLabelPrint(w); });
+        std::any_of(words.begin(), words.end(), [](const std::u16string& w) { return IsLongLabelPrint(w); });
     if (!holdsValue || !holdsLabelPrint) return std::u16string(line);
-    std::erase_if(words, [](const std::u16string& word) { return IsLabelPrint(word); });
+    std::erase_if(words, [](const std::u16string& word) { return IsLongLabelPrint(word); });
     return JoinWords(words.begin(), words.end());
   });
 }

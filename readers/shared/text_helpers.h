@@ -100,9 +100,10 @@ bool IsLoneNumberLine(std::u16string_view line);
 // cards print their values in capitals.
 bool IsLabelPrint(std::u16string_view word);
 
-// Removes label print (IsLabelPrint) from the lines of `text` that hold a
-// value beside it: a word of two capitals or more, or of digits ("Baha adr
-// İLKER ue ŞERİFE" keeps "İLKER ŞERİFE"). Lines of label print alone stay
+// Removes label print (IsLabelPrint) of three letters or more from the
+// lines of `text` that hold a value beside it: a word of two capitals or
+// more, or of digits ("Baha adr İLKER ŞERİFE" keeps "İLKER ŞERİFE"; a
+// damaged "Rh" stays). Lines of label print alone stay
 // for the scrap-line rules; the kept words are joined by one blank and line
 // ends stay as they were. Returns `text`.
 std::u16string& RemoveLabelPrintBesideValues(std::u16string& text);

@@ -146,9 +146,10 @@ TEST(LabelPrintTest, GoesFromValueLinesOnly) {
     std::u16string text;
     std::u16string kept;
   } cases[] = {
-      {u"Baha adr İLKER ue ŞERİFE\n", u"İLKER ŞERİFE\n"},
+      {u"Baha adr İLKER ue ŞERİFE\n", u"İLKER ue ŞERİFE\n"},
+      {u"Kan Grubu A Rh * 12\n", u"A Rh * 12\n"},  // two letters may be a damaged "RH"
       {u"Dosum Yan lane ÇINAR 07 08.1990\r\n", u"ÇINAR 07 08.1990\r\n"},
-      {u"Ck 110 Saya 1327\n", u"110 1327\n"},  // "Ck": one small letter of two is print too
+      {u"Cilt 110 Saya 1327\n", u"110 1327\n"},
       {u"Doğum Yeri\nKÖY YEŞİLTEPE\n", u"Doğum Yeri\nKÖY YEŞİLTEPE\n"},
       {u"ADı SOYADı\n", u"ADı SOYADı\n"},  // a capital read small in a value
   };
