@@ -149,8 +149,13 @@ std::u16string Comparable(std::u16string_view word) {
         if (IsLetter(c)) out += FoldedLetter(c);
     }
   }
-  for (std::size_t at = out.find(u"RN"); at != std::u16string::npos; at = out.find(u"RN", at)) out.replace(at, 2, u"M");
-  return out;
+  std::u16string merged;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const bool rn = out[i] == u'R' && i + 1 < out.size() && out[i + 1] == u'N';
+    merged += rn ? u'M' : out[i];
+    i += rn ? 1 : 0;
+  }
+  return merged;
 }
 
 bool IsMarkOnly(std::u16string_view word) { return std::none_of(word.begin(), word.end(), IsLetterOrDigit); }
