@@ -1,10 +1,10 @@
 #include "readers/drivecard/front_value_column.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "readers/shared/char_classes.h"
 #include "readers/shared/text_helpers.h"
 
 namespace {
@@ -13,17 +13,13 @@ constexpr std::size_t kColumnTolerance = 3;
 constexpr std::size_t kColumnLines = 3;
 
 bool HoldsValueWord(std::u16string_view part) {
-  for (const std::u16string& word : WordsOf(part)) {
-    const auto capitals = std::count_if(word.begin(), word.end(), IsCapitalLetter);
-    const auto digits = std::count_if(word.begin(), word.end(), IsDigit);
-    if (!IsLabelPrint(word) && (capitals >= 2 || digits > 0)) return true;
-  }
-  return false;
+  const FieldList words = WordsOf(part);
+  return std::any_of(words.begin(), words.end(), [](const std::u16string& word) { return IsValueWord(word); });
 }
 
 // Where the part after the line's last column gap starts, or npos.
 std::size_t AfterLastColumnGap(std::u16string_view line) {
-  const std::u16string_view gap(u"      ", kColumnGapBlanks);
+  const std::u16string gap(kColumnGapBlanks, u' ');
   const std::size_t lastWord = line.find_last_not_of(u' ');
   if (lastWord == std::u16string_view::npos) return std::u16string_view::npos;
   const std::size_t found = line.rfind(gap, lastWord);

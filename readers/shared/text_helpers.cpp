@@ -140,13 +140,13 @@ bool IsLabelPrint(std::u16string_view word) {
   return letters >= 2 && small * 2 >= letters;
 }
 
-namespace {
-
 bool IsValueWord(std::u16string_view word) {
   const auto capitals = std::count_if(word.begin(), word.end(), IsCapitalLetter);
   const auto digits = std::count_if(word.begin(), word.end(), IsDigit);
   return !IsLabelPrint(word) && (capitals >= 2 || digits > 0);
 }
+
+namespace {
 
 }  // namespace
 

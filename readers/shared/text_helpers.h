@@ -100,6 +100,10 @@ bool IsLoneNumberLine(std::u16string_view line);
 // cards print their values in capitals.
 bool IsLabelPrint(std::u16string_view word);
 
+// True for a word that can be (part of) a value: no label print, and two
+// capitals or more, or a digit.
+bool IsValueWord(std::u16string_view word);
+
 // Removes label print (IsLabelPrint) of three letters or more from the
 // lines of `text` that hold a value beside it: a word of two capitals or
 // more, or of digits ("Baha adr İLKER ŞERİFE" keeps "İLKER ŞERİFE"; a
